@@ -1,0 +1,2 @@
+// Windows, frames and dialogs of the program.
+#pragma once

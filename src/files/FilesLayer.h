@@ -1,0 +1,2 @@
+// Configuration files, message-panel files, the tag stream and device images.
+#pragma once

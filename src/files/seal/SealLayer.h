@@ -1,0 +1,2 @@
+// Integrity seal of the system's XML files.
+#pragma once

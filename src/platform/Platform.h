@@ -1,0 +1,2 @@
+// Qt stand-ins for the original platform: settings, program folder, prompts, widgets.
+#pragma once

@@ -1,0 +1,2 @@
+// Module simulator over pseudo-terminals.
+#pragma once
