@@ -2,6 +2,13 @@
 #include "TAPP_Dlg_Parametrage.h"
 
 #include "AppPictures.h"
+#include "App_LoadAppli.h"
+#include "App_dlg_asservgenerique.h"
+#include "Pl_Asservissement.h"
+#include "Pl_Config.h"
+#include "Pl_GestionParam.h"
+#include "Pl_GestionTon.h"
+#include "Pl_Listes.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -89,7 +96,15 @@ TAPP_Dlg_Parametrage::TAPP_Dlg_Parametrage(QWidget* owner)
     ConstruitFormulaire();
 }
 
-TAPP_Dlg_Parametrage::~TAPP_Dlg_Parametrage() = default;
+TAPP_Dlg_Parametrage::~TAPP_Dlg_Parametrage()
+{
+    // The frames point into the model and the data objects: they go first.
+    delete PanelConfigBC;
+    delete PanelConfigBP;
+    delete PanelConfigInt;
+    delete PanelConfigAsserv;
+    delete Chargement;
+}
 
 QString TAPP_Dlg_Parametrage::Texte(int row) const
 {
@@ -426,6 +441,7 @@ void TAPP_Dlg_Parametrage::InitEditeur()
     Glyphe(BtnSaveAs, "Save_As.bmp");
     Glyphe(BtnPrintCfg, "Print.bmp");
     Glyphe(BtnExportToCfg, "Export.bmp");
+    InitEditeurDonnees();
 }
 
 void TAPP_Dlg_Parametrage::InitPage(ControlesPage& c, bool aideClavier)
@@ -475,9 +491,9 @@ void TAPP_Dlg_Parametrage::AffichePage(int n, TPageSlots& page, QWidget* precede
     n = std::clamp(n, 0, page.count - 1);
     page.index = n;
     for (int i = 0; i < page.count; ++i)
-        if (page.slots[i].frame != nullptr && i != n)
-            page.slots[i].frame->hide();
-    const TSlotPage& s = page.slots[n];
+        if (page.places[i].frame != nullptr && i != n)
+            page.places[i].frame->hide();
+    const TSlotPage& s = page.places[n];
     if (s.frame != nullptr)
         s.frame->show();
     if (s.genericName.isEmpty())
@@ -550,7 +566,3 @@ bool TAPP_Dlg_Parametrage::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAPP_Dlg_Parametrage::MessageFichierDonnees(const char* nom)
-{
-    (void)nom;
-}

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class TListeAsservissements;
 class TListesElement;
 class TPl_Asservissement;
 class TPl_BiblioTonalites;
+class Component;
 
 // One place of a page: the frame shown there and the names of what it edits.
 struct TSlotPage {
@@ -41,11 +43,11 @@ struct TSlotPage {
 };
 
 struct TPageSlots {
-    explicit TPageSlots(int capacite) : slots(capacite) {}
-    std::vector<TSlotPage> slots;
+    explicit TPageSlots(int capacite) : places(capacite) {}
+    std::vector<TSlotPage> places;
     int index = 0; // shown slot
-    int count = 0; // used slots 0 .. count-1
-    int Capacite() const { return static_cast<int>(slots.size()); }
+    int count = 0; // used places 0 .. count-1
+    int Capacite() const { return static_cast<int>(places.size()); }
 };
 
 // Widths of the green, orange and red bars of a fill gauge for a fill rate (1.0 = full).
@@ -202,6 +204,7 @@ private:
     void ConstruitPageAsservissements();
     void AfficheLibelles();
     void InitEditeur();
+    void InitEditeurDonnees();
     void InitPage(ControlesPage& c, bool aideClavier);
     void InitPageCommande();
     void InitPagePuissance();
@@ -225,4 +228,15 @@ private:
     void MessageFichierDonnees(const char* nom);
 
     std::vector<QString> textes_;
+    std::unique_ptr<TListesElement> listes_;
+    std::unique_ptr<TGestionParam> parametres_;
+    std::unique_ptr<TPl_BiblioTonalites> tonalites_;
+    std::unique_ptr<TListeAsservissements> biblioAsserv_;
+    std::unique_ptr<TConfig_Etendu> config_;
 };
+
+// The read-back of the connected system that the import road runs: it shows the read-back
+// dialog, fills the buffer (the stream's body) and the count, and leaves its result in the
+// editor's ResultatRelecture (0 no system found, 1 read error, 2 success). The link layer's
+// read-back dialog is installed here; tests put their own in its place.
+std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)>& RelectureEditeur();
