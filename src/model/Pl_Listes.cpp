@@ -1,6 +1,7 @@
 #include "Pl_Listes.h"
 
 #include "KorvaneTools.h"
+#include "Pl_Config.h"
 #include "Pl_XmlLecture.h"
 #include "XmlSeal.h"
 
@@ -72,6 +73,115 @@ void TListe::VideElements()
     for (int i = 0; i < kMaxElements; ++i)
         if (TElement* e = GetElement(i))
             DeleteChild(e);
+}
+
+namespace {
+
+// What an entry shows of a connection found on a module.
+struct Connexion {
+    std::string libelle;
+    std::string libelleGenerique;
+};
+
+// A connection's label for a pick list: these two placeholder labels carry no name of
+// their own, so the generic label stands in for them as for an empty one.
+std::string LibelleAffiche(const std::string& utilisateur, const std::string& generique)
+{
+    if (utilisateur.empty() || utilisateur == " (-)" || utilisateur == " (+)")
+        return generique;
+    return utilisateur;
+}
+
+template <class T>
+bool Prend(const T* c, Connexion& out)
+{
+    if (c == nullptr)
+        return false;
+    out.libelle = c->GetUserLabel();
+    out.libelleGenerique = c->GetGenericLabel();
+    return true;
+}
+
+bool ConnexionPuissance(const TModPui* m, unsigned char type, unsigned char position, Connexion& out)
+{
+    if (type == TListe::kEntreesLogiques) {
+        const TEntreeLogique* e = m->GetEntLog(position);
+        return e != nullptr && e->GetUsed() == 1 && Prend(e, out);
+    }
+    if (type == TListe::kEntreesAnalogiques) {
+        const TEntreeAnalog* e = m->GetEntAnalog(position);
+        return e != nullptr && e->GetUsed() == 1 && Prend(e, out);
+    }
+    const TSortie* s = m->GetSortie(position);
+    return s != nullptr && s->GetUsed() == 1 && s->GetMode() == ModeCde && Prend(s, out);
+}
+
+bool ConnexionClavier(const TModCde* m, unsigned char type, unsigned char position, Connexion& out)
+{
+    if (type == TListe::kEntreesLogiques) {
+        // A key is always offered; an input only where no key sits at that position.
+        if (Prend(m->GetTouche(position), out))
+            return true;
+        const TEntreeLogique* e = m->GetEntLog(position);
+        return e != nullptr && e->GetUsed() == 1 && Prend(e, out);
+    }
+    if (type == TListe::kEntreesAnalogiques) {
+        const TEntreeAnalog* e = m->GetEntAnalog(position);
+        return e != nullptr && e->GetUsed() == 1 && Prend(e, out);
+    }
+    return Prend(m->GetVoyant(position), out);
+}
+
+} // namespace
+
+void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* config,
+                               TListe* destination, const std::string& premier)
+{
+    if (destination == nullptr)
+        return;
+    destination->AjouteElementComplet(0, 255, 255, 255, "", "", premier, "");
+    if (modele == nullptr || config == nullptr || config->ArchiHard == nullptr)
+        return;
+    const TArchiHard* archi = config->ArchiHard;
+    const unsigned char type = modele->GetType();
+    int numero = 1;
+    const int nbModele = modele->GetNbElements();
+    for (int i = 0; i < nbModele; ++i) {
+        const TElement* e = modele->GetElement(i);
+        if (e == nullptr)
+            continue;
+        const unsigned char t = e->GetTypeModule();
+        const unsigned char p = e->GetPosition();
+        std::string noms[TArchiHard::NbModules];
+        const int n = archi->GetModulesType(t, noms);
+        for (int j = 0; j < n; ++j) {
+            // Entries past the counted range would never be seen again.
+            if (numero >= kMaxElements)
+                return;
+            Connexion c;
+            std::string nomUtilisateur, nomGenerique;
+            unsigned char id = 0;
+            if (const TModPui* m = archi->GetModPui(noms[j])) {
+                if (!ConnexionPuissance(m, type, p, c))
+                    continue;
+                nomUtilisateur = m->GetUserName();
+                nomGenerique = m->GetGenericName();
+                id = m->GetIdentifiant();
+            } else if (const TModCde* m = archi->GetModCde(noms[j])) {
+                if (!ConnexionClavier(m, type, p, c))
+                    continue;
+                nomUtilisateur = m->GetUserName();
+                nomGenerique = m->GetGenericName();
+                id = m->GetIdentifiant();
+            } else {
+                continue;
+            }
+            destination->AjouteElementComplet(numero++, t, p, id,
+                                              nomUtilisateur.empty() ? nomGenerique : nomUtilisateur,
+                                              nomGenerique, LibelleAffiche(c.libelle, c.libelleGenerique),
+                                              c.libelleGenerique);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------
