@@ -102,9 +102,10 @@ public:
     int LitModulesPui(xmlXPathContextPtr ctx, TConfig_Etendu* config, const std::string& kind);
     int LitModulesCde(xmlXPathContextPtr ctx, TConfig_Etendu* config);
     int LitModulesInt(xmlXPathContextPtr ctx, TConfig_Etendu* config);
-    // `parent` is the XPath of the module element ("/Config/Archi_Hardware/Module_BP[...]").
-    int LitEntreesLogiques(xmlXPathContextPtr ctx, Component* mod, const std::string& parent);
-    int LitEntreesAnalog(xmlXPathContextPtr ctx, Component* mod, const std::string& parent);
+    // The steps below read the children of the element the context stands on (its `node`):
+    // the module, the sequence, the tone, the panel parameters or the interlock being read.
+    int LitEntreesLogiques(xmlXPathContextPtr ctx, Component* mod);
+    int LitEntreesAnalog(xmlXPathContextPtr ctx, Component* mod);
     int LitSorties(xmlXPathContextPtr ctx, TModPui* mod);
     int LitClignotement(xmlXPathContextPtr ctx, TModPui* mod);
     int LitModeNuit(xmlXPathContextPtr ctx, TModPui* mod);
@@ -122,12 +123,17 @@ public:
     int LitMessBlc(xmlXPathContextPtr ctx, TModCde* mod);
     int LitRetroEclairage(xmlXPathContextPtr ctx, TModCde* mod);
     int LitAsservissements(xmlXPathContextPtr ctx, TConfig_Etendu* config);
-    int LitAssEntrees(xmlXPathContextPtr ctx, TPl_Asservissement* ass, int classement);
-    int LitAssSorties(xmlXPathContextPtr ctx, TPl_Asservissement* ass, int classement);
-    int LitAssMessages(xmlXPathContextPtr ctx, TPl_Asservissement* ass, int classement);
+    int LitAssEntrees(xmlXPathContextPtr ctx, TPl_Asservissement* ass);
+    int LitAssSorties(xmlXPathContextPtr ctx, TPl_Asservissement* ass);
+    int LitAssMessages(xmlXPathContextPtr ctx, TPl_Asservissement* ass);
     int LitParametresGeneraux(xmlXPathContextPtr ctx, TConfig_Etendu* config);
     int LitMessagesSysteme(xmlXPathContextPtr ctx, TConfig_Etendu* config);
 
+private:
+    int Charge(TConfig_Etendu* config, const std::string& path, const std::string& kind);
+    int LitAssInOut(xmlXPathContextPtr ctx, TPl_Asservissement* ass, bool entree);
+
+public:
     // ---- rebuild -------------------------------------------------------------------------
     // Reads one value field tagged `tag` at `pos`; on success moves `pos` past it.
     static bool LitChamp(char tag, std::string_view corps, std::size_t& pos, std::string& valeur);
