@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -151,19 +152,41 @@ TEST_F(Bibliotheque, FollowsNoSymbolicLinkIntoALoop)
     EXPECT_EQ(liste->Noeuds[2].Libelle, "Lien");
 }
 
-TEST(BibliothequeLivree, EveryShippedDefinitionLoads)
+TEST(BibliothequeLivree, EveryShippedDefinitionLoadsAndUsesKnownLists)
 {
     Component proprio;
     auto* liste = Component::Create<TListeAsservissements>(&proprio, "Liste");
     const fs::path asserv = fs::path(QTR_BINARY_DIR) / "Asserv";
     ASSERT_TRUE(fs::is_directory(asserv));
-    liste->ChargeBibliotheque(asserv.string() + "/", 0, nullptr, 5);
+    liste->ChargeBibliotheque(asserv.string() + "/", 1, nullptr, 5);
     int fichiers = 0;
     for (const auto& e : fs::recursive_directory_iterator(asserv))
         if (e.path().extension() == ".ass")
             ++fichiers;
-    EXPECT_GT(fichiers, 0);
+    EXPECT_GE(fichiers, 4);
     EXPECT_EQ(liste->NbAsservissements, static_cast<unsigned>(fichiers));
+
+    std::vector<std::string> libelles;
+    for (const TNoeudAsserv& n : liste->Noeuds)
+        libelles.push_back(n.Libelle);
+    EXPECT_EQ(libelles, (std::vector<std::string>{"Chauffage", "Temperature on the display",
+                                                  "Room thermostat", "Eclairage", "Feux",
+                                                  "Light bar with push button",
+                                                  "Ceiling light on contact"}));
+
+    // Digital inputs, analog inputs, outputs and the display's analog sources of
+    // datas/InOut.xml.
+    const std::vector<int> listes = {0x0001, 0x0002, 0x0003, 0x0450};
+    for (unsigned n = 0; n < liste->NbAsservissements; ++n) {
+        auto* a = liste->Find<TPl_Asservissement>("ASSERV_" + std::to_string(n));
+        ASSERT_NE(a, nullptr);
+        for (int i = 0; i < a->NbEntrees; ++i)
+            EXPECT_NE(std::find(listes.begin(), listes.end(), a->GetAssInOut(1, i)->GetIdListe()),
+                      listes.end()) << a->Titre;
+        for (int i = 0; i < a->NbSorties; ++i)
+            EXPECT_EQ(a->GetAssInOut(0, i)->GetIdListe(), 0x0003) << a->Titre;
+        EXPECT_NE(a->Description, "");
+    }
 }
 
 } // namespace
