@@ -1,32 +1,22 @@
 #include "AppPictures.h"
 
-#include "ProgramFolder.h"
-
-#include <QFileInfo>
-#include <QImageReader>
+#include "Pictures.h"
 
 namespace apppictures {
 
 QString CheminProgramme(const QString& relative)
 {
-    return QString::fromStdString(ProgramPath(relative.toStdString()));
+    return ProgramFile(relative.toStdString());
 }
 
 QPixmap ChargeFichier(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    return QPixmap::fromImage(image);
+    return LoadPictureFile(path);
 }
 
 QPixmap Charge(const QString& relative)
 {
-    return ChargeFichier(CheminProgramme(relative));
+    return LoadProgramPicture(relative.toStdString());
 }
 
 } // namespace apppictures

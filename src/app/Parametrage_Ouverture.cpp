@@ -21,6 +21,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
