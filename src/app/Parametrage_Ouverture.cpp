@@ -1,0 +1,327 @@
+// Opening the editor: data files, loading window, key pictures, interlock library and the
+// four roads that give the editor its configuration.
+#include "TAPP_Dlg_Parametrage.h"
+
+#include "App_CreationConfig.h"
+#include "App_LoadAppli.h"
+#include "AppPictures.h"
+#include "Pl_Asservissement.h"
+#include "Pl_Catalogue.h"
+#include "Pl_Config.h"
+#include "Pl_GestionParam.h"
+#include "Pl_GestionTon.h"
+#include "Pl_Listes.h"
+#include "ProgramFolder.h"
+#include "Prompt.h"
+#include "Settings.h"
+#include "TAPP_Dlg_PrepaReseau.h"
+#include "TApp_Dlg_ChoixMaitre.h"
+#include "TextCodec.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// Local date and time as a day count from 30 Dec 1899, the fraction being the time of day.
+double Maintenant()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(t.date()))
+           + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// Up to and including the last separator; empty when there is none.
+QString DossierDe(const QString& chemin)
+{
+    const int i = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+    return i < 0 ? QString() : chemin.left(i + 1);
+}
+
+QString NomDe(const QString& chemin)
+{
+    const int i = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+    return chemin.mid(i + 1);
+}
+
+const char* const kFiltreQcf = "Qcf Files (*.qcf)";
+
+} // namespace
+
+// The read-back of the connected system used by the import road. It shows the read-back
+// dialog, fills the buffer and the count and leaves its result in ResultatRelecture.
+std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)>& RelectureEditeur()
+{
+    static std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)> relecture =
+        [](TAPP_Dlg_Parametrage& editeur, std::vector<char>&, int& nombre) {
+            // No read-back dialog in this build: no system can be reached.
+            nombre = 0;
+            editeur.ResultatRelecture = 0;
+        };
+    return relecture;
+}
+
+void TAPP_Dlg_Parametrage::MessageFichierDonnees(const char* nom)
+{
+    Prompt().Message(std::string("Fichier \"") + nom
+                         + "\" introuvable ou invalide. Merci de contacter le service client KORVANE",
+                     Utf8(windowTitle()), PromptButtons::Ok, PromptIcon::None);
+}
+
+bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
+{
+    AFichier = false;
+    SauvegardeEchec = false;
+    FichierConfig.clear();
+    DossierProgramme = QString::fromStdString(ProgramFolder());
+
+    Langue = QtrSettings::Language();
+    PathConfig = QtrSettings::PathConfig();
+
+    if (!QFileInfo(QString::fromStdString(ProgramPath("datas\\iso_xml.pbm"))).isFile()) {
+        MessageFichierDonnees("datas\\iso_xml.pbm");
+        return false;
+    }
+
+    Chargement = new TDlg_LoadAppli(this);
+    Chargement->InitFenetre(Langue);
+    Chargement->show();
+    Chargement->AffEtapeChargement(1, 0);
+    if (!ChargeDonneesListes()) {
+        MessageFichierDonnees("datas\\InOut.xml");
+        return false;
+    }
+    Chargement->AffEtapeChargement(2, 0);
+    if (!ChargeDonneesParametres()) {
+        MessageFichierDonnees("datas\\Parameters.xml");
+        return false;
+    }
+    Chargement->AffEtapeChargement(3, 0);
+    if (!ChargeDonneesTonalites()) {
+        MessageFichierDonnees("datas\\Std_Tones.xml");
+        return false;
+    }
+    InitEditeur();
+    delete Chargement;
+    Chargement = nullptr;
+
+    bool pret = false;
+    switch (mode) {
+    case 0: pret = NouvelleConfiguration(); break;
+    case 1: pret = OuvreConfiguration(); break;
+    case 2: pret = ImporteConfiguration(); break;
+    case 3: pret = OuvreConfigurationLigneCommande(); break;
+    default: pret = false; break;
+    }
+    if (!pret)
+        return false;
+
+    ConstruitPages(Config);
+    InitPageCommande();
+    InitPagePuissance();
+    InitPageInterface();
+    InitPageAsservissements();
+    Label4->hide();
+    Label5->hide();
+    return true;
+}
+
+bool TAPP_Dlg_Parametrage::ChargeDonneesListes()
+{
+    listes_ = std::make_unique<TListesElement>();
+    Listes = listes_.get();
+    return Listes->ChargeListes(ProgramPath("datas\\InOut.xml"));
+}
+
+bool TAPP_Dlg_Parametrage::ChargeDonneesParametres()
+{
+    parametres_ = std::make_unique<TGestionParam>();
+    Parametres = parametres_.get();
+    return Parametres->ChargeParametres(ProgramPath("datas\\Parameters.xml"));
+}
+
+bool TAPP_Dlg_Parametrage::ChargeDonneesTonalites()
+{
+    tonalites_ = std::make_unique<TPl_BiblioTonalites>();
+    Tonalites = tonalites_.get();
+    return Tonalites->ChargeBibliotheque(ProgramPath("datas\\Std_Tones.xml"));
+}
+
+void TAPP_Dlg_Parametrage::InitEditeurDonnees()
+{
+    if (Chargement != nullptr)
+        Chargement->AffEtapeChargement(4, 0);
+    ChargeTouchesRondes();
+    ChargeTouchesCarrees();
+    if (Chargement != nullptr)
+        Chargement->AffEtapeChargement(5, 0);
+    ChargeBibliothequeAsservissements();
+}
+
+void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, QList<QPixmap>& images, QStringList& noms)
+{
+    images.clear();
+    noms.clear();
+    for (int i = 0; i < kNbTouches; ++i)
+        noms.append(QStringLiteral("000"));
+
+    // Plain files with exactly this extension, in name order (byte order, so the index of
+    // a picture does not depend on how the file system lists its folder).
+    std::vector<std::string> fichiers;
+    std::error_code ec;
+    const std::filesystem::path dossier(ProgramPath("Images\\Touches\\"));
+    for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2))
+            continue;
+        const std::string nom = it->path().filename().string();
+        if (it->path().extension().string() == extension.toStdString())
+            fichiers.push_back(nom);
+    }
+    std::sort(fichiers.begin(), fichiers.end());
+
+    for (const std::string& nom : fichiers) {
+        if (images.size() >= kNbTouches)
+            break; // the name tables hold 200 pictures of each kind
+        const QPixmap p = apppictures::ChargeFichier(QString::fromStdString((dossier / nom).string()));
+        if (p.isNull())
+            continue; // an unreadable picture takes no index
+        noms[images.size()] = QString::fromStdString(nom);
+        images.append(p);
+    }
+}
+
+void TAPP_Dlg_Parametrage::ChargeTouchesRondes()
+{
+    ChargeTouches(QStringLiteral(".trm"), LstTouchesRondes, NomsTouchesRondes);
+}
+
+void TAPP_Dlg_Parametrage::ChargeTouchesCarrees()
+{
+    ChargeTouches(QStringLiteral(".tcm"), LstTouchesCarrees, NomsTouchesCarrees);
+}
+
+void TAPP_Dlg_Parametrage::ChargeBibliothequeAsservissements()
+{
+    QString dossier = QtrSettings::PathAsservissement();
+    if (!QtrSettings::Contains(QStringLiteral("PathAsservissement")))
+        dossier = QString::fromStdString(ProgramPath("Asserv\\"));
+    biblioAsserv_ = std::make_unique<TListeAsservissements>(nullptr, std::string());
+    BiblioAsserv = biblioAsserv_.get();
+    BiblioAsserv->ChargeBibliotheque(Utf8(dossier), Langue, Chargement, 5);
+}
+
+// ---- the four roads ----
+
+bool TAPP_Dlg_Parametrage::NouvelleConfiguration()
+{
+    TAPP_CreationConfig nom(this);
+    nom.InitFenetre(1, Langue);
+    if (nom.exec() != QDialog::Accepted)
+        return false;
+
+    TAPP_Dlg_PrepaReseau assistant(this);
+    assistant.RazCompteurs();
+    assistant.InitPrepaReseau(Langue);
+    if (assistant.exec() != QDialog::Accepted)
+        return false;
+
+    TApp_Dlg_ChoixMaitre maitre(this);
+    maitre.InitChoixMaitre(Langue, assistant.NbModules);
+    if (maitre.ChoixNecessaire() && maitre.exec() != QDialog::Accepted)
+        return false;
+
+    auto config = std::make_unique<TConfig_Etendu>(Parametres);
+    config->CreeConfiguration(assistant.NbModules, maitre.GetTypeMaitre());
+    config->SetDescription(TextCodec::Utf8ToCp1252(Utf8(nom.GetNomConfig())));
+    config->SetGenerateur("123456");
+    config->SetDate(Maintenant());
+    if (TParameters* p = config->Parameters) {
+        p->ChargeNbReinjection();
+        p->ChargeNbCourtCircuit();
+        p->ChargeNbChargeOuverte();
+        p->ChargeTempoVeille();
+        p->ChargeTempoArret();
+        p->ChargeTimeOutLockArret();
+        p->ChargeUserPass();
+    }
+    config_ = std::move(config);
+    Config = config_.get();
+    return true;
+}
+
+void TAPP_Dlg_Parametrage::EcritPathConfig(const QString& chemin)
+{
+    PathConfig = DossierDe(chemin);
+    QtrSettings::SetPathConfig(PathConfig);
+}
+
+bool TAPP_Dlg_Parametrage::OuvreConfiguration()
+{
+    const QString choisi = QString::fromStdString(
+        Prompt().OpenFileName(Utf8(Texte(0)), Utf8(PathConfig), kFiltreQcf));
+    if (choisi.isEmpty())
+        return false;
+    EcritPathConfig(choisi);
+    return OuvreFichier(choisi);
+}
+
+bool TAPP_Dlg_Parametrage::OuvreConfigurationLigneCommande()
+{
+    EcritPathConfig(FichierLigneCommande);
+    return OuvreFichier(FichierLigneCommande);
+}
+
+bool TAPP_Dlg_Parametrage::OuvreFichier(const QString& chemin)
+{
+    auto config = std::make_unique<TConfig_Etendu>(Parametres);
+    if (chemin.isEmpty() || !config->ChargeConfigQcf(Utf8(chemin))) {
+        Prompt().Message(Utf8(Texte(36)), Utf8(windowTitle()), PromptButtons::Ok, PromptIcon::None);
+        return false;
+    }
+    config_ = std::move(config);
+    Config = config_.get();
+    FichierConfig = chemin;
+    setWindowTitle(Texte(0) + QStringLiteral(" - ") + NomDe(chemin));
+    BtnSave->show();
+
+    QString rapport;
+    if (!VerifieAsservissements(rapport)) {
+        Prompt().Message(Utf8(rapport), Utf8(windowTitle()), PromptButtons::Ok, PromptIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool TAPP_Dlg_Parametrage::ImporteConfiguration()
+{
+    QString chemin = QString::fromStdString(
+        Prompt().SaveFileName(Utf8(Texte(0)), Utf8(PathConfig), kFiltreQcf, std::string()));
+    if (chemin.isEmpty())
+        return false;
+    if (!chemin.contains(QStringLiteral(".qcf")))
+        chemin += QStringLiteral(".qcf");
+    FichierConfig = chemin;
+    EcritPathConfig(chemin);
+
+    std::vector<char> tampon(65536, 0);
+    int nombre = 0;
+    ResultatRelecture = 0;
+    RelectureEditeur()(*this, tampon, nombre);
+    if (ResultatRelecture != 2)
+        return false;
+    nombre = std::clamp(nombre, 0, static_cast<int>(tampon.size()));
+    TConfig_Etendu reconstruction(nullptr);
+    if (reconstruction.ReconstruitConfigQcf(Utf8(chemin), tampon.data(), nombre, tampon.size()) != 1)
+        return false;
+    return OuvreFichier(chemin);
+}

@@ -1,0 +1,54 @@
+// The page of one interlock in the configuration editor: its description and one choice
+// list per bound input, output and message, through which the user binds the interlock
+// to the configuration's inputs, outputs and system messages.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class TConfig_Etendu;
+class TListe;
+class TListesElement;
+class TPl_Asservissement;
+
+class TAsserGenerique : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAsserGenerique(QWidget* owner = nullptr);
+    ~TAsserGenerique() override;
+
+    // Keeps the configuration and the selection lists (neither owned).
+    void InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes);
+    // Keeps the interlock (not owned), shows it and builds its rows.
+    void AfficheAsservissement(TPl_Asservissement* asservissement);
+    // Refills every list from the configuration as it is now and selects the bindings.
+    void ChargeChoix();
+    // Writes the chosen items into the interlock's bindings (255 for none).
+    void SauveAsservissement(TPl_Asservissement* asservissement);
+
+    TPl_Asservissement* Asservissement() const { return asservissement_; }
+
+private:
+    void ChargeChoixInOut(int entree, int n);
+    void ChargeChoixMessage(int n);
+    QComboBox* Combo(const QString& nom) const;
+
+    int langue_ = 0;
+    TConfig_Etendu* config_ = nullptr;
+    TListesElement* listes_ = nullptr;
+    TPl_Asservissement* asservissement_ = nullptr;
+    std::unique_ptr<TListesElement> listesChoix_; // one pick list per input and output row
+    int nbEntrees_ = 0;
+    int nbSorties_ = 0;
+    int nbMessages_ = 0;
+    QString nonUtilisee_;
+    QLabel* AssDescription = nullptr;
+    QWidget* ScrollBoxIn = nullptr;
+    QWidget* ScrollBoxOut = nullptr;
+    QWidget* ScrollBoxMess = nullptr;
+};

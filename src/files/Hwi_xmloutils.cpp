@@ -1,0 +1,152 @@
+#include "Hwi_xmloutils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <libxml/parser.h>
+#include <libxml/xpathInternals.h>
+
+#include "Hwi_gestionqcf.h"
+#include "TextCodec.h"
+
+namespace qcf {
+
+namespace {
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+} // namespace
+
+Doc OuvreDocument(const std::string& path)
+{
+    // Every reader of the system drops blank text nodes; keep the process-wide default in
+    // line for the few libxml2 calls that do not take options.
+    xmlKeepBlanksDefault(0);
+    return Doc(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+}
+
+Doc NouveauDocument(xmlNodePtr* racine)
+{
+    Doc doc(xmlNewDoc(X("1.0")));
+    if (!doc)
+        return doc;
+    xmlNodePtr r = xmlNewDocNode(doc.get(), nullptr, X("Config"), nullptr);
+    xmlDocSetRootElement(doc.get(), r);
+    if (racine)
+        *racine = r;
+    return doc;
+}
+
+bool EnregistreDocument(xmlDoc* doc, const std::string& path)
+{
+    return xmlSaveFormatFileEnc(path.c_str(), doc, "iso-8859-15", 1) >= 0;
+}
+
+xmlNodePtr Element(xmlNodePtr parent, const char* nom)
+{
+    return xmlNewChild(parent, nullptr, X(nom), nullptr);
+}
+
+void Attribut(xmlNodePtr noeud, const char* nom, std::string_view cp1252)
+{
+    const std::string utf8 = TextCodec::Cp1252ToUtf8(TGestionQcf::TexteXml(cp1252));
+    xmlNewProp(noeud, X(nom), X(utf8.c_str()));
+}
+
+std::optional<std::string> LitAttribut(xmlNodePtr noeud, const char* nom)
+{
+    if (noeud == nullptr)
+        return std::nullopt;
+    xmlChar* v = xmlGetProp(noeud, X(nom));
+    if (v == nullptr)
+        return std::nullopt;
+    std::string texte = TextCodec::Utf8ToCp1252(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return texte;
+}
+
+std::string LitTexte(xmlNodePtr noeud, const char* nom)
+{
+    return LitAttribut(noeud, nom).value_or(std::string());
+}
+
+Requete::Requete(xmlXPathContextPtr ctx, const std::string& expression)
+{
+    if (ctx == nullptr)
+        return;
+    objet_.reset(xmlXPathEvalExpression(X(expression.c_str()), ctx));
+    valide_ = objet_ && objet_->type == XPATH_NODESET && objet_->nodesetval != nullptr;
+}
+
+int Requete::Nombre() const
+{
+    return valide_ ? objet_->nodesetval->nodeNr : 0;
+}
+
+xmlNodePtr Requete::Noeud(int i) const
+{
+    return (i >= 0 && i < Nombre()) ? objet_->nodesetval->nodeTab[i] : nullptr;
+}
+
+FichierTemporaire::FichierTemporaire(const std::string& cible)
+    : cible_(cible)
+{
+    const auto barre = cible.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
+    const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
+    std::string modele = dossier + "." + nom + ".XXXXXX";
+    const int fd = mkstemp(modele.data());
+    if (fd < 0)
+        return;
+    // The file gets the rights the target has, or those of a newly created file.
+    struct stat st {};
+    mode_t mode;
+    if (stat(cible.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t masque = umask(0);
+        umask(masque);
+        mode = 0666 & ~masque;
+    }
+    fchmod(fd, mode);
+    close(fd);
+    chemin_ = modele;
+}
+
+FichierTemporaire::~FichierTemporaire()
+{
+    if (!chemin_.empty() && !remplace_)
+        std::remove(chemin_.c_str());
+}
+
+bool FichierTemporaire::Remplace()
+{
+    if (chemin_.empty() || remplace_)
+        return false;
+    if (std::rename(chemin_.c_str(), cible_.c_str()) != 0)
+        return false;
+    remplace_ = true;
+    return true;
+}
+
+bool TexteVersEntier(std::string_view texte, long maximum, long* valeur)
+{
+    if (texte.empty() || texte.size() > 10)
+        return false;
+    long v = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > maximum)
+        return false;
+    *valeur = v;
+    return true;
+}
+
+} // namespace qcf
