@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Component.h"
+#include "Pl_Catalogue.h"
 #include "Pl_GestionParam.h"
 #include "Pl_InOut.h"
 #include "Pl_ModCde.h"
@@ -175,6 +176,44 @@ public:
     TPl_Asservissement* GetAsservissement(unsigned char n);
 
     // ---- Module catalogue and new-configuration builder (Pl_Catalogue*.cpp) ----
+
+    // Builds the modules of a new configuration: supply voltage, then the master model,
+    // the other power modules, the keypad-side modules (numbers from 5) and the interface
+    // modules (from 10). Needs a root without modules. Refused (false, nothing built) when
+    // the set would pass five power or two keypad-side modules or the root already has
+    // modules. A parameter missing from the map (or no map) leaves the module a defined
+    // fall-back value.
+    bool CreeConfiguration(TNbModules NbModules, unsigned char TypeMaitre);
+
+    // "Modul_<numero>" with its catalogue children; null when the name is taken.
+    TModPui* CreeModPui(unsigned char typeModul, const std::string& genericName,
+                        unsigned char numero, unsigned char adresse,
+                        const TTableCatalogue& entLog, const TTableCatalogue& entAnalog,
+                        const TTableCatalogue& sorties);
+    TModCde* CreeModCde(unsigned char typeModul, const std::string& genericName,
+                        unsigned char numero, unsigned char adresse,
+                        const TTableCatalogue& touches, const TTableCatalogue& entLog,
+                        const TTableCatalogue& entAnalog, const TTableCatalogue& voyants);
+
+    // One operation per model; `numero` is the running module number, taken by each
+    // module built and incremented after it.
+    void AjouteMorwen(unsigned char& numero, unsigned char nb);
+    void AjouteBrakka(unsigned char& numero, unsigned char nb);
+    void AjouteVelgan(unsigned char& numero, unsigned char nbBrakka, unsigned char nb);
+    void AjouteNerith(unsigned char& numero, unsigned char nb);
+    void AjouteHalvek(unsigned char& numero, unsigned char nb);
+    void AjouteCavro(unsigned char& numero, unsigned char nb);
+    void AjouteTessal(unsigned char& numero, unsigned char nb);
+    void AjoutePmv(unsigned char& numero, unsigned char nb);
+    void AjouteKesta(unsigned char& numero, unsigned char nb);
+    void AjouteOstrel(unsigned char& numero, unsigned char nb);
+    void AjouteValmo(unsigned char& numero, unsigned char nb);
+    void AjouteDrenik(unsigned char& numero, unsigned char nb);
+    void AjouteSorvel(unsigned char& numero, unsigned char nb);
+    void AjouteQuarnel(unsigned char& numero, unsigned char nb);
+    // Each builds exactly one module whatever the count.
+    void AjouteIntChauff(unsigned char& numero, unsigned char nb);
+    void AjouteIntAnemo(unsigned char& numero, unsigned char nb);
 
     // ---- Configuration and message-panel files (Hwi_gestionqcf.cpp) ----
 

@@ -69,4 +69,5 @@ private:
     std::string NameTon;
 };
 
-// The tone library (TPl_BiblioTonalites) and its file reader (TGestionTon) follow.
+// The tone library (TPl_BiblioTonalites) and its file reader (TGestionTon).
+#include "Pl_GestionTon.h"
