@@ -1,4 +1,5 @@
 #include "XmlSeal.h"
+#include "WriteLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,15 @@ TEST_F(SealTest, AFailedSealLeavesTheFileAsItWas)
     EXPECT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(missing), 0);
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_FALSE(TGestionSignXml().Is_XML_KorvaneFile(missing));
+    EXPECT_TRUE(NoTempLeft());
+
+    // A write that fails half-way leaves the sealed file whole.
+    const std::string sealed = Write("sealed.qcf", kConfig);
+    ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(sealed), 1);
+    const std::string before = Slurp(sealed);
+    EXPECT_FALSE(SaveWithFileSizeLimit([&] { return TGestionSignXml().Lock_XML_KorvaneFile(sealed) == 1; }, 64));
+    EXPECT_EQ(Slurp(sealed), before);
+    EXPECT_TRUE(TGestionSignXml().Is_XML_KorvaneFile(sealed));
     EXPECT_TRUE(NoTempLeft());
 }
 

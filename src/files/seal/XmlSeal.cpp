@@ -1,23 +1,18 @@
 #include "XmlSeal.h"
 
+#include "SafeFile.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 #include <openssl/evp.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -271,61 +266,6 @@ bool Stamp(xmlDoc* doc)
     return true;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-// A temporary file beside the target, removed on destruction unless it was renamed over it.
-class TempBeside {
-public:
-    explicit TempBeside(const std::string& target)
-    {
-        const auto slash = target.find_last_of('/');
-        const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-        std::string templ = FolderOf(target) + "/." + base + ".XXXXXX";
-        const int fd = mkstemp(templ.data());
-        if (fd < 0)
-            return;
-        struct stat st {};
-        if (stat(target.c_str(), &st) == 0)
-            (void)fchmod(fd, st.st_mode & 07777);
-        close(fd);
-        path_ = templ;
-    }
-    ~TempBeside()
-    {
-        if (!path_.empty())
-            std::remove(path_.c_str());
-    }
-    TempBeside(const TempBeside&) = delete;
-    TempBeside& operator=(const TempBeside&) = delete;
-
-    const std::string& path() const { return path_; }
-
-    // Flushes the written file to disk and moves it over the target.
-    bool Commit(const std::string& target)
-    {
-        const int fd = open(path_.c_str(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        const bool synced = fsync(fd) == 0;
-        close(fd);
-        if (!synced || std::rename(path_.c_str(), target.c_str()) != 0)
-            return false;
-        path_.clear();
-        return true;
-    }
-
-private:
-    std::string path_;
-};
-
 } // namespace
 
 TGestionSignXml::TGestionSignXml(Component* /*owner*/) {}
@@ -335,8 +275,8 @@ unsigned char TGestionSignXml::Lock_XML_KorvaneFile(const std::string& path)
     DocPtr doc = Read(path);
     if (!doc || xmlDocGetRootElement(doc.get()) == nullptr)
         return 0;
-    TempBeside temp(path);
-    if (temp.path().empty())
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty())
         return 0;
     const char* encoding = reinterpret_cast<const char*>(doc->encoding);
     const std::string kept = encoding != nullptr ? encoding : "";
@@ -346,13 +286,13 @@ unsigned char TGestionSignXml::Lock_XML_KorvaneFile(const std::string& path)
     for (int round = 0; round < 3; ++round) {
         if (!Stamp(doc.get()))
             return 0;
-        if (xmlSaveFormatFileEnc(temp.path().c_str(), doc.get(), kept.empty() ? nullptr : kept.c_str(), 1) < 0)
+        if (xmlSaveFormatFileEnc(temp.Path().c_str(), doc.get(), kept.empty() ? nullptr : kept.c_str(), 1) < 0)
             return 0;
-        DocPtr back = Read(temp.path());
+        DocPtr back = Read(temp.Path());
         if (!back)
             return 0;
         if (IsIntact(back.get()))
-            return temp.Commit(path) ? 1 : 0;
+            return temp.Commit() ? 1 : 0;
         doc = std::move(back);
     }
     return 0;
