@@ -5,6 +5,7 @@
 #include "Pl_Config.h"
 #include "ProgramFolder.h"
 #include "Prompt.h"
+#include "WriteLimit.h"
 #include "XmlSeal.h"
 
 #include <gtest/gtest.h>
@@ -486,6 +487,15 @@ TEST_F(QcfTest, AFailedSaveLeavesThePreviousFileAndTheModel)
 
     // A folder that does not exist.
     EXPECT_EQ(Complete()->SauveConfigQcf(Chemin("absent/essai.qcf")), 0);
+
+    // A disk that fills up while writing: the previous file stays whole, nothing is left.
+    auto complete = Complete();
+    EXPECT_FALSE(SaveWithFileSizeLimit([&] { return complete->SauveConfigQcf(chemin) == 1; }, 4096));
+    EXPECT_FALSE(SaveWithFileSizeLimit([&] { return complete->SauveMessagesQmf(chemin) == 1; }, 200));
+    EXPECT_EQ(Lit(chemin), "ancien");
+    EXPECT_EQ(NombreFichiers(), 1);
+    ASSERT_EQ(complete->SauveConfigQcf(chemin), 1);
+    EXPECT_EQ(Charge(chemin), 255);
 }
 
 TEST_F(QcfTest, MessagePanelFileRoundTrip)
