@@ -12,6 +12,7 @@
 #include "Pl_Tonalite.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,17 @@ public:
     void AjouteIntAnemo(unsigned char& numero, unsigned char nb);
 
     // ---- Configuration and message-panel files (Hwi_gestionqcf.cpp) ----
+    // 1 = written and sealed; the previous file is left untouched otherwise.
+    unsigned char SauveConfigQcf(const std::string& path);
+    unsigned char SauveMessagesQmf(const std::string& path);
+    // True exactly when the whole file was read; on false the caller discards the root.
+    bool ChargeConfigQcf(const std::string& path);
+    bool ChargeMessagesQmf(const std::string& path);
+    // Writes and seals a configuration file from a stream read back from a master module:
+    // `donnees` holds `nombre` characters of the stream after its length prefix, within a
+    // buffer of `taille` bytes. 1 = written and sealed; needs no loaded configuration.
+    unsigned char ReconstruitConfigQcf(const std::string& path, const char* donnees, int nombre,
+                                       std::size_t taille = 65531);
 
     // ---- Device images (Pl_generecfg.cpp) ----
 
