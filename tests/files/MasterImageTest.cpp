@@ -302,3 +302,26 @@ TEST_F(GenereCfgTest, MasterRefusesWhatDoesNotFit)
     EXPECT_FALSE(cfg_->GenereCfgMaitre(Chemin("sans-carte.cfg"), nullptr));
     EXPECT_FALSE(std::filesystem::exists(Chemin("sans-carte.cfg")));
 }
+
+TEST_F(GenereCfgTest, SavedConfigurationStreamInTheMasterE2prom)
+{
+    TNbModules nb{};
+    nb[NbMod_Tension] = 12;
+    nb[NbMod_Brakka] = 1;
+    nb[NbMod_Velgan] = 1;
+    ASSERT_TRUE(cfg_->CreeConfiguration(nb, TypeBrakka));
+    cfg_->SetDescription("Essai");
+    ASSERT_EQ(cfg_->SauveConfigQcf(Chemin("essai.qcf")), 1);
+    const std::string flux = cfg_->DataE2prom->GetData();
+    ASSERT_GT(flux.size(), 4u);
+
+    ASSERT_TRUE(cfg_->GenereCfgMaitre(Chemin("maitre.cfg"), &map_));
+    auto h = Relit(Chemin("maitre.cfg"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->NbOctetsConfig, flux.size());
+    const std::string lu(h->ImageConfig.begin() + 0x1000, h->ImageConfig.begin() + 0x1000 + flux.size());
+    EXPECT_EQ(lu, flux);
+    // The length prefix comes first: four hexadecimal digits of the whole stream's length.
+    EXPECT_EQ(std::stoi(lu.substr(0, 4), nullptr, 16), static_cast<int>(flux.size()));
+    EXPECT_EQ(lu[4], 'A');
+}
