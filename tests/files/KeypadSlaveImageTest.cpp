@@ -27,6 +27,7 @@ std::vector<unsigned char> Octets(const TParamOrb_2* l)
 
 TEST_F(GenereCfgTest, ModuleListAndFileOrder)
 {
+    Cde(5, TypeKesta); // a keypad without a memory image
     Cde(6, TypeQuarnel);
     Pui(1, TypeMorwen);
     Pui(2, TypeVelgan);
