@@ -6,6 +6,7 @@
 
 #include "Hwi_xmloutils.h"
 #include "KorvaneTools.h"
+#include "SafeFile.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
@@ -433,15 +434,15 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    FichierTemporaire temp(path);
-    if (!temp.Cree() || !EnregistreDocument(doc.get(), temp.Chemin()))
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty() || !EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
     TGestionSignXml sceau(nullptr);
     // The stream carries the seal of the file without its stream; a refusal here only
     // leaves that value at 0.
-    sceau.Lock_XML_KorvaneFile(temp.Chemin());
-    doc = OuvreDocument(temp.Chemin());
+    sceau.Lock_XML_KorvaneFile(temp.Path());
+    doc = OuvreDocument(temp.Path());
     flux.AjouteMarqueur("H");
     flux.AjouteChamp("0", ValeurSceau(doc.get()));
     const std::string stream = flux.AvecLongueur();
@@ -455,13 +456,13 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
     if (racine == nullptr)
         return 0;
     Attribut(Element(racine, "DataEncrypt"), "Value", stream);
-    if (!EnregistreDocument(doc.get(), temp.Chemin()))
+    if (!EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Chemin());
+    const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
-    return temp.Remplace() ? 1 : 0;
+    return temp.Commit() ? 1 : 0;
 }
 
 // ---- .qmf --------------------------------------------------------------------------------
@@ -581,14 +582,14 @@ unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::s
     }
     EcritUserPass(Element(racine, "Parametres_Generaux"), config->Parameters);
 
-    FichierTemporaire temp(path);
-    if (!temp.Cree() || !EnregistreDocument(doc.get(), temp.Chemin()))
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty() || !EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = TGestionSignXml(nullptr).Lock_XML_KorvaneFile(temp.Chemin());
+    const unsigned char resultat = TGestionSignXml(nullptr).Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
-    return temp.Remplace() ? 1 : 0;
+    return temp.Commit() ? 1 : 0;
 }
 
 // ---- the configuration root's file operations ------------------------------------------
