@@ -1,0 +1,363 @@
+#include "App_Dlg_ExportConfig.h"
+
+#include "AppPictures.h"
+#include "NameValidator.h"
+#include "Pl_Config.h"
+#include "Prompt.h"
+#include "Settings.h"
+#include "TextCodec.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kLangues = 5;
+constexpr int kLargeur = 470;
+// Height the bottom controls' documented places refer to; the window is taller by 20
+// pixels per row and keeps them at the same distance from its bottom edge.
+constexpr int kHauteurReference = 256;
+
+QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
+
+QLabel* NouveauLabel(QWidget* parent, const QString& nom, int x, int y, bool gras)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->move(x, y);
+    if (gras) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+void Icone(QToolButton* b, const char* fichier)
+{
+    const QPixmap p = apppictures::Charge(QStringLiteral("Images\\Icons\\") + QString::fromLatin1(fichier));
+    if (!p.isNull()) {
+        b->setIcon(p);
+        b->setIconSize(QSize(55, 55));
+    }
+}
+
+QString AvecSeparateur(QString dossier)
+{
+    if (!dossier.isEmpty() && !dossier.endsWith(QLatin1Char('/')))
+        dossier += QLatin1Char('/');
+    return dossier;
+}
+
+} // namespace
+
+std::function<bool(const QUrl&)>& OuvreDossierExport()
+{
+    static std::function<bool(const QUrl&)> ouvre = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return ouvre;
+}
+
+TAPP_Dlg_ExportConfig::TAPP_Dlg_ExportConfig(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TAPP_Dlg_ExportConfig"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFixedSize(kLargeur, 285);
+
+    LblTitreNomFichier = NouveauLabel(this, QStringLiteral("LblTitreNomFichier"), 15, 32, true);
+    EditNomFichier = new QLineEdit(this);
+    EditNomFichier->setObjectName(QStringLiteral("EditNomFichier"));
+    EditNomFichier->setGeometry(50, 52, 161, 21);
+    validator_ = new NameValidator(NameValidator::Rule::FileNameChars, 0, EditNomFichier);
+    EditNomFichier->setValidator(validator_);
+    LblTitreListeFichiers = NouveauLabel(this, QStringLiteral("LblTitreListeFichiers"), 7, 89, true);
+
+    ImgLogoKorvane = new QLabel(this);
+    ImgLogoKorvane->setObjectName(QStringLiteral("ImgLogoKorvane"));
+    ImgLogoKorvane->setGeometry(290, 20, 146, 76);
+    ImgLogoKorvane->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+
+    auto bouton = [this](const char* nom) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    auto libelle = [this](const char* nom) {
+        QLabel* l = NouveauLabel(this, QString::fromLatin1(nom), 0, 0, true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        return l;
+    };
+    BtnCreateFiles = bouton("BtnCreateFiles");
+    LblBtnCreateFiles = libelle("LblBtnCreateFiles");
+    BtnShowRep = bouton("BtnShowRep");
+    LblBtnShowRep = libelle("LblBtnShowRep");
+    BtnCancel = bouton("BtnCancel");
+    LblBtnCancel = libelle("LblBtnCancel");
+    PlaceBas();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    FenetreAide = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    FenetreAide->setObjectName(QStringLiteral("FenetreAide"));
+    FenetreAide->setAutoFillBackground(true);
+    QPalette hint = FenetreAide->palette();
+    hint.setColor(QPalette::Window, QColor(255, 255, 225));
+    hint.setColor(QPalette::WindowText, Qt::black);
+    FenetreAide->setPalette(hint);
+    FenetreAide->hide();
+
+    textes_.reserve(kLignesTextes * kLangues);
+    for (int i = 0; i < kLignesTextes * kLangues; ++i)
+        textes_.append(QString());
+
+    connect(EditNomFichier, &QLineEdit::textChanged, this, &TAPP_Dlg_ExportConfig::EditNomFichierChange);
+    connect(validator_, &NameValidator::refused, this, &TAPP_Dlg_ExportConfig::EditNomFichierKeyPress);
+    connect(BtnCreateFiles, &QToolButton::clicked, this, &TAPP_Dlg_ExportConfig::BtnCreateFilesClick);
+    connect(BtnShowRep, &QToolButton::clicked, this, &TAPP_Dlg_ExportConfig::BtnShowRepClick);
+    connect(BtnCancel, &QToolButton::clicked, this, &TAPP_Dlg_ExportConfig::BtnCancelClick);
+    connect(Timer1, &QTimer::timeout, this, &TAPP_Dlg_ExportConfig::Timer1Timer);
+}
+
+// The line, the buttons and their labels keep their distance from the bottom edge.
+void TAPP_Dlg_ExportConfig::PlaceBas()
+{
+    const int d = height() - kHauteurReference;
+    Bevel1->setGeometry(5, 107 + d, 456, 2);
+    BtnCreateFiles->setGeometry(35, 122 + d, 61, 61);
+    LblBtnCreateFiles->setGeometry(25, 182 + d, 81, 31);
+    BtnShowRep->setGeometry(202, 122 + d, 61, 61);
+    LblBtnShowRep->setGeometry(192, 182 + d, 81, 31);
+    BtnCancel->setGeometry(365, 122 + d, 61, 61);
+    LblBtnCancel->setGeometry(355, 182 + d, 81, 31);
+}
+
+QString TAPP_Dlg_ExportConfig::Texte(int row) const
+{
+    if (row < 0 || row >= kLignesTextes)
+        return {};
+    return textes_[row * kLangues + std::clamp(Langue, 0, kLangues - 1)];
+}
+
+void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string>& generiques,
+                                       const std::vector<std::string>& utilisateurs, TConfig_Etendu* configuration,
+                                       TGestionParam* carteParametres, const QString& nomPropose,
+                                       const QString& typeFichier, const QString& dossierFichier)
+{
+    static const char* const lignes[kLignesTextes] = {
+        "QTR 2009 - Exportation",
+        "Répertoire de sauvegarde :",
+        "Nom des fichiers :",
+        "Liste des fichiers à créer :",
+        "Créer les fichiers",
+        "Fermer",
+        "Ouvrir le répertoire",
+        "--> Fichier créé",
+        "--> Erreur de sauvegarde",
+        "Répertoire de sauvegarde",
+        "Le(s) fichier(s) suivant(s) existe(nt) déjà !!\n\n",
+        "Voulez-vous le(s) écraser ??",
+        "Un nom de fichier ne peut contenir aucun des cartères suivants :\n      / \\ : * ? \" < > |",
+        "",
+        "",
+        "",
+    };
+    for (int r = 0; r < kLignesTextes; ++r)
+        for (int c = 0; c < kLangues; ++c)
+            textes_[r * kLangues + c] = QString::fromUtf8(lignes[r]);
+    Langue = langue;
+    setWindowTitle(Texte(0));
+    LblTitreNomFichier->setText(Texte(2));
+    LblTitreNomFichier->adjustSize();
+    LblTitreListeFichiers->setText(Texte(3));
+    LblTitreListeFichiers->adjustSize();
+    LblBtnCreateFiles->setText(Texte(4));
+    LblBtnCancel->setText(Texte(5));
+    LblBtnShowRep->setText(Texte(6));
+    FenetreAide->setText(Texte(12));
+
+    Configuration = configuration;
+    CarteParametres = carteParametres;
+    TypeFichier = typeFichier;
+    CompteurTics = 0;
+
+    const QPixmap logo = apppictures::Charge(QStringLiteral("Images\\Environment\\Korvane_2.bmp"));
+    if (!logo.isNull())
+        ImgLogoKorvane->setPixmap(logo.scaled(ImgLogoKorvane->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Icone(BtnCreateFiles, "Export_2.bmp");
+    Icone(BtnShowRep, "ShowDir.bmp");
+    Icone(BtnCancel, "Cancel_2.bmp");
+
+    NbFichiers = static_cast<int>(std::min(generiques.size(), utilisateurs.size()));
+    Prefixes.clear();
+    NomsFichiers.clear();
+
+    // The stored configuration folder; without one, the folder of the file just saved,
+    // and without that the user's home folder.
+    Repertoire = QtrSettings::PathConfig();
+    if (Repertoire.isEmpty())
+        Repertoire = dossierFichier;
+    if (Repertoire.isEmpty())
+        Repertoire = QDir::homePath();
+    Repertoire = AvecSeparateur(Repertoire);
+
+    setFixedSize(kLargeur, NbFichiers * 20 + 285);
+    PlaceBas();
+
+    qDeleteAll(lignes_);
+    lignes_.clear();
+    for (int i = 0; i < NbFichiers; ++i) {
+        const QString n = QString::number(i);
+        const int y = 126 + 20 * i;
+        QLabel* bloc = NouveauLabel(this, QStringLiteral("LBL_BLOC_") + n, 0, y, false);
+        bloc->setFixedSize(100, 16);
+        bloc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bloc->setText(DepuisModele(utilisateurs[i]) + QStringLiteral(" :"));
+        QLabel* fichier = NouveauLabel(this, QStringLiteral("LBL_FICHIER_") + n, 105, y, false);
+        fichier->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* etat = NouveauLabel(this, QStringLiteral("LBL_ETAT_") + n, 280, y, true);
+        etat->hide();
+        for (QLabel* l : {bloc, fichier, etat}) {
+            l->show();
+            lignes_.append(l);
+        }
+        etat->hide();
+        Prefixes.append(QLatin1Char('[') + DepuisModele(generiques[i]) + QStringLiteral("] - "));
+    }
+
+    QString nom = nomPropose;
+    if (nom == QStringLiteral("NULL"))
+        nom = configuration != nullptr ? DepuisModele(configuration->GetDescription()) : QString();
+    SetTextKept(EditNomFichier, nom);
+    EditNomFichierChange();
+    FichiersCrees = false;
+}
+
+void TAPP_Dlg_ExportConfig::EditNomFichierChange()
+{
+    NomsFichiers.clear();
+    LargeurMax = 0;
+    for (int i = 0; i < NbFichiers && i < Prefixes.size(); ++i) {
+        const QString nom = Prefixes[i] + EditNomFichier->text() + QStringLiteral(".cfg");
+        NomsFichiers.append(nom);
+        const QString n = QString::number(i);
+        if (auto* l = findChild<QLabel*>(QStringLiteral("LBL_FICHIER_") + n)) {
+            l->setText(nom);
+            l->adjustSize();
+            LargeurMax = std::max(LargeurMax, l->width());
+        }
+        if (auto* e = findChild<QLabel*>(QStringLiteral("LBL_ETAT_") + n))
+            e->hide();
+    }
+}
+
+void TAPP_Dlg_ExportConfig::EditNomFichierKeyPress()
+{
+    EditNomFichier->setToolTip(Texte(12));
+    const QFontMetrics fm(FenetreAide->font());
+    const QSize t = fm.size(0, Texte(12));
+    const QPoint origine = geometry().topLeft();
+    FenetreAide->setGeometry(EditNomFichier->x() + origine.x(), EditNomFichier->y() + origine.y() + 50,
+                             t.width() + 15, t.height() + 5);
+    FenetreAide->show();
+    CompteurTics = 0;
+    Timer1->start();
+}
+
+void TAPP_Dlg_ExportConfig::Timer1Timer()
+{
+    if (CompteurTics >= 2) {
+        CompteurTics = 0;
+        FenetreAide->hide();
+        Timer1->stop();
+        return;
+    }
+    ++CompteurTics;
+}
+
+void TAPP_Dlg_ExportConfig::BtnCreateFilesClick()
+{
+    QString question = Texte(10);
+    bool existe = false;
+    for (int i = 0; i < NbFichiers; ++i) {
+        if (auto* e = findChild<QLabel*>(QStringLiteral("LBL_ETAT_") + QString::number(i)))
+            e->hide();
+        if (i < NomsFichiers.size() && QFileInfo::exists(Repertoire + NomsFichiers[i])) {
+            question += QStringLiteral("   - ") + NomsFichiers[i] + QLatin1Char('\n');
+            existe = true;
+        }
+    }
+    if (existe) {
+        question += QLatin1Char('\n') + Texte(11);
+        if (Prompt().Message(question.toStdString(), windowTitle().toStdString(), PromptButtons::YesNo,
+                             PromptIcon::Warning)
+            != PromptAnswer::Yes)
+            return;
+    }
+
+    std::array<unsigned char, 7> resultats{};
+    if (Configuration != nullptr) {
+        std::vector<std::string> noms;
+        for (const QString& n : NomsFichiers)
+            noms.push_back(n.toStdString());
+        Configuration->CreeFichiersCfg(Repertoire.toStdString(), noms, CarteParametres, Langue, resultats,
+                                       TypeFichier.toStdString());
+    }
+
+    // OK is answered only when this export wrote every file, so a caller never takes a
+    // failed export for a done one.
+    bool tous = NbFichiers > 0;
+    for (int i = 0; i < NbFichiers; ++i) {
+        const bool ecrit = i < static_cast<int>(resultats.size()) && resultats[i] == 1;
+        tous = tous && ecrit;
+        auto* e = findChild<QLabel*>(QStringLiteral("LBL_ETAT_") + QString::number(i));
+        if (e == nullptr)
+            continue;
+        e->move(LargeurMax + 120, e->y());
+        QPalette p = e->palette();
+        p.setColor(QPalette::WindowText, ecrit ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        e->setPalette(p);
+        e->setText(Texte(ecrit ? 7 : 8));
+        e->adjustSize();
+        e->show();
+    }
+    FichiersCrees = tous;
+}
+
+void TAPP_Dlg_ExportConfig::BtnShowRepClick()
+{
+    // Only a folder that exists, and only through the desktop's URL service: the path is
+    // never handed to a shell.
+    const QFileInfo dossier(Repertoire);
+    if (!dossier.isDir())
+        return;
+    OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath()));
+}
+
+void TAPP_Dlg_ExportConfig::BtnCancelClick()
+{
+    done(FichiersCrees ? QDialog::Accepted : QDialog::Rejected);
+}

@@ -1,0 +1,199 @@
+// Export dialog: rows and names, the overwrite question, per-file results, the answer of
+// the dialog, refused characters, the folder and its opening.
+#include "App_Dlg_ExportConfig.h"
+
+#include "CmdsFixture.h"
+#include "Pl_hexfile.h"
+#include "Settings.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+struct ExportConfig : CmdsFixture {
+    std::unique_ptr<TConfig_Etendu> config;
+    std::vector<std::string> gen, user;
+    TAPP_Dlg_ExportConfig dlg;
+
+    void Init(const QString& nom = QStringLiteral("truck"), const QString& dossierFichier = QString())
+    {
+        config = ConfigQuatreModules();
+        ASSERT_EQ(config->ListeModulesACharger("QCF", gen, user), 3);
+        dlg.InitExport(0, gen, user, config.get(), &carte, nom, QStringLiteral("QCF"), dossierFichier);
+    }
+    QLabel* L(const QString& nom) { return dlg.findChild<QLabel*>(nom); }
+    QString Fichier(int i) { return L(QStringLiteral("LBL_FICHIER_%1").arg(i))->text(); }
+    QLabel* Etat(int i) { return L(QStringLiteral("LBL_ETAT_%1").arg(i)); }
+    void Clique(const char* nom) { QTest::mouseClick(dlg.findChild<QToolButton*>(nom), Qt::LeftButton); }
+};
+
+TEST_F(ExportConfig, RowsNamesAndOverwriteQuestion)
+{
+    const QString d = Dossier(QStringLiteral("export"));
+    QtrSettings::SetPathConfig(d);
+    Init();
+
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("QTR 2009 - Exportation"));
+    EXPECT_EQ(dlg.height(), 345);
+    EXPECT_EQ(dlg.Repertoire, d);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("EditNomFichier")->text(), QStringLiteral("truck"));
+    const char* const attendus[] = {"[Quarnel] - truck.cfg", "[Velgan] - truck.cfg", "[Brakka] - truck.cfg"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Fichier(i).toStdString(), attendus[i]);
+        EXPECT_EQ(dlg.NomsFichiers[i].toStdString(), attendus[i]);
+        EXPECT_EQ(L(QStringLiteral("LBL_BLOC_%1").arg(i))->text(),
+                  QString::fromStdString(user[i]) + QStringLiteral(" :"));
+        EXPECT_EQ(L(QStringLiteral("LBL_FICHIER_%1").arg(i))->y(), 126 + 20 * i);
+        EXPECT_FALSE(Etat(i)->isVisibleTo(&dlg));
+    }
+    // The line and the buttons stay below the last row, inside the window.
+    auto* bevel = dlg.findChild<QFrame*>("Bevel1");
+    auto* fermer = dlg.findChild<QLabel*>("LblBtnCancel");
+    EXPECT_GT(bevel->y(), L("LBL_FICHIER_2")->geometry().bottom());
+    EXPECT_LE(fermer->geometry().bottom(), dlg.height());
+
+    // Two of the three files exist: both are listed; No writes nothing.
+    Ecrit(d + QStringLiteral("[Quarnel] - truck.cfg"), "old");
+    Ecrit(d + QStringLiteral("[Brakka] - truck.cfg"), "old");
+    prompt.answers = {PromptAnswer::No};
+    Clique("BtnCreateFiles");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "Le(s) fichier(s) suivant(s) existe(nt) déjà !!\n\n"
+                                    "   - [Quarnel] - truck.cfg\n"
+                                    "   - [Brakka] - truck.cfg\n"
+                                    "\nVoulez-vous le(s) écraser ??");
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(Lit(d + QStringLiteral("[Quarnel] - truck.cfg")), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo::exists(d + QStringLiteral("[Velgan] - truck.cfg")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Etat(i)->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.FichiersCrees);
+
+    // Yes writes all three; each loads as a device image.
+    prompt.answers = {PromptAnswer::Yes};
+    Clique("BtnCreateFiles");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Etat(i)->isVisibleTo(&dlg));
+        EXPECT_EQ(Etat(i)->text(), QString::fromUtf8("--> Fichier créé"));
+        EXPECT_EQ(Etat(i)->x(), dlg.LargeurMax + 120);
+        TPL_HexFile hex;
+        EXPECT_EQ(hex.ChargeFichier((d + QString::fromUtf8(attendus[i])).toStdString()), 0) << attendus[i];
+    }
+    EXPECT_TRUE(dlg.FichiersCrees);
+
+    // A change of the base name hides the results again.
+    QTest::keyClicks(dlg.findChild<QLineEdit*>("EditNomFichier"), "2");
+    EXPECT_EQ(Fichier(0), QStringLiteral("[Quarnel] - truck2.cfg"));
+    EXPECT_FALSE(Etat(0)->isVisibleTo(&dlg));
+
+    Clique("BtnCancel");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(ExportConfig, ClosingWithoutExportOrAfterAFailedOneAnswersCancel)
+{
+    QtrSettings::SetPathConfig(Dossier() + QStringLiteral("absent/"));
+    Init();
+    Clique("BtnCancel");
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+
+    Clique("BtnCreateFiles"); // the folder does not exist: nothing can be written
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Etat(i)->isVisibleTo(&dlg));
+        EXPECT_EQ(Etat(i)->text(), QStringLiteral("--> Erreur de sauvegarde"));
+    }
+    EXPECT_FALSE(dlg.FichiersCrees);
+    Clique("BtnCancel");
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+TEST_F(ExportConfig, NamesNeverLeaveTheExportFolder)
+{
+    const QString d = Dossier(QStringLiteral("a/b"));
+    QtrSettings::SetPathConfig(d);
+    Init(QStringLiteral("x/../../../evil")); // kept whole as set by code
+    Clique("BtnCreateFiles");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Etat(i)->text(), QStringLiteral("--> Erreur de sauvegarde"));
+    EXPECT_FALSE(dlg.FichiersCrees);
+    EXPECT_TRUE(QDir(Dossier()).entryList({QStringLiteral("*evil*")}).isEmpty());
+    EXPECT_TRUE(QDir(d).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ExportConfig, RefusedCharactersAreDroppedWithAHint)
+{
+    QtrSettings::SetPathConfig(Dossier());
+    Init(QStringLiteral("NULL"));
+    auto* edit = dlg.findChild<QLineEdit*>("EditNomFichier");
+    EXPECT_EQ(edit->text(), QStringLiteral("truck")); // the description stands in for "NULL"
+    edit->clear();
+    QTest::keyClicks(edit, "a:b/c\\d*e?f\"g<h>i|j");
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefghij"));
+    EXPECT_TRUE(dlg.FenetreAide->isVisible());
+    EXPECT_EQ(dlg.FenetreAide->text(),
+              QString::fromUtf8("Un nom de fichier ne peut contenir aucun des cartères suivants :\n"
+                                "      / \\ : * ? \" < > |"));
+    EXPECT_EQ(Fichier(2), QStringLiteral("[Brakka] - abcdefghij.cfg"));
+    // The hint goes on the third tick.
+    dlg.Timer1Timer();
+    dlg.Timer1Timer();
+    EXPECT_TRUE(dlg.FenetreAide->isVisible());
+    dlg.Timer1Timer();
+    EXPECT_FALSE(dlg.FenetreAide->isVisible());
+    EXPECT_FALSE(dlg.Timer1->isActive());
+}
+
+TEST_F(ExportConfig, FolderDefaultsAndOpening)
+{
+    // No stored folder: the folder of the saved file.
+    const QString sauve = Dossier(QStringLiteral("sauve"));
+    Init(QStringLiteral("truck"), sauve);
+    EXPECT_EQ(dlg.Repertoire, sauve);
+
+    QList<QUrl> ouverts;
+    auto ancien = OuvreDossierExport();
+    OuvreDossierExport() = [&](const QUrl& u) {
+        ouverts.append(u);
+        return true;
+    };
+    Clique("BtnShowRep");
+    ASSERT_EQ(ouverts.size(), 1);
+    EXPECT_TRUE(ouverts[0].isLocalFile());
+    EXPECT_EQ(QDir(ouverts[0].toLocalFile()), QDir(sauve));
+
+    // An empty stored folder counts as none; a folder that does not exist is not opened.
+    QtrSettings::SetPathConfig(QString());
+    TAPP_Dlg_ExportConfig autre;
+    autre.InitExport(0, gen, user, config.get(), &carte, QStringLiteral("t"), QStringLiteral("QCF"),
+                     Dossier() + QStringLiteral("parti"));
+    EXPECT_EQ(autre.Repertoire, Dossier() + QStringLiteral("parti/"));
+    QTest::mouseClick(autre.findChild<QToolButton*>("BtnShowRep"), Qt::LeftButton);
+    EXPECT_EQ(ouverts.size(), 1);
+    OuvreDossierExport() = ancien;
+}
+
+TEST_F(ExportConfig, TwoRowsAndNoRows)
+{
+    QtrSettings::SetPathConfig(Dossier());
+    config = ConfigQuatreModules();
+    dlg.InitExport(1, {"Quarnel", "Brakka"}, {"Clavier", "Maitre", "extra"}, config.get(), &carte,
+                   QStringLiteral("b"), QStringLiteral("QCF"));
+    EXPECT_EQ(dlg.NbFichiers, 2);
+    EXPECT_EQ(dlg.height(), 325);
+    EXPECT_EQ(dlg.findChild<QLabel*>("LBL_BLOC_2"), nullptr);
+    EXPECT_GT(dlg.findChild<QFrame*>("Bevel1")->y(), dlg.findChild<QLabel*>("LBL_FICHIER_1")->geometry().bottom());
+
+    TAPP_Dlg_ExportConfig vide;
+    vide.InitExport(0, {}, {}, config.get(), &carte, QStringLiteral("b"), QStringLiteral("QMF"));
+    EXPECT_EQ(vide.height(), 285);
+    QTest::mouseClick(vide.findChild<QToolButton*>("BtnCreateFiles"), Qt::LeftButton);
+    EXPECT_FALSE(vide.FichiersCrees); // nothing to write is not a written export
+}
+
+} // namespace
