@@ -11,6 +11,7 @@
 #include "TApp_Dlg_ChoixMaitre.h"
 
 #include <QBuffer>
+#include <array>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -361,6 +362,120 @@ TEST_F(Editeur, NoInterlockShowsTheInvitationAndEmptyGauges)
         EXPECT_EQ(s->width(), 0);
     // The interlock page's side-bar entry stays even with no interlock.
     EXPECT_TRUE(w.BtnParaAsserv->isVisibleTo(&w));
+}
+
+} // namespace
+
+namespace {
+
+// The interlock page on a configuration built in memory: the gauges and the check see
+// what the page's slot count covers.
+struct PageEnMemoire : Editeur {
+    TGestionParam param;
+    TListeAsservissements biblio{nullptr, ""};
+    std::unique_ptr<TConfig_Etendu> config;
+    TAPP_Dlg_Parametrage w;
+
+    void SetUp() override
+    {
+        Editeur::SetUp();
+        param.AjouteParamOrb("APP_Tableau_adresse_start", 0x7100, 8, 0);
+        param.AjouteParamOrb("APP_Tableau_equation1", 0x7200, 0x40, 0);
+        biblio.ChargeBibliotheque(ProgramPath("Asserv\\"), 0, nullptr, 5);
+        config = std::make_unique<TConfig_Etendu>(&param);
+        w.Langue = 0;
+        w.ChargeLibelles();
+        w.Config = config.get();
+        w.Parametres = &param;
+        w.BiblioAsserv = &biblio;
+    }
+    void TearDown() override
+    {
+        w.Config = nullptr;
+        w.Parametres = nullptr;
+        w.BiblioAsserv = nullptr;
+        Editeur::TearDown();
+    }
+    void Ajoute(int id, int fois)
+    {
+        for (int i = 0; i < fois; ++i)
+            ASSERT_NE(config->AjouteAsservissement(biblio.GetAsservissementParId(id)), nullptr);
+    }
+    std::array<int, 3> Quantite() const
+    {
+        return {w.ShpVertQte->width(), w.ShpOrangeQte->width(), w.ShpRougeQte->width()};
+    }
+};
+
+TEST_F(PageEnMemoire, QuantityGaugeAtItsFillRates)
+{
+    // 0007 has two equations, 0101 one; the quantity capacity is 8.
+    struct Cas { int doubles, simples; std::array<int, 3> largeurs; };
+    const Cas cas[] = {
+        {2, 0, {100, 0, 0}}, {3, 1, {160, 15, 0}}, {4, 0, {160, 40, 0}}, {4, 1, {160, 40, 25}}, {6, 0, {160, 40, 41}},
+    };
+    for (const Cas& c : cas) {
+        while (config->GetNbAsservissements() > 0)
+            config->DeleteChild(config->GetAsservissement(static_cast<unsigned char>(config->GetNbAsservissements() - 1)));
+        Ajoute(0x0007, c.doubles);
+        Ajoute(0x0101, c.simples);
+        w.PageAsserv.count = config->GetNbAsservissements();
+        w.PageAsserv.index = 0;
+        w.AffichePageAsservissements();
+        EXPECT_EQ(Quantite(), c.largeurs) << c.doubles << "+" << c.simples;
+        EXPECT_EQ(w.Label4->text(), QString::number(2 * c.doubles + c.simples) + QStringLiteral("/8"));
+    }
+}
+
+TEST_F(PageEnMemoire, MissingOrEmptyCapacityLeavesTheGaugeEmpty)
+{
+    Ajoute(0x0007, 3);
+    w.PageAsserv.count = 3;
+    TGestionParam vide;
+    vide.AjouteParamOrb("APP_Tableau_adresse_start", 0x7100, 0, 0);
+    w.Parametres = &vide;
+    w.AffichePageAsservissements();
+    EXPECT_EQ(Quantite(), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(w.ShpVertVolume->width(), 0);
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("6/0"));
+    w.Parametres = nullptr;
+    w.AffichePageAsservissements();
+    EXPECT_EQ(Quantite(), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(PageEnMemoire, CheckSurvivesAMissingBindingAndAGap)
+{
+    Ajoute(0x0007, 1);
+    TPl_Asservissement* a = config->GetAsservissement(0);
+    a->GetAssInOut(0, 0)->SetModule(3);
+    ASSERT_TRUE(a->DeleteChild(a->GetAssInOut(0, 1)));
+    QString rapport;
+    EXPECT_TRUE(w.VerifieAsservissements(rapport));
+    TPl_Asservissement* r = config->GetAsservissement(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetAssInOut(0, 0)->GetModule(), 3);
+    ASSERT_NE(r->GetAssInOut(0, 1), nullptr); // the definition's binding, not bound
+    EXPECT_EQ(r->GetAssInOut(0, 1)->GetModule(), 255);
+
+    // A gap in the numbers ends the check at once with its single line.
+    Ajoute(0x0101, 1);
+    Ajoute(0x0101, 1);
+    ASSERT_TRUE(config->DeleteChild(config->GetAsservissement(1)));
+    EXPECT_FALSE(w.VerifieAsservissements(rapport));
+    EXPECT_EQ(rapport, QStringLiteral("Erreur de chargement sur le contrôle 0001 : (NbAsserv -- Position)"));
+}
+
+TEST_F(PageEnMemoire, DefinitionWithAnotherMessageCountIsListed)
+{
+    Ajoute(0x0101, 1);
+    config->GetAsservissement(0)->NbMessages = 1;
+    Ajoute(0x0101, 1);
+    config->GetAsservissement(1)->Identifiant = 0x0BAD;
+    QString rapport;
+    EXPECT_FALSE(w.VerifieAsservissements(rapport));
+    EXPECT_EQ(rapport, QStringLiteral("Les contrôles suivants n'ont pas été trouvées (ou présentent un problème) :\n\n"
+                                      "N°0 : 0101 (Nb de messages)\nN°1 : 0BAD\n\n"
+                                      "Merci de contacter le service client Korvane pour de plus amples informations."));
 }
 
 } // namespace
