@@ -233,7 +233,7 @@ def uk(c):
 
 
 def globe(relative):
-    c = Canvas(22, 22, KEY)
+    c = Canvas(22, 22, WHITE)
     c.disc(11, 11, 10, (60, 130, 220))
     c.ring(11, 11, 10, NAVY, 1.2)
     for rx in (4.0, 8.0):
@@ -370,8 +370,8 @@ def cancel_icon(c):
 # --------------------------------------------------------------------------------------
 # Banners and backgrounds
 
-def banner(relative, w, h, scale):
-    c = Canvas(w, h, KEY)
+def banner(relative, w, h, scale, margin=KEY):
+    c = Canvas(w, h, margin)
     c.rect(1, 1, w - 1, h - 1, WHITE)
     c.frame(1, 1, w - 1, h - 1, NAVY, 2)
     c.centred_text(h // 2 - 7 * scale // 2 - (3 if h > 60 else 0), "KORVANE", NAVY, scale)
@@ -441,7 +441,7 @@ def main():
     icon("Images/Icons/Cancel.bmp", 24, 24, cancel_icon)
 
     banner("Images/Environment/Korvane.bmp", 205, 107, 4)
-    banner("Images/Environment/Korvane_4.bmp", 106, 41, 2)
+    banner("Images/Environment/Korvane_4.bmp", 106, 41, 2, WHITE)
     verrouillage("Images/Environment/Verrouillage2.bmp")
     loading_animation("datas/iso_xml.pbm")
 
