@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,6 +62,11 @@ public:
     // Drives the modem lines; used only by the serial console.
     bool SetDTR(bool on);
     bool SetRTS(bool on);
+    // Called after every successful Open with the name and the settings in force, in the
+    // opening thread: lets tests see the character format a worker chose. Null: none.
+    using OpenHook = std::function<void(const QString& name, const PortSettings& settings)>;
+    static void SetOpenHook(OpenHook hook);
+
     // True once the port has reported a fault that makes it unusable.
     bool Failed() const { return failed_; }
 
