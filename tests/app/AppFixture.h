@@ -36,6 +36,7 @@ protected:
         previousSettings = qgetenv("QTRSETUP_SETTINGS");
         qputenv("QTRSETUP_SETTINGS", QFile::encodeName(settingsFile));
         savedRoads = RoadsInForce();
+        QCoreApplication::setApplicationName(QStringLiteral("Zevu QTR 2009"));
     }
     void TearDown() override
     {

@@ -134,6 +134,18 @@ public:
 
 TEST_F(PlatformTest, ExceptionsNeverCrossAnEventHandler)
 {
+    EXPECT_FALSE(QtrApplication::Protect([]() -> bool { throw std::runtime_error("boom"); }));
+    EXPECT_FALSE(QtrApplication::Protect([]() -> bool { throw 42; }));
+    EXPECT_TRUE(QtrApplication::Protect([] { return true; }));
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[0].text, "boom");
+    EXPECT_EQ(prompt.asked[0].caption, "Zevu QTR 2009");
+    EXPECT_EQ(prompt.asked[1].text, "");
+    prompt.asked.clear();
+
+    // Through the event loop, when the test program runs on the program's application class.
+    if (dynamic_cast<QtrApplication*>(QCoreApplication::instance()) == nullptr)
+        GTEST_SKIP() << "the test program does not run on QtrApplication";
     Thrower t;
     QEvent e(QEvent::User);
     QApplication::sendEvent(&t, &e);
