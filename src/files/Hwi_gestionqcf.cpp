@@ -6,6 +6,7 @@
 
 #include "Hwi_xmloutils.h"
 #include "KorvaneTools.h"
+#include "SafeFile.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
@@ -433,15 +434,12 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    FichierTemporaire temp(path);
-    if (!temp.Cree() || !EnregistreDocument(doc.get(), temp.Chemin()))
-        return 0;
-    doc.reset();
+    // The document is sealed in memory and written once; the file as saved is then checked
+    // and, should the save have changed anything the seal covers, sealed again on disk.
     TGestionSignXml sceau(nullptr);
     // The stream carries the seal of the file without its stream; a refusal here only
     // leaves that value at 0.
-    sceau.Lock_XML_KorvaneFile(temp.Chemin());
-    doc = OuvreDocument(temp.Chemin());
+    sceau.Lock_XML_KorvaneDoc(doc.get());
     flux.AjouteMarqueur("H");
     flux.AjouteChamp("0", ValeurSceau(doc.get()));
     const std::string stream = flux.AvecLongueur();
@@ -449,19 +447,21 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         Refuse(flux.Erreur());
         return 0;
     }
-    config->DataE2prom->SetData(stream);
 
-    racine = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (racine == nullptr)
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty())
         return 0;
     Attribut(Element(racine, "DataEncrypt"), "Value", stream);
-    if (!EnregistreDocument(doc.get(), temp.Chemin()))
+    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
+    if (!EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Chemin());
+    config->DataE2prom->SetData(stream);
+    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
+        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
-    return temp.Remplace() ? 1 : 0;
+    return temp.Commit() ? 1 : 0;
 }
 
 // ---- .qmf --------------------------------------------------------------------------------
@@ -581,14 +581,19 @@ unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::s
     }
     EcritUserPass(Element(racine, "Parametres_Generaux"), config->Parameters);
 
-    FichierTemporaire temp(path);
-    if (!temp.Cree() || !EnregistreDocument(doc.get(), temp.Chemin()))
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty())
+        return 0;
+    TGestionSignXml sceau(nullptr);
+    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
+    if (!EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = TGestionSignXml(nullptr).Lock_XML_KorvaneFile(temp.Chemin());
+    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
+        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
-    return temp.Remplace() ? 1 : 0;
+    return temp.Commit() ? 1 : 0;
 }
 
 // ---- the configuration root's file operations ------------------------------------------

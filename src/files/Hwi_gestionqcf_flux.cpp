@@ -8,6 +8,7 @@
 
 #include "Hwi_xmloutils.h"
 #include "KorvaneTools.h"
+#include "SafeFile.h"
 #include "Prompt.h"
 #include "XmlSeal.h"
 
@@ -110,6 +111,11 @@ bool ControleInterdit(unsigned char c)
 
 std::string TGestionQcf::TexteXml(std::string_view cp1252)
 {
+    bool propreDeja = true;
+    for (char c : cp1252)
+        propreDeja = propreDeja && !ControleInterdit(static_cast<unsigned char>(c));
+    if (propreDeja)
+        return std::string(cp1252);
     std::string propre;
     propre.reserve(cp1252.size());
     for (char c : cp1252)
@@ -602,25 +608,25 @@ unsigned char TGestionQcf::ReconstruitConfigQcf(TConfig_Etendu*, const std::stri
     if (echoue)
         return echec(kIlisible);
 
-    FichierTemporaire temp(path);
-    if (!temp.Cree() || !EnregistreDocument(doc.get(), temp.Chemin()))
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty() || !EnregistreDocument(doc.get(), temp.Path()))
         return echec(kIlisible);
     doc.reset();
     TGestionSignXml sceau(nullptr);
-    if (sceau.Lock_XML_KorvaneFile(temp.Chemin()) != 1)
+    if (sceau.Lock_XML_KorvaneFile(temp.Path()) != 1)
         return echec("fichier reconstruie mais non valide");
 
     const std::string flux = MotVersHex(static_cast<int>(longueur + 4)) + std::string(corps);
-    doc = OuvreDocument(temp.Chemin());
+    doc = OuvreDocument(temp.Path());
     xmlNodePtr r = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (r == nullptr)
         return 0;
     Attribut(Element(r, "DataEncrypt"), "Value", flux);
-    if (!EnregistreDocument(doc.get(), temp.Chemin()))
+    if (!EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Chemin());
+    const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
-    return temp.Remplace() ? 1 : 0;
+    return temp.Commit() ? 1 : 0;
 }

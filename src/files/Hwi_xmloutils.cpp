@@ -1,13 +1,5 @@
 #include "Hwi_xmloutils.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <libxml/parser.h>
 #include <libxml/xpathInternals.h>
@@ -90,47 +82,6 @@ int Requete::Nombre() const
 xmlNodePtr Requete::Noeud(int i) const
 {
     return (i >= 0 && i < Nombre()) ? objet_->nodesetval->nodeTab[i] : nullptr;
-}
-
-FichierTemporaire::FichierTemporaire(const std::string& cible)
-    : cible_(cible)
-{
-    const auto barre = cible.find_last_of('/');
-    const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
-    const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
-    std::string modele = dossier + "." + nom + ".XXXXXX";
-    const int fd = mkstemp(modele.data());
-    if (fd < 0)
-        return;
-    // The file gets the rights the target has, or those of a newly created file.
-    struct stat st {};
-    mode_t mode;
-    if (stat(cible.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t masque = umask(0);
-        umask(masque);
-        mode = 0666 & ~masque;
-    }
-    fchmod(fd, mode);
-    close(fd);
-    chemin_ = modele;
-}
-
-FichierTemporaire::~FichierTemporaire()
-{
-    if (!chemin_.empty() && !remplace_)
-        std::remove(chemin_.c_str());
-}
-
-bool FichierTemporaire::Remplace()
-{
-    if (chemin_.empty() || remplace_)
-        return false;
-    if (std::rename(chemin_.c_str(), cible_.c_str()) != 0)
-        return false;
-    remplace_ = true;
-    return true;
 }
 
 bool TexteVersEntier(std::string_view texte, long maximum, long* valeur)

@@ -1,6 +1,5 @@
-// Small helpers shared by the configuration-file units: owners for libxml2 objects, attribute
-// access with the code-page conversion, and the temporary file a save writes before it
-// replaces its target.
+// Small helpers shared by the configuration-file units: owners for libxml2 objects and
+// attribute access with the code-page conversion.
 #pragma once
 
 #include <memory>
@@ -53,27 +52,6 @@ public:
 private:
     Objet objet_;
     bool valide_ = false;
-};
-
-// A file next to its target, with a unique name, removed on destruction unless it has
-// replaced the target.
-class FichierTemporaire {
-public:
-    explicit FichierTemporaire(const std::string& cible);
-    ~FichierTemporaire();
-    FichierTemporaire(const FichierTemporaire&) = delete;
-    FichierTemporaire& operator=(const FichierTemporaire&) = delete;
-
-    bool Cree() const { return !chemin_.empty(); }
-    const std::string& Chemin() const { return chemin_; }
-    // Renames the temporary file over the target; false (and the target untouched) when
-    // the rename fails.
-    bool Remplace();
-
-private:
-    std::string cible_;
-    std::string chemin_;
-    bool remplace_ = false;
 };
 
 // Decimal text of an unsigned number without sign or leading zeros; false for anything else
