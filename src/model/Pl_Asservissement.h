@@ -1,0 +1,227 @@
+// Interlocks: the maker's definition (".ass" INI file) of a small program that ties inputs
+// to outputs, the user's bindings of its items to real module inputs, outputs and
+// messages, and the compiler that turns its equations into the master module's bytes.
+#pragma once
+
+#include "Component.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class ILoadProgress;
+class TIniFile;
+class TPl_Asservissement;
+
+// One input or output binding, "AssInput_<n>" or "AssOutput_<n>".
+class TAssInOut : public Component {
+public:
+    TAssInOut(Component* owner, const std::string& name);
+
+    // Copies the component name, Numero, IdListe, Module and Position of another
+    // TAssInOut; any other source changes nothing.
+    void Assign(const Component* source);
+
+    void SetNumero(int v) { Numero = static_cast<unsigned char>(v); }
+    unsigned char GetNumero() const { return Numero; }
+    void SetIdListe(int v) { IdListe = v; }
+    int GetIdListe() const { return IdListe; }
+    void SetModule(int v) { Module = static_cast<unsigned char>(v); }
+    unsigned char GetModule() const { return Module; }
+    void SetPosition(int v) { Position = static_cast<unsigned char>(v); }
+    unsigned char GetPosition() const { return Position; }
+
+    static constexpr unsigned char NonLie = 255; // not bound
+
+    unsigned char Numero = 0;
+    int IdListe = 0;            // selection list whose elements may be bound here
+    unsigned char Module = 255; // bus identifier of the bound module
+    unsigned char Position = 255;
+};
+
+// One message binding, "AssMess_<n>".
+class TAssMess : public Component {
+public:
+    TAssMess(Component* owner, const std::string& name);
+
+    void Assign(const Component* source);
+
+    void SetNumero(int v) { Numero = static_cast<unsigned char>(v); }
+    unsigned char GetNumero() const { return Numero; }
+    void SetMess(int v) { Mess = static_cast<unsigned char>(v); }
+    unsigned char GetMess() const { return Mess; }
+
+    unsigned char Numero = 0;
+    unsigned char Mess = 255; // 255 = none
+};
+
+// One equation or init equation of an interlock: its tokens, its check and its compiled
+// length. Owned by the interlock that holds its pointer.
+class TEquation {
+public:
+    static constexpr int Equation = 0;
+    static constexpr int InitEquation = 1;
+    static constexpr int MaxJetons = 255;
+    static constexpr int MaxTaille = 255; // the compiler's output index is one byte
+
+    // Runs the check of the kind at once. `fichier` is the definition being read; its
+    // "CONTROLE" keys are consulted during the check only and the pointer is dropped
+    // before the constructor returns.
+    TEquation(TPl_Asservissement* asservissement, const TIniFile* fichier, int type,
+              const std::string& texte);
+    ~TEquation() = default;
+
+    TEquation(const TEquation&) = delete;
+    TEquation& operator=(const TEquation&) = delete;
+
+    unsigned char VerifieEquation();
+    unsigned char VerifieInitEquation();
+    int GetTailleCompilee() const { return TailleCompilee; }
+
+    // Copies everything but the owning interlock.
+    void Copie(const TEquation& source);
+
+    // Writes the equation's bytes into `buffer` (256 bytes) for an equation table whose
+    // first byte of this equation sits at `base`; places of unbound items keep their
+    // previous contents. Answers the number of places taken.
+    unsigned char CompileEquation(int base, unsigned char* buffer) const;
+    static unsigned char CompileEquation(const TEquation* equation, int base, unsigned char* buffer);
+
+    unsigned char Valide = 0;
+    unsigned char InitValide = 0;
+    int NbJetons = 0;
+    TPl_Asservissement* Asservissement = nullptr;
+    std::vector<std::string> Jetons;
+    std::string Texte;
+    const TIniFile* Fichier = nullptr;
+    int TailleCompilee = 0;
+
+private:
+    void Decoupe();
+    std::string ValeurCle(const std::string& cle, bool* existe) const;
+    bool SautValide(const std::string& jeton) const;
+    bool EntreeTable(const std::string& jeton, size_t prefixe, bool entree, bool sortie) const;
+};
+
+class TPl_Asservissement : public Component {
+public:
+    static constexpr int MaxEquations = 255;
+    static constexpr int MaxSauts = 300;
+    static constexpr int MaxTable = 30;
+    static constexpr int MaxLiaisons = 256; // a binding's number is one byte
+
+    TPl_Asservissement(Component* owner, const std::string& name);
+    ~TPl_Asservissement() override;
+
+    // True when the file comes from the maker (origin seal) and is a usable definition.
+    bool EstFichierAssValide(const std::string& path);
+
+    // Fills this (empty) interlock from a definition file; language 1 English, 2 German,
+    // 3 Italian, 4 Spanish, anything else French. False leaves a partly filled interlock
+    // that the caller frees.
+    bool ChargeFichierAss(const std::string& path, int langue);
+
+    // Copies another interlock into this new one (bindings, equations re-pointed at this
+    // interlock, tables); a source of another class changes nothing. The component name
+    // is not copied.
+    void Assign(const Component* source);
+
+    const std::string& GetNomFichier() const { return NomFichier; }
+    void SetNomFichier(const std::string& v) { NomFichier = v; }
+    const std::string& GetUserName() const { return UserName; }
+    void SetUserName(const std::string& v) { UserName = v; }
+    int GetIndexArbre() const { return IndexArbre; }
+    void SetIndexArbre(int v) { IndexArbre = v; }
+
+    // Sum of the compiled lengths of the equations (init equations not counted).
+    int GetTailleEquations() const;
+
+    // Binding children; the counts NbEntrees, NbSorties, NbMessages are the caller's.
+    // Null when the name is already taken.
+    TAssInOut* AjouteAssInOut(int entree, int numero, int idListe, int module, int position);
+    TAssInOut* GetAssInOut(int entree, int numero) const;
+    TAssMess* AjouteAssMess(int numero, int mess);
+    TAssMess* GetAssMess(int numero) const;
+
+    unsigned int Identifiant = 0;
+    std::string Description;
+    std::string DateCreation;
+    std::string HeureCreation;
+    std::string Createur;
+    std::string Version;
+    int NbEntrees = 0;
+    int NbSorties = 0;
+    int NbMessages = 0;
+    int NbEquations = 0;
+    std::array<TEquation*, MaxEquations> Equations{};
+    int NbInitEquations = 0;
+    std::array<TEquation*, MaxEquations> InitEquations{};
+    int NbSauts = 0;
+    std::array<int, MaxSauts> Sauts{};
+    int NbDef = 0;
+    std::array<std::string, MaxTable> Def;
+    int NbLed = 0;
+    std::array<std::string, MaxTable> Led;
+    int NbActiv = 0;
+    std::array<std::string, MaxTable> Activ;
+    int NbBts = 0;
+    std::array<std::string, MaxTable> Bts;
+    int NbMod = 0;
+    std::array<std::string, MaxTable> Mod;
+    int NbAna = 0;
+    std::array<std::string, MaxTable> Ana;
+    std::string Titre;
+    std::string TexteChoix;
+
+private:
+    bool EstDefinitionValide(const TIniFile& ini);
+    bool Charge(const TIniFile& ini, int langue);
+    void LibereEquations();
+
+    int IndexArbre = 0;
+    std::string NomFichier;
+    std::string UserName;
+};
+
+// One node of the interlock library's tree: a marked folder or a loaded definition. Nodes
+// are kept in display (depth-first) order, so a node's place in the list is its absolute
+// index and a parent always comes before its children.
+struct TNoeudAsserv {
+    std::string Libelle;  // folder name, or the definition's Titre
+    int Parent = -1;      // absolute index of the parent node, -1 at the top level
+    bool Dossier = false; // true for a folder node
+};
+
+// The interlock library: every usable definition found under a folder, as children
+// "ASSERV_0" ... in loading order, and the tree shown by the interlock chooser.
+class TListeAsservissements : public Component {
+public:
+    static constexpr const char* Marqueur = "korvane.dga";
+
+    TListeAsservissements(Component* owner, const std::string& name);
+
+    // (Re)loads the library from `repertoire`. Only its sub-folders holding the marker
+    // file count (at any depth, an unmarked folder hides everything below it); folders
+    // whose name has a dot are skipped; in a marked folder sub-folders come first, then
+    // its "*.ass" files, each level in sorted name order. After each definition loaded,
+    // `fenetre` (when given) is told `etape` and the number loaded so far.
+    void ChargeBibliotheque(const std::string& repertoire, int langue,
+                            ILoadProgress* fenetre, int etape);
+
+    const std::string& GetRepertoire() const { return Repertoire; }
+    TPl_Asservissement* GetAsservissementParId(int identifiant) const;
+    TPl_Asservissement* GetAsservissementParIndex(int index) const;
+
+    // Frees every definition, highest number first.
+    void Vide();
+
+    std::string Repertoire;
+    unsigned int NbAsservissements = 0;
+    unsigned char Langue = 0;
+    ILoadProgress* FenetreProgression = nullptr;
+    unsigned char EtapeProgression = 0;
+    std::vector<TNoeudAsserv> Noeuds; // the tree after the last scan
+
+private:
+    void ScanneDossier(int noeud, const std::string& chemin, std::vector<std::string>& parcours);
+};

@@ -1,0 +1,154 @@
+#include "Pl_Asservissement.h"
+
+#include "IniFile.h"
+#include "LoadProgress.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Contenu {
+    std::vector<std::string> dossiers; // sub-folders without a dot in their name
+    std::vector<std::string> definitions; // "*.ass" files
+    bool marque = false;               // holds the marker file
+};
+
+// One folder's entries, sorted by name so node indexes are the same on every machine.
+// An unreadable folder reads as empty.
+Contenu Liste(const fs::path& dossier)
+{
+    Contenu c;
+    std::error_code ec;
+    fs::directory_iterator it(dossier, ec);
+    if (ec)
+        return c;
+    for (const fs::directory_entry& e : it) {
+        const std::string nom = e.path().filename().string();
+        std::error_code ec2;
+        if (e.is_directory(ec2)) {
+            if (nom.find('.') == std::string::npos)
+                c.dossiers.push_back(nom);
+        } else if (e.is_regular_file(ec2)) {
+            // Names compare without regard to case, as on the platform the files come from.
+            if (TIniFile::SameText(nom, TListeAsservissements::Marqueur))
+                c.marque = true;
+            else if (nom.size() >= 4 && TIniFile::SameText(std::string_view(nom).substr(nom.size() - 4), ".ass"))
+                c.definitions.push_back(nom);
+        }
+    }
+    std::sort(c.dossiers.begin(), c.dossiers.end());
+    std::sort(c.definitions.begin(), c.definitions.end());
+    return c;
+}
+
+std::string Canonique(const fs::path& p)
+{
+    std::error_code ec;
+    const fs::path c = fs::canonical(p, ec);
+    return ec ? std::string() : c.string();
+}
+
+} // namespace
+
+TListeAsservissements::TListeAsservissements(Component* owner, const std::string& name)
+    : Component(owner, name)
+{
+}
+
+void TListeAsservissements::Vide()
+{
+    for (int n = static_cast<int>(NbAsservissements) - 1; n >= 0; --n)
+        if (auto* a = Find<TPl_Asservissement>("ASSERV_" + std::to_string(n)))
+            DeleteChild(a);
+    NbAsservissements = 0;
+}
+
+void TListeAsservissements::ChargeBibliotheque(const std::string& repertoire, int langue,
+                                               ILoadProgress* fenetre, int etape)
+{
+    Langue = static_cast<unsigned char>(langue);
+    FenetreProgression = fenetre;
+    EtapeProgression = static_cast<unsigned char>(etape);
+    Repertoire = repertoire;
+    Vide();
+    Noeuds.clear();
+
+    std::string racine = repertoire;
+    while (racine.size() > 1 && racine.back() == '/')
+        racine.pop_back();
+    if (racine.empty())
+        return;
+    // The folders being scanned, by their real path: a symbolic link back into one of them
+    // would make the scan endless.
+    std::vector<std::string> parcours{Canonique(racine)};
+    for (const std::string& nom : Liste(racine).dossiers) {
+        const std::string sous = racine + "/" + nom;
+        if (!Liste(sous).marque)
+            continue;
+        const std::string reel = Canonique(sous);
+        if (reel.empty() || std::find(parcours.begin(), parcours.end(), reel) != parcours.end())
+            continue;
+        Noeuds.push_back(TNoeudAsserv{nom, -1, true});
+        parcours.push_back(reel);
+        ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours);
+        parcours.pop_back();
+    }
+}
+
+void TListeAsservissements::ScanneDossier(int noeud, const std::string& chemin,
+                                          std::vector<std::string>& parcours)
+{
+    const Contenu contenu = Liste(chemin);
+    for (const std::string& nom : contenu.dossiers) {
+        const std::string sous = chemin + "/" + nom;
+        if (!Liste(sous).marque)
+            continue;
+        const std::string reel = Canonique(sous);
+        if (reel.empty() || std::find(parcours.begin(), parcours.end(), reel) != parcours.end())
+            continue;
+        Noeuds.push_back(TNoeudAsserv{nom, noeud, true});
+        parcours.push_back(reel);
+        ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours);
+        parcours.pop_back();
+    }
+    for (const std::string& nom : contenu.definitions) {
+        const std::string fichier = chemin + "/" + nom;
+        auto* a = Component::Create<TPl_Asservissement>(this, "");
+        if (!a->ChargeFichierAss(fichier, Langue)
+            || !a->SetName("ASSERV_" + std::to_string(NbAsservissements))) {
+            DeleteChild(a);
+            continue;
+        }
+        Noeuds.push_back(TNoeudAsserv{a->Titre, noeud, false});
+        a->SetIndexArbre(static_cast<int>(Noeuds.size()) - 1);
+        a->SetNomFichier(fichier.substr(0, fichier.size() - 4));
+        ++NbAsservissements;
+        if (FenetreProgression != nullptr)
+            FenetreProgression->AffEtapeChargement(EtapeProgression,
+                                                   static_cast<short>(NbAsservissements));
+    }
+}
+
+TPl_Asservissement* TListeAsservissements::GetAsservissementParId(int identifiant) const
+{
+    for (unsigned int n = 0; n < NbAsservissements; ++n) {
+        auto* a = Find<TPl_Asservissement>("ASSERV_" + std::to_string(n));
+        if (a != nullptr && static_cast<int>(a->Identifiant) == identifiant)
+            return a;
+    }
+    return nullptr;
+}
+
+TPl_Asservissement* TListeAsservissements::GetAsservissementParIndex(int index) const
+{
+    for (unsigned int n = 0; n < NbAsservissements; ++n) {
+        auto* a = Find<TPl_Asservissement>("ASSERV_" + std::to_string(n));
+        if (a != nullptr && a->GetIndexArbre() == index)
+            return a;
+    }
+    return nullptr;
+}
