@@ -11,6 +11,10 @@
 #include "TApp_Dlg_ChoixMaitre.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QMouseEvent>
+#include "Pl_Listes.h"
+#include "Pl_InOut.h"
 #include <array>
 #include <QLabel>
 #include <QLineEdit>
@@ -476,6 +480,65 @@ TEST_F(PageEnMemoire, DefinitionWithAnotherMessageCountIsListed)
     EXPECT_EQ(rapport, QStringLiteral("Les contrôles suivants n'ont pas été trouvées (ou présentent un problème) :\n\n"
                                       "N°0 : 0101 (Nb de messages)\nN°1 : 0BAD\n\n"
                                       "Merci de contacter le service client Korvane pour de plus amples informations."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageEnMemoire, InterlockFrameRowsFollowTheBindings)
+{
+    TNbModules nb{};
+    nb[0] = 12;
+    nb[1] = 1;
+    config->CreeConfiguration(nb, 255);
+    TModPui* morwen = config->ArchiHard->GetModPui("Modul_0");
+    ASSERT_NE(morwen, nullptr);
+    TSortie* s2 = morwen->Find<TSortie>("Sortie_2");
+    ASSERT_NE(s2, nullptr);
+    s2->SetUsed();
+    s2->SetMode(1); // commanded outputs are offered
+    Ajoute(0x0007, 1);
+    TPl_Asservissement* a = config->GetAsservissement(0);
+    a->GetAssInOut(0, 1)->SetModule(0);
+    a->GetAssInOut(0, 1)->SetPosition(s2->GetPosition());
+
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(ProgramPath("datas\\InOut.xml")));
+    TAsserGenerique frame;
+    frame.InitTextes(0, config.get(), &listes);
+    frame.AfficheAsservissement(a);
+    auto combo = [&](const char* n) { return frame.findChild<QComboBox*>(n); };
+    ASSERT_NE(combo("COMBO_I_0"), nullptr);
+    ASSERT_NE(combo("COMBO_O_0"), nullptr);
+    ASSERT_NE(combo("COMBO_O_1"), nullptr);
+    EXPECT_EQ(combo("COMBO_O_1")->geometry().top(), 30);
+    EXPECT_EQ(frame.findChild<QLabel*>("O_1")->text(), QStringLiteral("O.1"));
+    EXPECT_EQ(combo("COMBO_O_0")->currentText(), QStringLiteral("Non utilisée"));
+    EXPECT_EQ(combo("COMBO_O_1")->currentIndex(), 1); // the used output, bound
+
+    // Saving unchanged writes the same binding back; "Non utilisée" writes 255.
+    a->GetAssInOut(0, 1)->SetModule(9);
+    frame.SauveAsservissement(a);
+    EXPECT_EQ(a->GetAssInOut(0, 1)->GetModule(), 0);
+    EXPECT_EQ(a->GetAssInOut(0, 1)->GetPosition(), s2->GetPosition());
+    combo("COMBO_O_1")->setCurrentIndex(0);
+    frame.SauveAsservissement(a);
+    EXPECT_EQ(a->GetAssInOut(0, 1)->GetModule(), 255);
+    EXPECT_EQ(a->GetAssInOut(0, 1)->GetPosition(), 255);
+}
+
+TEST(EditeurFenetre, HoverOverTheBannerTakesTheBoldOff)
+{
+    TAPP_Dlg_Parametrage w;
+    QFont gras = w.TxtParaModPui->font();
+    gras.setBold(true);
+    w.TxtParaModPui->setFont(gras);
+    w.TxtParaAsserv->setFont(gras);
+    QMouseEvent ev(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.BanniereGauche, &ev);
+    EXPECT_FALSE(w.TxtParaModPui->font().bold());
+    EXPECT_FALSE(w.TxtParaAsserv->font().bold());
 }
 
 } // namespace
