@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -599,9 +600,18 @@ void TAPP_Dlg_Start::BtnMaJLogicielleClick()
         ChargeFichierCfg();
 }
 
+namespace {
+// An open dialog starts where its last file was chosen, else in the program's folder.
+std::string DossierDepart(const QString& dernier, const QString& repertoireExe)
+{
+    return (dernier.isEmpty() ? repertoireExe : QFileInfo(dernier).absolutePath()).toStdString();
+}
+} // namespace
+
 void TAPP_Dlg_Start::BtnMajOpenHexClick()
 {
-    const std::string choisi = Prompt().OpenFileName("", RepertoireExe.toStdString(), "Hex File (*.hex)");
+    const std::string choisi =
+        Prompt().OpenFileName("", DossierDepart(FichierDialogueHex, RepertoireExe), "Hex File (*.hex)");
     if (choisi.empty())
         return;
     FichierDialogueHex = QString::fromStdString(choisi);
@@ -610,7 +620,8 @@ void TAPP_Dlg_Start::BtnMajOpenHexClick()
 
 void TAPP_Dlg_Start::BtnMajOpenCfgClick()
 {
-    const std::string choisi = Prompt().OpenFileName("", RepertoireExe.toStdString(), "CFG File (*.cfg)");
+    const std::string choisi =
+        Prompt().OpenFileName("", DossierDepart(FichierDialogueCfg, RepertoireExe), "CFG File (*.cfg)");
     if (choisi.empty())
         return;
     FichierDialogueCfg = QString::fromStdString(choisi);

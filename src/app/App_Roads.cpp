@@ -1,11 +1,18 @@
 #include "App_Roads.h"
 
+#include "TAPP_Dlg_Parametrage.h"
+
 #include <QDialog>
 
 ToolWindow RoadConfigurationEditor(QWidget* home, int langue, int mode, const QString& fichierLigneCommande)
 {
-    // The configuration editor is wired here when it lands.
-    return nullptr;
+    // The editor reads the language from the settings itself.
+    (void)langue;
+    auto editeur = std::make_unique<TAPP_Dlg_Parametrage>(home);
+    editeur->FichierLigneCommande = fichierLigneCommande;
+    if (!editeur->InitParametrage(mode))
+        return nullptr;
+    return editeur;
 }
 
 ToolWindow RoadDiagnostic(QWidget* home, int langue, int source)

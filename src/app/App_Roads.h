@@ -8,12 +8,12 @@
 // replaces the body of its hook in App_Roads.cpp.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QWidget;
 class TPL_HexFile;
 

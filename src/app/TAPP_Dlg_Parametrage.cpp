@@ -11,6 +11,7 @@
 #include "Pl_Listes.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -406,12 +407,15 @@ void TAPP_Dlg_Parametrage::AfficheLibelles()
 }
 
 namespace {
-void Glyphe(QToolButton* b, const char* fichier)
+// A button whose glyph file is missing shows a short text instead, so it stays usable.
+void Glyphe(QToolButton* b, const char* fichier, const char* texte = nullptr)
 {
     const QPixmap p = apppictures::Charge(QStringLiteral("Images\\Icons\\") + QString::fromLatin1(fichier));
     if (!p.isNull()) {
         b->setIcon(p);
         b->setIconSize(p.size());
+    } else if (texte != nullptr) {
+        b->setText(QString::fromUtf8(texte));
     }
 }
 void Image(QLabel* l, const char* relatif)
@@ -436,9 +440,9 @@ void TAPP_Dlg_Parametrage::InitEditeur()
     Glyphe(BtnParaAsserv, "BtnAsserv.bmp");
     Glyphe(BtnPerso, "Perso.bmp");
     Glyphe(BtnParaGeneraux, "BtnGeneraux.bmp");
-    Glyphe(BtnGoHome, "Home.bmp");
-    Glyphe(BtnSave, "Save.bmp");
-    Glyphe(BtnSaveAs, "Save_As.bmp");
+    Glyphe(BtnGoHome, "Home.bmp", "⌂");
+    Glyphe(BtnSave, "Save.bmp", "▣");
+    Glyphe(BtnSaveAs, "Save_As.bmp", "…");
     Glyphe(BtnPrintCfg, "Print.bmp");
     Glyphe(BtnExportToCfg, "Export.bmp");
     InitEditeurDonnees();
@@ -447,9 +451,9 @@ void TAPP_Dlg_Parametrage::InitEditeur()
 void TAPP_Dlg_Parametrage::InitPage(ControlesPage& c, bool aideClavier)
 {
     Image(c.banniere, "Images\\Environment\\BanniereHaut.bmp");
-    Glyphe(c.precedent, "ArrowTop.bmp");
-    Glyphe(c.suivant, "ArrowBottom.bmp");
-    Glyphe(c.aide, "Help.bmp");
+    Glyphe(c.precedent, "ArrowTop.bmp", "▲");
+    Glyphe(c.suivant, "ArrowBottom.bmp", "▼");
+    Glyphe(c.aide, "Help.bmp", "?");
     c.titre->setText(Texte(10));
     c.precedent->setToolTip(Texte(13));
     c.label->setToolTip(Texte(12));
@@ -468,12 +472,12 @@ void TAPP_Dlg_Parametrage::InitPageInterface() { InitPage(CtrlInt, false); }
 void TAPP_Dlg_Parametrage::InitPageAsservissements()
 {
     Image(BanniereHauteAsserv, "Images\\Environment\\BanniereHaut.bmp");
-    Glyphe(BtnAsserPrecedent, "ArrowTop.bmp");
-    Glyphe(BtnAsserSuivant, "ArrowBottom.bmp");
-    Glyphe(BtnAddAsser, "AddAsser.bmp");
-    Glyphe(BtnDeleteAsser, "RemAsser.bmp");
-    Glyphe(BtnAsserUp, "AsserUp.bmp");
-    Glyphe(BtnAsserDown, "AsserDown.bmp");
+    Glyphe(BtnAsserPrecedent, "ArrowTop.bmp", "▲");
+    Glyphe(BtnAsserSuivant, "ArrowBottom.bmp", "▼");
+    Glyphe(BtnAddAsser, "AddAsser.bmp", "+");
+    Glyphe(BtnDeleteAsser, "RemAsser.bmp", "−");
+    Glyphe(BtnAsserUp, "AsserUp.bmp", "↑");
+    Glyphe(BtnAsserDown, "AsserDown.bmp", "↓");
     TitreChoixAsser->setText(Texte(15));
     BtnAsserPrecedent->setToolTip(Texte(16));
     LabelCurrentAsser->setToolTip(Texte(12));
@@ -554,6 +558,16 @@ void TAPP_Dlg_Parametrage::BanniereGaucheMouseMove()
         f.setBold(false);
         l->setFont(f);
     }
+}
+
+void TAPP_Dlg_Parametrage::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window the ordinary way, so its close handling always runs.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TAPP_Dlg_Parametrage::eventFilter(QObject* watched, QEvent* event)

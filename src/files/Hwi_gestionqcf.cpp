@@ -434,15 +434,12 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    SafeFile::TempBeside temp(path);
-    if (temp.Path().empty() || !EnregistreDocument(doc.get(), temp.Path()))
-        return 0;
-    doc.reset();
+    // The document is sealed in memory and written once; the file as saved is then checked
+    // and, should the save have changed anything the seal covers, sealed again on disk.
     TGestionSignXml sceau(nullptr);
     // The stream carries the seal of the file without its stream; a refusal here only
     // leaves that value at 0.
-    sceau.Lock_XML_KorvaneFile(temp.Path());
-    doc = OuvreDocument(temp.Path());
+    sceau.Lock_XML_KorvaneDoc(doc.get());
     flux.AjouteMarqueur("H");
     flux.AjouteChamp("0", ValeurSceau(doc.get()));
     const std::string stream = flux.AvecLongueur();
@@ -450,16 +447,18 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         Refuse(flux.Erreur());
         return 0;
     }
-    config->DataE2prom->SetData(stream);
 
-    racine = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (racine == nullptr)
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty())
         return 0;
     Attribut(Element(racine, "DataEncrypt"), "Value", stream);
+    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
     if (!EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
+    config->DataE2prom->SetData(stream);
+    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
+        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
     return temp.Commit() ? 1 : 0;
@@ -583,10 +582,15 @@ unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::s
     EcritUserPass(Element(racine, "Parametres_Generaux"), config->Parameters);
 
     SafeFile::TempBeside temp(path);
-    if (temp.Path().empty() || !EnregistreDocument(doc.get(), temp.Path()))
+    if (temp.Path().empty())
+        return 0;
+    TGestionSignXml sceau(nullptr);
+    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
+    if (!EnregistreDocument(doc.get(), temp.Path()))
         return 0;
     doc.reset();
-    const unsigned char resultat = TGestionSignXml(nullptr).Lock_XML_KorvaneFile(temp.Path());
+    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
+        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
     return temp.Commit() ? 1 : 0;

@@ -111,6 +111,11 @@ bool ControleInterdit(unsigned char c)
 
 std::string TGestionQcf::TexteXml(std::string_view cp1252)
 {
+    bool propreDeja = true;
+    for (char c : cp1252)
+        propreDeja = propreDeja && !ControleInterdit(static_cast<unsigned char>(c));
+    if (propreDeja)
+        return std::string(cp1252);
     std::string propre;
     propre.reserve(cp1252.size());
     for (char c : cp1252)

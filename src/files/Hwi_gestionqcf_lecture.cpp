@@ -97,10 +97,9 @@ int TGestionQcf::Charge(TConfig_Etendu* config, const std::string& path, const s
 {
     if (config == nullptr)
         return kRefuse;
-    if (!TGestionSignXml(nullptr).Is_XML_KorvaneFile(path))
-        return kRefuse;
+    // Parsed once: the seal is checked on the document that is then read.
     Doc doc = OuvreDocument(path);
-    if (!doc)
+    if (!doc || !TGestionSignXml(nullptr).Is_XML_KorvaneDoc(doc.get()))
         return kRefuse;
     xmlNodePtr racine = xmlDocGetRootElement(doc.get());
     if (racine == nullptr)

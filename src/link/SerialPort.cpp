@@ -18,6 +18,17 @@ PortSettings PortSettings::BootLoader(qint32 baud)
     return {baud, QSerialPort::Data8, QSerialPort::NoParity, QSerialPort::OneStop};
 }
 
+namespace {
+std::mutex g_hookMutex;
+SerialPort::OpenHook g_openHook;
+} // namespace
+
+void SerialPort::SetOpenHook(OpenHook hook)
+{
+    std::lock_guard lock(g_hookMutex);
+    g_openHook = std::move(hook);
+}
+
 SerialPort::SerialPort() = default;
 
 SerialPort::~SerialPort()
@@ -64,6 +75,9 @@ bool SerialPort::Open(const QString& name, const PortSettings& settings)
     port_->setDataTerminalReady(false);
     port_->setRequestToSend(false);
     port_->clearError();
+    std::lock_guard lock(g_hookMutex);
+    if (g_openHook)
+        g_openHook(name_, Settings());
     return true;
 }
 
@@ -92,10 +106,6 @@ bool SerialPort::Clear()
 {
     if (!IsOpen())
         return false;
-    // Fetch what the driver holds first, so the internal buffer and the driver are emptied
-    // together.
-    port_->waitForReadyRead(0);
-    port_->clearError();
     const bool ok = port_->clear(QSerialPort::AllDirections);
     NoteError();
     return ok && !failed_;
@@ -143,6 +153,13 @@ qint64 SerialPort::BytesWaiting()
     port_->waitForReadyRead(0);
     NoteError();
     if (failed_)
+        return -1;
+    return port_->bytesAvailable();
+}
+
+qint64 SerialPort::BytesFetched() const
+{
+    if (!IsOpen())
         return -1;
     return port_->bytesAvailable();
 }

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,8 +53,11 @@ public:
     bool Write(const std::string& bytes, int timeoutMs);
     // Write time-out of the transfers: 1000 ms per byte plus 100 ms.
     static int WriteTimeoutFor(std::size_t bytes);
-    // Bytes received and not yet read; -1 when the port failed (unplugged, closed).
+    // Bytes received and not yet read, after fetching what the driver holds; -1 when the
+    // port failed (unplugged, closed).
     qint64 BytesWaiting();
+    // Bytes already fetched (by BytesWaiting or WaitForMore); -1 when the port failed.
+    qint64 BytesFetched() const;
     // Waits at most `timeoutMs` for more bytes to arrive. Answers false on time-out or error.
     bool WaitForMore(int timeoutMs);
     // Reads exactly `count` bytes already waiting (fewer when fewer are there).
@@ -61,6 +65,11 @@ public:
     // Drives the modem lines; used only by the serial console.
     bool SetDTR(bool on);
     bool SetRTS(bool on);
+    // Called after every successful Open with the name and the settings in force, in the
+    // opening thread: lets tests see the character format a worker chose. Null: none.
+    using OpenHook = std::function<void(const QString& name, const PortSettings& settings)>;
+    static void SetOpenHook(OpenHook hook);
+
     // True once the port has reported a fault that makes it unusable.
     bool Failed() const { return failed_; }
 

@@ -8,8 +8,13 @@ QtrApplication::QtrApplication(int& argc, char** argv) : QApplication(argc, argv
 
 bool QtrApplication::notify(QObject* receiver, QEvent* event)
 {
+    return Protect([&] { return QApplication::notify(receiver, event); });
+}
+
+bool QtrApplication::Protect(const std::function<bool()>& handler)
+{
     try {
-        return QApplication::notify(receiver, event);
+        return handler();
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <string>
 
 class QtrApplication : public QApplication {
@@ -12,6 +13,10 @@ public:
     QtrApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs `handler`; an exception that escapes it is shown in the exception box and
+    // `false` is answered in its place.
+    static bool Protect(const std::function<bool()>& handler);
 
     // The application's exception box: the message, captioned with the application title.
     static void ShowException(const std::string& message);

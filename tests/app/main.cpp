@@ -1,15 +1,14 @@
-// Window tests need a QApplication; they run offscreen unless told otherwise.
+// Window tests: the real windows, off screen, driven with QTest.
+#include "QtrApplication.h"
+
 #include <gtest/gtest.h>
-
-#include <QApplication>
-
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QtrApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zevu QTR 2009"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

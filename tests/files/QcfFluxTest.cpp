@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/tree.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -296,4 +298,25 @@ TEST_F(DossierTemp, RebuildOfAStartMarkerAlone)
     TGestionQcf g;
     EXPECT_EQ(g.ReconstruitConfigQcf(nullptr, chemin, "A", 1), 1);
     EXPECT_NE(Lit(chemin).find("<DataEncrypt Value=\"0005A\"/>"), std::string::npos);
+}
+
+TEST_F(DossierTemp, SealInMemoryAgreesWithTheFileSeal)
+{
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    xmlNodePtr racine = xmlNewDocNode(doc, nullptr, reinterpret_cast<const xmlChar*>("Config"), nullptr);
+    xmlDocSetRootElement(doc, racine);
+    xmlNodePtr info = xmlNewChild(racine, nullptr, reinterpret_cast<const xmlChar*>("InfoGenerales"), nullptr);
+    xmlNewProp(info, reinterpret_cast<const xmlChar*>("Description"),
+               reinterpret_cast<const xmlChar*>("tab\there <&> \"\xC3\xA9\" \xE2\x82\xAC"));
+    TGestionSignXml sceau;
+    ASSERT_EQ(sceau.Lock_XML_KorvaneDoc(doc), 1);
+    EXPECT_TRUE(sceau.Is_XML_KorvaneDoc(doc));
+    const std::string chemin = (dir_ / "memoire.xml").string();
+    ASSERT_GE(xmlSaveFormatFileEnc(chemin.c_str(), doc, "iso-8859-15", 1), 0);
+    EXPECT_TRUE(sceau.Is_XML_KorvaneFile(chemin));
+    xmlSetProp(info, reinterpret_cast<const xmlChar*>("Description"), reinterpret_cast<const xmlChar*>("autre"));
+    EXPECT_FALSE(sceau.Is_XML_KorvaneDoc(doc));
+    xmlFreeDoc(doc);
+    EXPECT_EQ(sceau.Lock_XML_KorvaneDoc(nullptr), 0);
+    EXPECT_FALSE(sceau.Is_XML_KorvaneDoc(nullptr));
 }

@@ -1,6 +1,8 @@
 #include "AssFixture.h"
 #include "LoadProgress.h"
 #include "Pl_Asservissement.h"
+#include "Pl_Listes.h"
+#include "ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -174,17 +176,22 @@ TEST(BibliothequeLivree, EveryShippedDefinitionLoadsAndUsesKnownLists)
                                                   "Light bar with push button",
                                                   "Ceiling light on contact"}));
 
-    // Digital inputs, analog inputs, outputs and the display's analog sources of
-    // datas/InOut.xml.
-    const std::vector<int> listes = {0x0001, 0x0002, 0x0003, 0x0450};
+    // Every binding names a selection list of the shipped datas/InOut.xml.
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(ProgramPath("datas\\InOut.xml")));
     for (unsigned n = 0; n < liste->NbAsservissements; ++n) {
         auto* a = liste->Find<TPl_Asservissement>("ASSERV_" + std::to_string(n));
         ASSERT_NE(a, nullptr);
-        for (int i = 0; i < a->NbEntrees; ++i)
-            EXPECT_NE(std::find(listes.begin(), listes.end(), a->GetAssInOut(1, i)->GetIdListe()),
-                      listes.end()) << a->Titre;
-        for (int i = 0; i < a->NbSorties; ++i)
-            EXPECT_EQ(a->GetAssInOut(0, i)->GetIdListe(), 0x0003) << a->Titre;
+        for (int i = 0; i < a->NbEntrees; ++i) {
+            const TListe* l = listes.GetListeParId(a->GetAssInOut(1, i)->GetIdListe());
+            ASSERT_NE(l, nullptr) << a->Titre;
+            EXPECT_NE(l->GetType(), 2) << a->Titre << ": an input binding takes input lists";
+        }
+        for (int i = 0; i < a->NbSorties; ++i) {
+            const TListe* l = listes.GetListeParId(a->GetAssInOut(0, i)->GetIdListe());
+            ASSERT_NE(l, nullptr) << a->Titre;
+            EXPECT_EQ(l->GetType(), 2) << a->Titre;
+        }
         EXPECT_NE(a->Description, "");
     }
 }

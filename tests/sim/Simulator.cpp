@@ -647,11 +647,16 @@ void ModuleSimulator::Send(int index, const std::string& text, std::string reply
         case Fault::SlowFirstByte:
             due += rule->delayMs;
             break;
-        case Fault::SplitReply:
-            later = bytes.substr(bytes.size() / 2);
-            bytes.resize(bytes.size() / 2);
+        case Fault::SplitReply: {
+            // A loader reply splits before its terminator, as a slow erase answers.
+            std::size_t cut = bytes.size() / 2;
+            if (!framed && bytes.size() > 3 && bytes.compare(bytes.size() - 3, 3, ".\r\n") == 0)
+                cut = bytes.size() - 3;
+            later = bytes.substr(cut);
+            bytes.resize(cut);
             gap = rule->delayMs;
             break;
+        }
         }
     }
     ports_[index].output.push_back({due, bytes});

@@ -27,7 +27,7 @@ enum class Fault {
     ExtraByte,     // one byte more, in the same write
     WrongCheck,    // wrong check digits (raw records: a wrong last echo character)
     SlowFirstByte, // the reply starts after `delayMs`
-    SplitReply,    // the reply in two writes, `delayMs` apart
+    SplitReply,    // the reply in two writes, `delayMs` apart (a loader reply before its terminator)
 };
 
 enum class Memory { Program, Configuration, Panel };

@@ -303,3 +303,13 @@ bool TGestionSignXml::Is_XML_KorvaneFile(const std::string& path)
     DocPtr doc = Read(path);
     return doc && IsIntact(doc.get());
 }
+
+unsigned char TGestionSignXml::Lock_XML_KorvaneDoc(xmlDoc* doc)
+{
+    return doc != nullptr && Stamp(doc) ? 1 : 0;
+}
+
+bool TGestionSignXml::Is_XML_KorvaneDoc(const xmlDoc* doc)
+{
+    return doc != nullptr && IsIntact(doc);
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 class Component;
+typedef struct _xmlDoc xmlDoc;
 
 class TGestionSignXml {
 public:
@@ -19,4 +20,10 @@ public:
 
     // True for a file sealed by Lock_XML_KorvaneFile and not changed since.
     bool Is_XML_KorvaneFile(const std::string& path);
+
+    // The same two on a document already in memory, for a writer that seals before it
+    // saves and a reader that parses once. A document read back from a file gives the
+    // answer the file would (parse it without blank text nodes, as the readers do).
+    unsigned char Lock_XML_KorvaneDoc(xmlDoc* doc);
+    bool Is_XML_KorvaneDoc(const xmlDoc* doc);
 };

@@ -1,0 +1,184 @@
+// A program folder and settings file of its own for each editor test, so a test can take
+// a data file away, bring its own interlock library or key pictures, and never touches the
+// shipped copies or the user's settings.
+#pragma once
+
+#include "App_dlg_asservgenerique.h"
+#include "EditorFrames.h"
+#include "OriginCheck.h"
+#include "Prompt.h"
+#include "TAPP_Dlg_Parametrage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace editortest {
+
+inline void EcritFichier(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// A definition of the test library: one input, `sorties` outputs.
+inline QByteArray Definition(const char* id, int sorties, const char* titre)
+{
+    QByteArray t = "[INFO_CONTROLE]\r\nIdentifiant=";
+    t += id;
+    t += "\r\nDate de cr\xe9" "ation=14/12/2026\r\nHeure de cr\xe9" "ation=09:00:00\r\nCr\xe9" "ateur=Essai\r\n";
+    t += "Version=1.0\r\n\r\n[DESCRIPTION]\r\nFrench=Essai ";
+    t += titre;
+    t += "\r\n\r\n[TITRE]\r\nFrench=";
+    t += titre;
+    t += "\r\n\r\n[CONTROLE]\r\nInt_0=0001\r\n";
+    for (int o = 0; o < sorties; ++o)
+        t += "Out_" + QByteArray::number(o) + "=0003\r\n";
+    for (int o = 0; o < sorties; ++o) {
+        t += "Equation_" + QByteArray::number(o) + "=1;Int_0;2;Out_" + QByteArray::number(o) + ";255\r\n";
+        t += "Init_Equation_" + QByteArray::number(o) + "=1;0;0;2;0;0;255\r\n";
+    }
+    return t;
+}
+
+class RestoreEnv {
+public:
+    explicit RestoreEnv(const char* name) : name_(name)
+    {
+        if (const char* v = std::getenv(name)) {
+            had_ = true;
+            value_ = v;
+        }
+    }
+    ~RestoreEnv()
+    {
+        if (had_)
+            setenv(name_, value_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string value_;
+};
+
+struct Editeur : ::testing::Test {
+    RestoreEnv envHome{"QTRSETUP_HOME"};
+    RestoreEnv envSettings{"QTRSETUP_SETTINGS"};
+    QTemporaryDir home;
+    QTemporaryDir travail;
+    RecordingPrompt prompt;
+    std::unique_ptr<ScopedPrompt> guard;
+
+    QString Home(const QString& rel) const { return home.path() + QLatin1Char('/') + rel; }
+    QString Travail(const QString& rel) const { return travail.path() + QLatin1Char('/') + rel; }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid() && travail.isValid());
+        setenv("QTRSETUP_HOME", home.path().toUtf8().constData(), 1);
+        setenv("QTRSETUP_SETTINGS", Travail(QStringLiteral("settings.ini")).toUtf8().constData(), 1);
+        guard = std::make_unique<ScopedPrompt>(&prompt);
+        QDir().mkpath(Home(QStringLiteral("datas")));
+        for (const char* f : {"InOut.xml", "Parameters.xml", "Std_Tones.xml"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(QTR_BINARY_DIR "/datas/") + QLatin1String(f),
+                                    Home(QStringLiteral("datas/")) + QLatin1String(f)))
+                << f;
+        EcritFichier(Home(QStringLiteral("datas/iso_xml.pbm")), "GIF89a");
+        // The test library: 0007 with two outputs, 0101 with one.
+        EcritFichier(Home(QStringLiteral("Asserv/Essais/korvane.dga")), "");
+        AjouteDefinition(QStringLiteral("Asserv/Essais/Double.ass"), "0007", 2, "Double");
+        AjouteDefinition(QStringLiteral("Asserv/Essais/Simple.ass"), "0101", 1, "Simple");
+    }
+
+    void TearDown() override { guard.reset(); }
+
+    void AjouteDefinition(const QString& rel, const char* id, int sorties, const char* titre)
+    {
+        EcritFichier(Home(rel), Definition(id, sorties, titre));
+        TOriginCheck origine;
+        ASSERT_TRUE(origine.Lock_KorvaneFile(Home(rel).toStdString()));
+    }
+};
+
+// Answers the modal dialogs opened while `corps` runs, in order, one handler per dialog.
+class PiloteModal {
+public:
+    explicit PiloteModal(std::vector<std::function<void(QWidget*)>> etapes) : etapes_(std::move(etapes))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == nullptr || w == dernier_ || prochain_ >= etapes_.size())
+                return;
+            dernier_ = w;
+            etapes_[prochain_++](w);
+        });
+        timer_.start(10);
+    }
+    size_t Faites() const { return prochain_; }
+
+private:
+    std::vector<std::function<void(QWidget*)>> etapes_;
+    size_t prochain_ = 0;
+    QWidget* dernier_ = nullptr;
+    QTimer timer_;
+};
+
+// A stand-in module frame that remembers which module it was loaded from and saved into.
+class FrameEssai : public QWidget {
+public:
+    using QWidget::QWidget;
+    Component* charge = nullptr;
+    Component* sauve = nullptr;
+};
+
+// Registers stand-in frames for the duration of a test.
+class FramesEssai {
+public:
+    FramesEssai()
+    {
+        Ajoute(TClasseModule::ModPui, 10, "Morwen_", TPageEditeur::Puissance);
+        Ajoute(TClasseModule::ModPui, 12, "BlocBrakka_", TPageEditeur::Puissance);
+        Ajoute(TClasseModule::ModPui, 15, "BlocHalv_", TPageEditeur::Puissance);
+        Ajoute(TClasseModule::ModCde, 1, "Kesta_", TPageEditeur::Commande);
+        Ajoute(TClasseModule::ModCde, 6, "Ostrel_", TPageEditeur::Interface);
+        Ajoute(TClasseModule::ModInt, 31, "Anemo_", TPageEditeur::Interface);
+    }
+    ~FramesEssai()
+    {
+        for (auto [c, t] : cles_)
+            RetireFrameModule(c, t);
+    }
+
+private:
+    void Ajoute(TClasseModule c, unsigned char type, const char* prefixe, TPageEditeur page)
+    {
+        TFrameModule f;
+        f.prefixe = prefixe;
+        f.page = page;
+        f.cree = [](QWidget* panel, Component* module, const TContexteFrames&) {
+            auto* frame = new FrameEssai(panel);
+            frame->charge = module;
+            return frame;
+        };
+        f.sauve = [](QWidget* frame, Component* module) { static_cast<FrameEssai*>(frame)->sauve = module; };
+        EnregistreFrameModule(c, type, f);
+        cles_.push_back({c, type});
+    }
+    std::vector<std::pair<TClasseModule, unsigned char>> cles_;
+};
+
+} // namespace editortest
