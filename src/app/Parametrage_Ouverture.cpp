@@ -132,6 +132,7 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     InitPageAsservissements();
     Label4->hide();
     Label5->hide();
+    PrendEmpreinte();
     return true;
 }
 

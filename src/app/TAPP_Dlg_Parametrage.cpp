@@ -95,6 +95,7 @@ TAPP_Dlg_Parametrage::TAPP_Dlg_Parametrage(QWidget* owner)
         NomsTouchesCarrees.append(QString());
     }
     ConstruitFormulaire();
+    ConnecteCommandes();
 }
 
 TAPP_Dlg_Parametrage::~TAPP_Dlg_Parametrage()

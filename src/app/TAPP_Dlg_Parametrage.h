@@ -4,6 +4,7 @@
 
 #include "EditorFrames.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -125,6 +126,52 @@ public:
     void ReturnHomeExecute();
     void BanniereGaucheMouseMove();
 
+    // ---- commands and page controls (Parametrage_Commandes.cpp, Parametrage_Controles.cpp) ----
+    void SauvePageCommande();
+    void SauvePagePuissance();
+    void SauvePageInterface();
+    void SauvePageAsservissements();
+    void MarqueModifiee();
+    void ExporteConfiguration(const QString& path);
+    void BtnSaveClick();
+    void BtnSaveAsClick();
+    void BtnPrintCfgClick();
+    void BtnPersoClick();
+    void BtnParaGenerauxClick();
+    // True when the window may close (asks whether to save unsaved work).
+    bool FormClose();
+    void BtnParaModCdeMouseMove();
+    void BtnParaModPuiMouseMove();
+    void BtnParaModIntMouseMove();
+    void BtnParaAsservMouseMove();
+    void BtnPersoMouseMove();
+    void BtnParaGenerauxMouseMove();
+    void BtnParaReseauMouseMove();
+    void BtnBcHelpClick();
+    void BtnBpHelpClick();
+    void BtnIntHelpClick();
+    void BtnParaModCdeClick();
+    void BtnParaModPuiClick();
+    void BtnParaModIntClick();
+    void BtnParaAsservClick();
+    void LabelCurrentBCDblClick();
+    void LabelCurrentBPDblClick();
+    void LabelCurrentIntDblClick();
+    void LabelCurrentAsserDblClick();
+    void BtnAddAsserClick();
+    void BtnDeleteAsserClick();
+    void RechargeChoixAsservissements();
+    // The key kept by a name field: digits, letters, underscore and backspace; any other
+    // key becomes no key (a null character).
+    static QChar AliasKeyPress(QChar key);
+    // The model as last opened or saved, to tell unsaved work even where no command
+    // marked it; taken once the window holds its configuration.
+    void PrendEmpreinte();
+    bool ModeleDifferent();
+
+    std::vector<std::string> ExportGeneriques;   // the export dialog's lists
+    std::vector<std::string> ExportUtilisateurs;
+
     // ---- controls ----
     QLabel* BanniereGauche = nullptr;
     QToolButton* BtnPerso = nullptr;
@@ -196,6 +243,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConstruitFormulaire();
@@ -234,6 +282,17 @@ private:
     std::unique_ptr<TPl_BiblioTonalites> tonalites_;
     std::unique_ptr<TListeAsservissements> biblioAsserv_;
     std::unique_ptr<TConfig_Etendu> config_;
+
+    void ConnecteCommandes();
+    QString NomFichierConfig() const;
+    void TitreSansModification();
+    void SauvePagesModules(TPageSlots& page); // without marking the configuration
+    void SauvePagesAsservissementsSeules();
+    void RenommeSlot(TPageSlots& page, QLabel* label, QWidget* precedent, QWidget* suivant);
+    void MetEnGras(QLabel* label);
+    void MontrePage(QWidget* panel);
+    QByteArray empreinte_;
+    bool fermetureAccordee_ = false;
 };
 
 // The read-back of the connected system that the import road runs: it shows the read-back

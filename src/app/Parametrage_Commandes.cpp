@@ -1,0 +1,386 @@
+// The editor's commands on the whole configuration: copying the pages back into the
+// model, save and save as, the export of the device images, print, renaming the
+// configuration, the general parameters and the question on closing.
+#include "Parametrage_Commandes.h"
+
+#include "App_CreationConfig.h"
+#include "App_Dlg_ExportConfig.h"
+#include "App_dlg_asservgenerique.h"
+#include "Dlg_ParaGene.h"
+#include "ImpressionConnexions.h"
+#include "Pl_Asservissement.h"
+#include "Pl_Config.h"
+#include "Prompt.h"
+#include "TAPP_Dlg_Parametrage.h"
+#include "TextCodec.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
+QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
+
+// Local date and time as a day count from 30 Dec 1899, the fraction being the time of day.
+double Maintenant()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(t.date()))
+           + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+int DernierSeparateur(const QString& chemin)
+{
+    return std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+}
+
+QString DossierDe(const QString& chemin)
+{
+    const int i = DernierSeparateur(chemin);
+    return i < 0 ? QString() : chemin.left(i + 1);
+}
+
+const char* const kFiltreQcf = "Qcf Files (*.qcf)";
+
+Component* ModuleDuSlot(TConfig_Etendu* config, const TSlotPage& s)
+{
+    if (config == nullptr || config->ArchiHard == nullptr)
+        return nullptr;
+    switch (s.classe) {
+    case TClasseModule::ModPui: return config->ArchiHard->GetModPui(s.nomComposant);
+    case TClasseModule::ModCde: return config->ArchiHard->GetModCde(s.nomComposant);
+    case TClasseModule::ModInt: return config->ArchiHard->GetModInt(s.nomComposant);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TChoixAsservissement& ChoixAsservissementEditeur()
+{
+    static TChoixAsservissement choix = [](QWidget*, TListeAsservissements*, int) -> TPl_Asservissement* {
+        return nullptr;
+    };
+    return choix;
+}
+
+std::string NomUtilisateurSession()
+{
+    std::vector<char> tampon(16384);
+    passwd pw{};
+    passwd* trouve = nullptr;
+    if (getpwuid_r(geteuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr
+        && trouve->pw_name != nullptr)
+        return trouve->pw_name;
+    return {};
+}
+
+// ---- copying the pages back ----
+
+void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page)
+{
+    // Each slot knows the component its frame edits, so a gap in the module numbers never
+    // sends a frame into another module.
+    for (int i = 0; i < page.count; ++i) {
+        const TSlotPage& s = page.places[i];
+        Component* module = ModuleDuSlot(Config, s);
+        if (module == nullptr || s.frame == nullptr)
+            continue;
+        unsigned char type = 0;
+        if (auto* p = dynamic_cast<TModPui*>(module))
+            type = p->GetTypeModul();
+        else if (auto* c = dynamic_cast<TModCde*>(module))
+            type = c->GetTypeModul();
+        else if (auto* m = dynamic_cast<TModInt*>(module))
+            type = m->GetTypeModul();
+        const TFrameModule* f = FrameModule(s.classe, type);
+        if (f == nullptr || !f->sauve)
+            continue;
+        f->sauve(s.frame, module);
+        const std::string nom = VersModele(s.userName);
+        if (auto* p = dynamic_cast<TModPui*>(module))
+            p->SetUserName(nom);
+        else if (auto* c = dynamic_cast<TModCde*>(module))
+            c->SetUserName(nom);
+        else if (auto* m = dynamic_cast<TModInt*>(module))
+            m->SetUserName(nom);
+    }
+}
+
+void TAPP_Dlg_Parametrage::SauvePageCommande()
+{
+    SauvePagesModules(PageCommande);
+    MarqueModifiee();
+}
+
+void TAPP_Dlg_Parametrage::SauvePagePuissance()
+{
+    SauvePagesModules(PagePuissance);
+    MarqueModifiee();
+}
+
+void TAPP_Dlg_Parametrage::SauvePageInterface()
+{
+    SauvePagesModules(PageInterface);
+    MarqueModifiee();
+}
+
+void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules()
+{
+    for (int i = 0; Config != nullptr && i < PageAsserv.count; ++i) {
+        const TSlotPage& s = PageAsserv.places[i];
+        auto* a = Config->Find<TPl_Asservissement>("ASSERV_" + std::to_string(i));
+        auto* frame = dynamic_cast<TAsserGenerique*>(s.frame);
+        if (a == nullptr || frame == nullptr)
+            continue;
+        frame->SauveAsservissement(a);
+        a->SetUserName(VersModele(s.userName));
+    }
+}
+
+void TAPP_Dlg_Parametrage::SauvePageAsservissements()
+{
+    SauvePagesAsservissementsSeules();
+    MarqueModifiee();
+}
+
+QString TAPP_Dlg_Parametrage::NomFichierConfig() const
+{
+    return FichierConfig.mid(DernierSeparateur(FichierConfig) + 1);
+}
+
+void TAPP_Dlg_Parametrage::MarqueModifiee()
+{
+    if (!Modifiee)
+        setWindowTitle(Texte(0) + QStringLiteral(" - ") + NomFichierConfig() + QStringLiteral(" *"));
+    Modifiee = true;
+}
+
+void TAPP_Dlg_Parametrage::TitreSansModification()
+{
+    setWindowTitle(Texte(0) + QStringLiteral(" - ") + NomFichierConfig());
+}
+
+// ---- what was last opened or saved ----
+
+namespace {
+// The model as the configuration writer puts it, to compare two states of the model.
+// Empty when it cannot be written.
+QByteArray Empreinte(TConfig_Etendu* config)
+{
+    if (config == nullptr)
+        return {};
+    QTemporaryDir dossier;
+    if (!dossier.isValid())
+        return {};
+    const QString chemin = dossier.filePath(QStringLiteral("empreinte.qcf"));
+    // The writer also refreshes the stream the model keeps; keep it as it was.
+    const std::string flux = config->DataE2prom != nullptr ? config->DataE2prom->GetData() : std::string();
+    const unsigned char r = config->SauveConfigQcf(chemin.toStdString());
+    if (config->DataE2prom != nullptr)
+        config->DataE2prom->SetData(flux);
+    if (r != 1)
+        return {};
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TAPP_Dlg_Parametrage::PrendEmpreinte()
+{
+    empreinte_ = Empreinte(Config);
+}
+
+bool TAPP_Dlg_Parametrage::ModeleDifferent()
+{
+    if (Config == nullptr)
+        return false;
+    const QByteArray maintenant = Empreinte(Config);
+    // A model that cannot be written cannot be shown to be saved: treat it as changed.
+    return maintenant.isEmpty() || empreinte_.isEmpty() || maintenant != empreinte_;
+}
+
+// ---- save, save as, export ----
+
+void TAPP_Dlg_Parametrage::BtnSaveClick()
+{
+    if (FichierConfig.isEmpty()) {
+        BtnSaveAsClick(); // nothing to save to yet
+        return;
+    }
+    if (Config == nullptr)
+        return;
+    Config->SetGenerateur(TextCodec::Utf8ToCp1252(NomUtilisateurSession()));
+    Config->SetDate(Maintenant());
+    SauvePageCommande();
+    SauvePageInterface();
+    SauvePagePuissance();
+    SauvePageAsservissements();
+
+    if (Config->SauveConfigQcf(FichierConfig.toStdString()) == 1) {
+        Modifiee = false;
+        SauvegardeEchec = false;
+        PrendEmpreinte();
+        ExporteConfiguration(FichierConfig);
+        Modifiee = false;
+        SauvegardeEchec = false;
+        TitreSansModification();
+    } else {
+        Prompt().Message(Texte(35).toStdString(), Texte(0).toStdString(), PromptButtons::Ok, PromptIcon::None);
+        SauvegardeEchec = true;
+    }
+}
+
+void TAPP_Dlg_Parametrage::BtnSaveAsClick()
+{
+    if (Config == nullptr)
+        return;
+    Config->SetGenerateur(TextCodec::Utf8ToCp1252(NomUtilisateurSession()));
+    Config->SetDate(Maintenant());
+    SauvePageCommande();
+    SauvePageInterface();
+    SauvePagePuissance();
+    SauvePageAsservissements();
+
+    QString chemin = QString::fromStdString(
+        Prompt().SaveFileName(Texte(61).toStdString(), PathConfig.toStdString(), kFiltreQcf, std::string()));
+    if (chemin.isEmpty()) {
+        SauvegardeEchec = true;
+        Prompt().Message(Texte(35).toStdString(), Texte(0).toStdString(), PromptButtons::Ok, PromptIcon::None);
+        return;
+    }
+    if (!chemin.contains(QStringLiteral(".qcf")))
+        chemin += QStringLiteral(".qcf");
+    FichierConfig = chemin;
+    EcritPathConfig(chemin);
+    AFichier = true;
+
+    if (Config->SauveConfigQcf(FichierConfig.toStdString()) == 1) {
+        PrendEmpreinte();
+        ExporteConfiguration(FichierConfig);
+        Modifiee = false;
+        SauvegardeEchec = false;
+        AFichier = true;
+        BtnSave->show();
+        TitreSansModification();
+    } else {
+        Prompt().Message(Texte(35).toStdString(), Texte(0).toStdString(), PromptButtons::Ok, PromptIcon::None);
+        SauvegardeEchec = true;
+    }
+}
+
+void TAPP_Dlg_Parametrage::ExporteConfiguration(const QString& path)
+{
+    SauvePageCommande();
+    SauvePagePuissance();
+    SauvePageInterface();
+    SauvePageAsservissements();
+
+    // The base name is the file's own name without its ".qcf", whatever folder it is in.
+    QString base = path.mid(DernierSeparateur(path) + 1);
+    if (base.endsWith(QStringLiteral(".qcf")))
+        base.chop(4);
+
+    if (Config != nullptr)
+        Config->ListeModulesACharger("QCF", ExportGeneriques, ExportUtilisateurs);
+    TAPP_Dlg_ExportConfig dialogue(this);
+    dialogue.InitExport(Langue, ExportGeneriques, ExportUtilisateurs, Config, Parametres, base, QStringLiteral("QCF"),
+                        DossierDe(path));
+    dialogue.exec(); // the editor goes on whatever the dialog answers
+}
+
+// ---- print, rename, general parameters ----
+
+void TAPP_Dlg_Parametrage::BtnPrintCfgClick()
+{
+    SauvePageCommande();
+    SauvePagePuissance();
+    SauvePageInterface();
+    if (std::unique_ptr<IImpressionConnexions> impression = FabriqueImpressionConnexions()(this))
+        impression->ImprimeConnexions(Langue, Config);
+}
+
+void TAPP_Dlg_Parametrage::BtnPersoClick()
+{
+    if (Config == nullptr)
+        return;
+    TAPP_CreationConfig dialogue(this);
+    dialogue.InitFenetre(0, Langue);
+    dialogue.SetNomConfig(DepuisModele(Config->GetDescription()));
+    if (dialogue.exec() == QDialog::Accepted) {
+        Config->SetDescription(VersModele(dialogue.GetNomConfig()));
+        MarqueModifiee();
+    }
+}
+
+void TAPP_Dlg_Parametrage::BtnParaGenerauxClick()
+{
+    if (Config == nullptr)
+        return;
+    TDlg_ParaGene dialogue(this);
+    dialogue.InitTextes(Langue);
+    dialogue.ChargeParametres(Config->Parameters, Config);
+    if (dialogue.exec() == QDialog::Accepted) {
+        dialogue.SauveParametres(Config->Parameters, Config);
+        MarqueModifiee();
+    }
+}
+
+// ---- closing ----
+
+bool TAPP_Dlg_Parametrage::FormClose()
+{
+    if (!Modifiee) {
+        // Edits still in the frames, or changes no command marked, count as unsaved work
+        // too: the pages are copied back and the model compared with the last saved one.
+        SauvePagesModules(PageCommande);
+        SauvePagesModules(PagePuissance);
+        SauvePagesModules(PageInterface);
+        SauvePagesAsservissementsSeules();
+        if (!ModeleDifferent())
+            return true;
+        MarqueModifiee();
+    }
+    const QString question = Texte(62) + DepuisModele(Config != nullptr ? Config->GetDescription() : std::string())
+                             + QStringLiteral("\"?");
+    switch (Prompt().Message(question.toStdString(), Texte(0).toStdString(), PromptButtons::YesNoCancel,
+                             PromptIcon::Warning)) {
+    case PromptAnswer::Yes:
+        if (AFichier)
+            BtnSaveClick();
+        else
+            BtnSaveAsClick();
+        return !SauvegardeEchec;
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TAPP_Dlg_Parametrage::closeEvent(QCloseEvent* event)
+{
+    if (fermetureAccordee_ || Config == nullptr) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    fermetureAccordee_ = true;
+    setResult(QDialog::Rejected);
+    QDialog::closeEvent(event);
+    fermetureAccordee_ = false;
+}

@@ -1,0 +1,19 @@
+// Services the editor's commands take from elsewhere, replaceable by tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+class TListeAsservissements;
+class TPl_Asservissement;
+
+// The interlock chooser of the add command: shown modally with `owner`, it answers the
+// chosen definition of the library (not owned), or null when the user cancelled. Until
+// the chooser is installed, nothing can be chosen.
+using TChoixAsservissement =
+    std::function<TPl_Asservissement*(QWidget* owner, TListeAsservissements* bibliotheque, int langue)>;
+TChoixAsservissement& ChoixAsservissementEditeur();
+
+// Login name of the user running the program (UTF-8); empty when it cannot be read.
+std::string NomUtilisateurSession();
