@@ -357,7 +357,8 @@ bool TAPP_Dlg_Parametrage::FormClose()
     switch (Prompt().Message(question.toStdString(), Texte(0).toStdString(), PromptButtons::YesNoCancel,
                              PromptIcon::Warning)) {
     case PromptAnswer::Yes:
-        if (AFichier)
+        // A configuration opened from a file has one to save to, as one saved here has.
+        if (AFichier || !FichierConfig.isEmpty())
             BtnSaveClick();
         else
             BtnSaveAsClick();
