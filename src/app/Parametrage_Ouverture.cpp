@@ -167,7 +167,8 @@ void TAPP_Dlg_Parametrage::InitEditeurDonnees()
     ChargeBibliothequeAsservissements();
 }
 
-void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, QList<QPixmap>& images, QStringList& noms)
+void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, const QSize& taille, QList<QPixmap>& images,
+                                         QStringList& noms)
 {
     images.clear();
     noms.clear();
@@ -196,18 +197,19 @@ void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, QList<QPixmap
         if (p.isNull())
             continue; // an unreadable picture takes no index
         noms[images.size()] = QString::fromStdString(nom);
-        images.append(p);
+        // An image list holds pictures of one size.
+        images.append(p.size() == taille ? p : p.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }
 
 void TAPP_Dlg_Parametrage::ChargeTouchesRondes()
 {
-    ChargeTouches(QStringLiteral(".trm"), LstTouchesRondes, NomsTouchesRondes);
+    ChargeTouches(QStringLiteral(".trm"), QSize(61, 61), LstTouchesRondes, NomsTouchesRondes);
 }
 
 void TAPP_Dlg_Parametrage::ChargeTouchesCarrees()
 {
-    ChargeTouches(QStringLiteral(".tcm"), LstTouchesCarrees, NomsTouchesCarrees);
+    ChargeTouches(QStringLiteral(".tcm"), QSize(70, 50), LstTouchesCarrees, NomsTouchesCarrees);
 }
 
 void TAPP_Dlg_Parametrage::ChargeBibliothequeAsservissements()
