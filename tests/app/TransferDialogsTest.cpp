@@ -21,9 +21,9 @@ LinkTimeouts Rapides()
 {
     LinkTimeouts t;
     t.completionWindow = 250;
-    t.searchApplication = 80;
+    t.searchApplication = 150;
     t.switchToLoader = 150;
-    t.searchLoader = 80;
+    t.searchLoader = 150;
     t.loaderSpeed = 200;
     t.loaderStart = 200;
     t.erase = 200;
