@@ -1,0 +1,558 @@
+// Configuration (.qcf) and message-panel (.qmf) files: layout, stream, round trips, and the
+// loads and saves that must fail without losing anything.
+#include "Hwi_gestionqcf.h"
+#include "Pl_Asservissement.h"
+#include "Pl_Config.h"
+#include "ProgramFolder.h"
+#include "Prompt.h"
+#include "WriteLimit.h"
+#include "XmlSeal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lit(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Ecrit(const fs::path& p, const std::string& texte)
+{
+    std::ofstream(p, std::ios::binary) << texte;
+}
+
+// A text as libxml2 writes it in an attribute.
+std::string Echappe(const std::string& texte)
+{
+    std::string r;
+    for (char c : texte) {
+        switch (c) {
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '&': r += "&amp;"; break;
+        case '"': r += "&quot;"; break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+// The seal and the stream's seal field aside.
+std::string SansSceau(std::string texte)
+{
+    texte = std::regex_replace(texte, std::regex("<KorvaneLock Value=\"[0-9]+\"/>"), "<KorvaneLock/>");
+    return std::regex_replace(texte, std::regex("H0[0-9A-F][0-9]+\"/>"), "H\"/>");
+}
+
+class QcfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("qtrqcf-" + std::to_string(::getpid()) + "-"
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(map_.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Chemin(const char* nom) const { return (dir_ / nom).string(); }
+    int NombreFichiers() const
+    {
+        int n = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_))
+            ++n;
+        return n;
+    }
+
+    std::unique_ptr<TConfig_Etendu> Nouvelle() { return std::make_unique<TConfig_Etendu>(&map_); }
+
+    // Edits a saved file and seals it again, as if the program had written it that way.
+    static void Modifie(const std::string& chemin, const std::string& de, const std::string& vers)
+    {
+        std::string texte = Lit(chemin);
+        const auto at = texte.find(de);
+        ASSERT_NE(at, std::string::npos) << de;
+        texte.replace(at, de.size(), vers);
+        Ecrit(chemin, texte);
+        ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(chemin), 1);
+    }
+
+    int Charge(const std::string& chemin, std::unique_ptr<TConfig_Etendu>* sortie = nullptr)
+    {
+        auto c = Nouvelle();
+        const int statut = TGestionQcf().ChargeConfigQcf(c.get(), chemin);
+        if (sortie)
+            *sortie = std::move(c);
+        return statut;
+    }
+
+    // A configuration touching every element of the file.
+    std::unique_ptr<TConfig_Etendu> Complete()
+    {
+        auto c = Nouvelle();
+        c->SetDescription("Essai");
+        c->SetGenerateur("123456");
+        c->SetDate(45323.5);
+        c->SetTensionAlim("24V");
+        TArchiHard* archi = c->ArchiHard;
+
+        auto* p = Component::Create<TModPui>(archi, "Modul_0");
+        p->SetTypeModul(18);
+        p->SetGenericName("Bloc_0");
+        p->SetUserName("Maitre");
+        p->SetIdentifiant(0);
+        p->SetAdresseI2C(0x20);
+        p->SetTypeHW(1);
+        auto* el = CreeEntLog({p, 0, 1, "E1"});
+        el->SetUsed();
+        auto* ea = CreeEntAnalog({p, 0, 2, "A1"});
+        ea->SetUsed();
+        ea->SetUserLabel("Temp");
+        auto* s4 = CreeSortie({p, 0, 3, "S4"});
+        s4->SetUsed();
+        s4->SetMode(3);
+        s4->SetCligno(2);
+        s4->SetClignoInv();
+        s4->SetJN();
+        auto* s5 = CreeSortie({p, 1, 4, "S5"});
+        s5->SetMode(0);
+        p->SetClignotement(300, 5, 6, 0x1234, 7, 8);
+        p->SetModeNuit(8, 4);
+        TDefilement* d = p->AjouteDefilement(3);
+        d->AjouteEtape(0, "101010101010101010101010", 300);
+        d->AjouteEtape(1, "010101010101010101010101", 65535);
+        TTonalite* t = p->AjouteTonaliteId(5, 0xFF);
+        t->AjouteSeqTonal(0, 1, 2, 0x1F40, 100);
+        t->AjouteSeqTonal(1, 2, 3, 0x0FA0, 200);
+        TTonalite* lib = p->AjouteTonaliteId(6, 7);
+        lib->AjouteSeqTonal(0, 0, 0, 1, 1); // a library tone travels without its steps
+        p->SetZandorTones(1, 2, 3);
+        p->SetRatioMPower(0x64, 0x1E);
+        p->SetTonesLevel(1, 10, 11);
+        p->SetTonesLevel(2, 20, 21);
+        p->SetTonesLevel(3, 30, 31);
+        p->SetParamPmv(4, 2);
+        p->GetObjetParamPmv()->AjouteMessPmv(0, 1, "BONJOUR", "", "NULL");
+        p->GetObjetParamPmv()->AjouteMessPmv(1, 2, "A", "B", "C");
+
+        auto* k = Component::Create<TModCde>(archi, "Modul_5");
+        k->SetTypeModul(5);
+        k->SetGenericName("Quarnel_5");
+        k->SetIdentifiant(5);
+        k->SetAdresseI2C(0x40);
+        k->SetBarGraph();
+        k->SetTypeHW(2);
+        auto* touche = CreeTouche({k, 0, 1, "T1"});
+        touche->SetImageFile("fleche.trm");
+        CreeEntLog({k, 0, 7, "K1"});
+        CreeEntAnalog({k, 0, 8, "KA"});
+        CreeVoyant({k, 0, 1, "Led_T1"});
+        auto* b = Component::Create<TMessBlc>(k, "MessBlc_0");
+        b->SetNumMess(2);
+        b->SetCoefMultiplicateur(70000);
+        b->SetCoefResolution(10);
+        b->SetCoefOffset(0);
+        b->SetSeparateur(",");
+        k->SetParamQuarnel(0x80);
+
+        auto* m = Component::Create<TModInt>(archi, "ModInt_10");
+        m->SetTypeModul(31);
+        m->SetGenericName("Int_Anemo");
+        m->SetIdentifiant(10);
+        for (int i = 0; i < TModInt::NbVal; ++i)
+            m->Val[i] = static_cast<unsigned char>(i * 3);
+
+        auto* a = Component::Create<TPl_Asservissement>(c.get(), "ASSERV_0");
+        a->Identifiant = 0x12345;
+        a->SetUserName("Feux");
+        a->AjouteAssInOut(1, 0, 0x10, 0, 1);
+        a->AjouteAssInOut(1, 1, 0x10, 5, 7);
+        a->NbEntrees = 2;
+        a->AjouteAssInOut(0, 0, 0x20, 0, 3);
+        a->NbSorties = 1;
+        a->AjouteAssMess(0, 4);
+        a->NbMessages = 1;
+
+        c->Parameters->SetNbReinjection(3);
+        c->Parameters->SetNbChargeOuverte(5);
+        c->Parameters->SetNbCourtCircuit(5);
+        c->Parameters->SetTempoVeille(3000);
+        c->Parameters->SetTempoArret(6000);
+        c->Parameters->SetTimeOutLockArret(100);
+
+        auto* mess = Component::Create<TMess>(c->Messages, "Mess_2");
+        mess->SetUserName("Alarme");
+        mess->SetGenName("Mess_2");
+        mess->SetMessage("D\xE9" "faut");
+        return c;
+    }
+
+    fs::path dir_;
+    TGestionParam map_;
+};
+
+} // namespace
+
+TEST_F(QcfTest, OutputAndAnalogInputInStreamAndFile)
+{
+    auto c = Complete();
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(TGestionQcf().SauveConfigQcf(c.get(), chemin), 1);
+    const std::string flux = c->DataE2prom->GetData();
+    EXPECT_NE(flux.find("9002S4102032011300401360105013701180109011"), std::string::npos) << flux;
+    EXPECT_NE(flux.find("8002A1102023011204Temp"), std::string::npos) << flux;
+    char prefixe[5];
+    std::snprintf(prefixe, sizeof prefixe, "%04X", static_cast<unsigned>(flux.size()));
+    EXPECT_EQ(flux.substr(0, 4), prefixe);
+    EXPECT_EQ(flux.substr(4, 2), "AB");
+    const std::string texte = Lit(chemin);
+    EXPECT_NE(texte.find("<Sortie GenericLabel=\"S4\" Position=\"03\" Used=\"Yes\" UserLabel=\"\" Mode=\"Def\" "
+                         "MaintVeille=\"No\" Cligno=\"S1\" ClignoInv=\"Yes\" Chouv=\"No\" JN=\"Yes\"/>"),
+              std::string::npos) << texte;
+    EXPECT_EQ(texte.rfind("<?xml version=\"1.0\" encoding=\"iso-8859-15\"?>\n<Config>\n  <InfoGenerales", 0), 0u);
+    // The stream is the file's last element and equals the model's.
+    EXPECT_NE(texte.find("<DataEncrypt Value=\"" + Echappe(flux) + "\"/>\n</Config>"), std::string::npos);
+    EXPECT_TRUE(TGestionSignXml().Is_XML_KorvaneFile(chemin));
+    EXPECT_EQ(NombreFichiers(), 1);
+}
+
+TEST_F(QcfTest, LayoutOfModulesAndValueForms)
+{
+    auto c = Complete();
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(TGestionQcf().SauveConfigQcf(c.get(), chemin), 1);
+    const std::string texte = Lit(chemin);
+    const char* attendus[] = {
+        "<InfoGenerales Description=\"Essai\" Generateur=\"123456\" Date=\"01/02/2024 12:00:00\"/>",
+        "<Archi_Hardware TensionAlim=\"24V\">",
+        "<Module_BP TypeModul=\"12\" GenericName=\"Bloc_0\" UserName=\"Maitre\" Identifiant=\"00\" Adresse_I2C=\"20\" Type_HW=\"01\">",
+        "<Sortie GenericLabel=\"S5\" Position=\"04\" Used=\"No\" UserLabel=\"\" Mode=\"Perm\"",
+        "<Clignotement S0_Tb=\"002C\" S0_TOn=\"05\" S0_TOff=\"06\" S1_Tb=\"0034\" S1_TOn=\"07\" S1_TOff=\"08\"/>",
+        "<Step Num=\"1\" Sequence=\"010101010101010101010101\" Timing=\"65535\"/>",
+        "<StepTonal Num=\"0\" Signal=\"Type_2\" Traitement=\"Increment\" Freq=\"1F40\" Timing=\"0064\"/>",
+        "<Tonalite Position=\"06\" Id=\"07\"/>",
+        "<Tones_Level J1=\"0A\" N1=\"0B\" J2=\"14\" N2=\"15\" J3=\"1E\" N3=\"1F\"/>",
+        "<Param NbCartes=\"04\" Matrice=\"Discontinue\">",
+        "<Message Num=\"00\" Type=\"Clignotant\" Text_1=\"BONJOUR\" Text_2=\"\" Text_3=\"NULL\"/>",
+        "<Module_CD TypeModul=\"05\" GenericName=\"Quarnel_5\" UserName=\"\" Identifiant=\"05\" BarGraph=\"Yes\" Type_HW=\"02\" Adresse_I2C=\"40\">",
+        "<Touche GenericLabel=\"T1\" Position=\"01\" ImageFile=\"fleche.trm\" UserLabel=\"\"/>",
+        "<MessBlc_Indic SEQ=\"01\" NumMess=\"02\" Module_ID=\"FF\" Position_ID=\"FF\" CoefMultiplicateur=\"1170\"",
+        "<Voyant_RetroEclairage Value=\"80\"/>",
+        "<Module_Int TypeModul=\"1F\" GenericName=\"Int_Anemo\" UserName=\"\" Identifiant=\"0A\">",
+        "Val_19=\"39\"/>",
+        "<Asservissement Classement=\"0\" Id=\"2345\" UserName=\"Feux\">",
+        "<Entree Num=\"1\" Module=\"05\" Position=\"07\"/>",
+        "<Sortie Num=\"0\" Module=\"00\" Position=\"03\"/>",
+        "<Message Num=\"0\" Mess=\"04\"/>",
+        "<Nb_Reinjection Value=\"03\"/>",
+        "<TimeOut_LockArret Value=\"0064\"/>",
+        "<Message_systeme Classement=\"2\" UserName=\"Alarme\" GenName=\"Mess_2\" Message=\"D\xE9" "faut\"/>",
+        "<KorvaneLock Value=\"",
+        "<DataEncrypt Value=\""};
+    std::size_t pos = 0;
+    for (const char* a : attendus) {
+        const auto trouve = texte.find(a, pos);
+        ASSERT_NE(trouve, std::string::npos) << a << "\n" << texte;
+        pos = trouve;
+    }
+    EXPECT_EQ(texte.find("Num=\"0\" Signal=\"Type_1\""), std::string::npos); // library tone: no steps
+}
+
+TEST_F(QcfTest, SaveReloadSaveGivesTheSameFile)
+{
+    auto c = Complete();
+    const std::string premier = Chemin("premier.qcf"), second = Chemin("second.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(premier), 1);
+    std::unique_ptr<TConfig_Etendu> relu;
+    ASSERT_EQ(Charge(premier, &relu), 255);
+    EXPECT_EQ(relu->DataE2prom->GetData(), ""); // made again at each save
+    ASSERT_EQ(relu->SauveConfigQcf(second), 1);
+    EXPECT_EQ(SansSceau(Lit(premier)), SansSceau(Lit(second)));
+
+    // What came back, beyond the file's words.
+    TModPui* p = relu->ArchiHard->GetModPui("Modul_0");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetSortie(4)->GetMode(), 2);               // Mode 0 saved "Perm"
+    EXPECT_EQ(p->GetObjetParamPmv()->GetMatrice(), 1);      // Matrice 2 saved "Discontinue"
+    EXPECT_EQ(p->GetTonalite(5)->GetNbSeqTonal(), 2);
+    EXPECT_EQ(p->GetTonalite(6)->GetNbSeqTonal(), 0);
+    EXPECT_EQ(p->GetDefilement(3)->GetEtape(1)->GetTiming(), 65535);
+    std::string t3;
+    p->GetObjetParamPmv()->GetMessPmv(0)->GetTexte(3, t3);
+    EXPECT_EQ(t3, "NULL");
+    TModCde* k = relu->ArchiHard->GetModCde("Modul_5");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->GetMessBlc(0)->GetCoefMultiplicateur(), 0x1170);
+    EXPECT_EQ(k->GetTouche(1)->GetImageFile(), "fleche.trm");
+    EXPECT_EQ(relu->ArchiHard->GetModInt("ModInt_10")->Val[19], 57);
+    TPl_Asservissement* a = relu->GetAsservissement(0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Identifiant, 0x2345u);
+    EXPECT_EQ(a->NbEntrees, 2);
+    EXPECT_EQ(a->NbSorties, 1);
+    EXPECT_EQ(a->NbMessages, 1);
+    EXPECT_EQ(a->GetAssInOut(1, 1)->GetModule(), 5);
+    EXPECT_EQ(relu->Messages->GetMess(2)->GetMessage(), "D\xE9" "faut");
+    EXPECT_DOUBLE_EQ(relu->GetDate(), 45323.5);
+    std::string p1, p2, p3, p4;
+    relu->Parameters->GetUserPass(p1, p2, p3, p4); // never in a .qcf: from the map
+    EXPECT_EQ(p1 + p2 + p3 + p4, "1234");
+}
+
+TEST_F(QcfTest, RebuildOfTheStoredStreamLoadsIntoTheSameConfiguration)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    auto c = Complete();
+    const std::string original = Chemin("original.qcf"), relu = Chemin("relu.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(original), 1);
+    const std::string flux = c->DataE2prom->GetData();
+    ASSERT_EQ(c->ReconstruitConfigQcf(relu, flux.data() + 4, static_cast<int>(flux.size() - 4)), 1)
+        << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    EXPECT_NE(Lit(relu).find("<DataEncrypt Value=\"" + Echappe(flux) + "\"/>"), std::string::npos);
+    std::unique_ptr<TConfig_Etendu> charge;
+    ASSERT_EQ(Charge(relu, &charge), 255);
+    const std::string resauve = Chemin("resauve.qcf");
+    ASSERT_EQ(charge->SauveConfigQcf(resauve), 1);
+    EXPECT_EQ(SansSceau(Lit(original)), SansSceau(Lit(resauve)));
+    // A count that the prefix could not have given is refused.
+    EXPECT_EQ(c->ReconstruitConfigQcf(Chemin("x.qcf"), flux.data() + 4, -2), 0);
+    EXPECT_EQ(c->ReconstruitConfigQcf(Chemin("x.qcf"), flux.data() + 4, static_cast<int>(flux.size()), 10), 0);
+    EXPECT_FALSE(fs::exists(Chemin("x.qcf")));
+}
+
+TEST_F(QcfTest, ChangedOrBadFilesAreRefused)
+{
+    auto c = Complete();
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(chemin), 1);
+    const std::string bon = Lit(chemin);
+
+    // One byte changed after sealing.
+    std::string change = bon;
+    change[change.find("Essai")] = 'F';
+    Ecrit(chemin, change);
+    EXPECT_EQ(Charge(chemin), 0);
+
+    struct Cas { const char* de; const char* vers; int statut; };
+    const Cas cas[] = {
+        {"Identifiant=\"00\" Adresse_I2C=\"20\"", "Identifiant=\"0a\" Adresse_I2C=\"20\"", 6},
+        {"Generateur=\"123456\"", "Generateur=\"\"", 4},
+        {"Date=\"01/02/2024 12:00:00\"", "Date=\"hier\"", 4},
+        {"TensionAlim=\"24V\"", "TensionAlim=\"\"", 6},
+        {"Identifiant=\"05\"", "Identifiant=\"00\"", 6},       // two modules named Modul_0
+        {"Classement=\"0\" Id=\"2345\"", "Classement=\"x\" Id=\"2345\"", 38},
+        {"Id=\"2345\"", "Id=\"23\"", 38},
+        {"<Clignotement", "<Clignotement_", 20},               // a module that would lose data
+        {"J2=\"14\" N2=\"15\" J3=\"1E\" N3=\"1F\"", "", 61},
+        {"GenericLabel=\"S5\"", "GenericLabel=\"\"", 17},
+        {"Mess=\"04\"", "Mess=\"G0\"", 85},
+        {"<Tonalite Position=\"06\"", "<Tonalite Position=\"05\"", 55}, // two tones at one position
+        {"<Step Num=\"1\"", "<Step Num=\"0\"", 23},            // two steps with one number
+        {"<Message Num=\"01\"", "<Message Num=\"00\"", 70},    // two panel messages with one number
+        {"Timing=\"65535\"", "Timing=\"65536\"", 23},
+        {"Classement=\"2\"", "Classement=\"deux\"", 76},
+    };
+    for (const Cas& k : cas) {
+        Ecrit(chemin, bon);
+        Modifie(chemin, k.de, k.vers);
+        EXPECT_EQ(Charge(chemin), k.statut) << k.de << " -> " << k.vers;
+    }
+    // Two interlocks and two system messages with one Classement.
+    Ecrit(chemin, bon);
+    Modifie(chemin, "</Asservissements>",
+            "<Asservissement Classement=\"0\" Id=\"0001\" UserName=\"\"/></Asservissements>");
+    EXPECT_EQ(Charge(chemin), 38);
+    Ecrit(chemin, bon);
+    Modifie(chemin, "</Messages_systeme>",
+            "<Message_systeme Classement=\"2\" UserName=\"\" GenName=\"\" Message=\"\"/></Messages_systeme>");
+    EXPECT_EQ(Charge(chemin), 76);
+}
+
+TEST_F(QcfTest, LenientReadsThatLoseNothing)
+{
+    auto c = Complete();
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(chemin), 1);
+    const std::string bon = Lit(chemin);
+    std::unique_ptr<TConfig_Etendu> relu;
+
+    // An empty separator reads as the blank a new slot holds.
+    Modifie(chemin, "Separateur=\",\"", "Separateur=\"\"");
+    ASSERT_EQ(Charge(chemin, &relu), 255);
+    EXPECT_EQ(relu->ArchiHard->GetModCde("Modul_5")->GetMessBlc(0)->GetSeparateur(), " ");
+
+    // Dates of other workstations.
+    for (const char* date : {"2024-02-01T12:00:00", "1/2/2024 12:00"}) {
+        Ecrit(chemin, bon);
+        Modifie(chemin, "Date=\"01/02/2024 12:00:00\"", std::string("Date=\"") + date + "\"");
+        ASSERT_EQ(Charge(chemin, &relu), 255) << date;
+        EXPECT_DOUBLE_EQ(relu->GetDate(), 45323.5) << date;
+    }
+
+    // Words outside the tables take the row's default; a bad Type_HW reads as 255.
+    Ecrit(chemin, bon);
+    Modifie(chemin, "Mode=\"Perm\"", "Mode=\"perm\"");
+    Modifie(chemin, "Cligno=\"S1\"", "Cligno=\"s0\"");
+    Modifie(chemin, "Type_HW=\"01\"", "Type_HW=\"XY\"");
+    ASSERT_EQ(Charge(chemin, &relu), 255);
+    TModPui* p = relu->ArchiHard->GetModPui("Modul_0");
+    EXPECT_EQ(p->GetSortie(4)->GetMode(), 2);
+    EXPECT_EQ(p->GetSortie(3)->GetCligno(), 0);
+    EXPECT_EQ(p->GetTypeHW(), 255);
+
+    // Without general parameters the map gives them.
+    Ecrit(chemin, bon);
+    std::string texte = Lit(chemin);
+    texte = std::regex_replace(texte, std::regex("<Parametres_Generaux>[\\s\\S]*</Parametres_Generaux>"),
+                               "<Parametres_Generaux/>");
+    Ecrit(chemin, texte);
+    ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(chemin), 1);
+    ASSERT_EQ(Charge(chemin, &relu), 255);
+    EXPECT_EQ(relu->Parameters->GetTempoVeille(), 0x0258);
+}
+
+TEST_F(QcfTest, TextsThatTheFileOrTheStreamCouldMisread)
+{
+    auto c = Complete();
+    c->ArchiHard->GetModPui("Modul_0")->SetUserName("NULL");
+    c->SetDescription(std::string("Ligne\x01" "A\x1F", 8));
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(chemin), 1);
+    const std::string flux = c->DataE2prom->GetData();
+    EXPECT_NE(flux.find("c00212106Bloc_0204NULL302"), std::string::npos);
+    EXPECT_NE(flux.find("B006LigneA"), std::string::npos);
+    const std::string texte = Lit(chemin);
+    EXPECT_EQ(texte.find('\x01'), std::string::npos);
+    EXPECT_EQ(texte.find('\x1F'), std::string::npos);
+    std::unique_ptr<TConfig_Etendu> relu;
+    ASSERT_EQ(Charge(chemin, &relu), 255);
+    EXPECT_EQ(relu->ArchiHard->GetModPui("Modul_0")->GetUserName(), "NULL");
+    EXPECT_EQ(relu->GetDescription(), "LigneA");
+    // Non-ASCII text goes through the file's encoding and back unchanged.
+    EXPECT_NE(texte.find("D\xE9" "faut"), std::string::npos);
+    EXPECT_EQ(relu->Messages->GetMess(2)->GetMessage(), "D\xE9" "faut");
+}
+
+TEST_F(QcfTest, AFailedSaveLeavesThePreviousFileAndTheModel)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    const std::string chemin = Chemin("essai.qcf");
+    Ecrit(chemin, "ancien");
+    auto c = Complete();
+    c->DataE2prom->SetData("avant");
+
+    c->ArchiHard->GetModPui("Modul_0")->SetUserName(std::string(256, 'x'));
+    EXPECT_EQ(c->SauveConfigQcf(chemin), 0);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("255"), std::string::npos);
+    EXPECT_EQ(Lit(chemin), "ancien");
+    EXPECT_EQ(c->DataE2prom->GetData(), "avant");
+    EXPECT_EQ(NombreFichiers(), 1);
+
+    // A stream beyond four prefix digits.
+    c->ArchiHard->GetModPui("Modul_0")->SetUserName("Maitre");
+    for (int n = 0; n < 40; ++n) {
+        auto* m = Component::Create<TMess>(c->Messages, "Mess_" + std::to_string(n));
+        if (m)
+            m->SetMessage(std::string(250, 'm'));
+    }
+    for (int n = 1; n < 255; ++n) {
+        auto* a = Component::Create<TPl_Asservissement>(c.get(), "ASSERV_" + std::to_string(n));
+        a->SetUserName(std::string(250, 'a'));
+    }
+    EXPECT_EQ(c->SauveConfigQcf(chemin), 0);
+    ASSERT_EQ(prompt.Messages().size(), 2u);
+    EXPECT_NE(prompt.Messages()[1].find("65535"), std::string::npos);
+    EXPECT_EQ(Lit(chemin), "ancien");
+    EXPECT_EQ(c->DataE2prom->GetData(), "avant");
+    EXPECT_EQ(NombreFichiers(), 1);
+
+    // A folder that does not exist.
+    EXPECT_EQ(Complete()->SauveConfigQcf(Chemin("absent/essai.qcf")), 0);
+
+    // A disk that fills up while writing: the previous file stays whole, nothing is left.
+    auto complete = Complete();
+    EXPECT_FALSE(SaveWithFileSizeLimit([&] { return complete->SauveConfigQcf(chemin) == 1; }, 4096));
+    EXPECT_FALSE(SaveWithFileSizeLimit([&] { return complete->SauveMessagesQmf(chemin) == 1; }, 200));
+    EXPECT_EQ(Lit(chemin), "ancien");
+    EXPECT_EQ(NombreFichiers(), 1);
+    ASSERT_EQ(complete->SauveConfigQcf(chemin), 1);
+    EXPECT_EQ(Charge(chemin), 255);
+}
+
+TEST_F(QcfTest, MessagePanelFileRoundTrip)
+{
+    auto c = Complete();
+    auto* autre = Component::Create<TModPui>(c->ArchiHard, "Modul_1"); // not a panel block
+    autre->SetTypeModul(10);
+    autre->SetGenericName("Morwen_1");
+    autre->SetIdentifiant(1);
+    c->Parameters->SetUserPass("9", "8", "7", "6");
+    const std::string chemin = Chemin("panneau.qmf");
+    ASSERT_EQ(c->SauveMessagesQmf(chemin), 1);
+    const std::string texte = Lit(chemin);
+    EXPECT_NE(texte.find("<Archi_Hardware>"), std::string::npos);
+    EXPECT_EQ(texte.find("Morwen_1"), std::string::npos);
+    EXPECT_EQ(texte.find("Sortie"), std::string::npos);
+    EXPECT_EQ(texte.find("DataEncrypt"), std::string::npos);
+    EXPECT_NE(texte.find("<UserPass Pass1=\"9\" Pass2=\"8\" Pass3=\"7\" Pass4=\"6\"/>"), std::string::npos);
+
+    auto relu = Nouvelle();
+    ASSERT_EQ(TGestionQcf().ChargeMessagesQmf(relu.get(), chemin), 255);
+    EXPECT_EQ(relu->GetTensionAlim(), "0");
+    TModPui* p = relu->ArchiHard->GetModPui("Modul_0");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetObjetParamPmv()->GetNbMessPmv(), 2);
+    EXPECT_EQ(p->GetNbSorties(), 0);
+    unsigned char retro = 0;
+    EXPECT_TRUE(relu->ArchiHard->GetModCde("Modul_5")->GetParamQuarnel(retro));
+    EXPECT_EQ(retro, 0x80);
+    EXPECT_EQ(relu->ArchiHard->GetModInt("ModInt_10")->Val[1], 3);
+    std::string p1, p2, p3, p4;
+    relu->Parameters->GetUserPass(p1, p2, p3, p4);
+    EXPECT_EQ(p1 + p2 + p3 + p4, "9876");
+    EXPECT_EQ(relu->Parameters->GetNbReinjection(), 3); // from the map
+
+    // A configuration file read as a panel file keeps only the modules' panel parts.
+    const std::string qcf = Chemin("essai.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(qcf), 1);
+    auto commeQmf = Nouvelle();
+    ASSERT_EQ(TGestionQcf().ChargeMessagesQmf(commeQmf.get(), qcf), 255);
+    EXPECT_EQ(commeQmf->ArchiHard->GetModPui("Modul_0")->GetNbSorties(), 0);
+    EXPECT_NE(commeQmf->GetAsservissement(0), nullptr);
+
+    // A map without a numeric general parameter fails every load.
+    TGestionParam incomplet;
+    incomplet.AjouteParamOrb("NBPBCOM", 0x7000, 1, 3);
+    TConfig_Etendu sansMap(&incomplet);
+    EXPECT_EQ(TGestionQcf().ChargeMessagesQmf(&sansMap, chemin), 46);
+}
+
+TEST(ShippedParameters, HoldTheGeneralParametersAndUserCodes)
+{
+    TGestionParam map;
+    ASSERT_TRUE(map.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+    for (const char* nom : {"NBPBCOM", "APP_NBCHOUV", "APP_NBCC", "APP_TEMPO_VEILLE_SYSTEME",
+                            "APP_TEMPO_ARRET_SYSTEME", "APP_TIMEOUT_LOCK_ARRET", "APP_INFO_USER_MOT_DE_PASSE1",
+                            "APP_INFO_USER_MOT_DE_PASSE2", "APP_INFO_USER_MOT_DE_PASSE3",
+                            "APP_INFO_USER_MOT_DE_PASSE4"})
+        EXPECT_NE(map.GetParamOrb(nom), nullptr) << nom;
+}
