@@ -4,6 +4,7 @@
 
 #include "App_CreationConfig.h"
 #include "App_LoadAppli.h"
+#include "App_dlg_relecturecfg.h"
 #include "AppPictures.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Catalogue.h"
@@ -62,10 +63,11 @@ const char* const kFiltreQcf = "Qcf Files (*.qcf)";
 std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)>& RelectureEditeur()
 {
     static std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)> relecture =
-        [](TAPP_Dlg_Parametrage& editeur, std::vector<char>&, int& nombre) {
-            // No read-back dialog in this build: no system can be reached.
+        [](TAPP_Dlg_Parametrage& editeur, std::vector<char>& tampon, int& nombre) {
             nombre = 0;
-            editeur.ResultatRelecture = 0;
+            TAPP_RelectureCfg dialogue(&editeur);
+            dialogue.InitFenetreParametrage(editeur.Langue, &editeur, &editeur.ResultatRelecture);
+            dialogue.LanceRelecture(reinterpret_cast<unsigned char*>(tampon.data()), &nombre);
         };
     return relecture;
 }
