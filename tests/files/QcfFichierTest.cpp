@@ -556,3 +556,20 @@ TEST(ShippedParameters, HoldTheGeneralParametersAndUserCodes)
                             "APP_INFO_USER_MOT_DE_PASSE4"})
         EXPECT_NE(map.GetParamOrb(nom), nullptr) << nom;
 }
+
+TEST_F(QcfTest, EmptyConfigurationWithoutGeneralParameters)
+{
+    TConfig_Etendu vide(nullptr);
+    vide.SetGenerateur("123456");
+    vide.SetDate(45323.0);
+    vide.SetTensionAlim("12V");
+    const std::string chemin = Chemin("vide.qcf");
+    ASSERT_EQ(vide.SauveConfigQcf(chemin), 1);
+    const std::string flux = vide.DataE2prom->GetData();
+    const std::string corps = "AB0001061234562" "0A01/02/2024C00312VDEFH0";
+    ASSERT_EQ(flux.substr(4, corps.size()), corps) << flux;
+    EXPECT_NE(Lit(chemin).find("<Parametres_Generaux/>"), std::string::npos);
+    // A root built without the parameter map cannot take the general parameters.
+    EXPECT_FALSE(TConfig_Etendu(nullptr).ChargeConfigQcf(chemin));
+    EXPECT_TRUE(Nouvelle()->ChargeConfigQcf(chemin));
+}
