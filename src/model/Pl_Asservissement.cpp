@@ -81,6 +81,21 @@ bool FamilleTropLongue(const TIniFile& ini, const std::string& prefixe, int capa
     return true;
 }
 
+// Copies the bindings "<prefixe>0" .. of `depuis` into new children of `vers`.
+template <class T>
+void CopieLiaisons(TPl_Asservissement* vers, const TPl_Asservissement* depuis,
+                   const std::string& prefixe, int nb)
+{
+    for (int i = 0; i < nb; ++i) {
+        const std::string nom = prefixe + std::to_string(i);
+        const T* b = depuis->Find<T>(nom);
+        if (b == nullptr)
+            continue;
+        if (T* copie = Component::Create<T>(vers, nom))
+            copie->Assign(b);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -573,17 +588,22 @@ bool TPl_Asservissement::Charge(const TIniFile& ini, int langue)
         InitEquations[static_cast<size_t>(n)] = new TEquation(this, &ini, TEquation::InitEquation, *v);
         NbInitEquations = n + 1;
     }
-    const std::pair<const char*, std::pair<int*, std::array<std::string, MaxTable>*>> tables[] = {
-        {"Def_", {&NbDef, &Def}},     {"Led_", {&NbLed, &Led}}, {"Activ_", {&NbActiv, &Activ}},
-        {"Bts_", {&NbBts, &Bts}},     {"Mod_", {&NbMod, &Mod}}, {"Ana_", {&NbAna, &Ana}},
+    struct Table {
+        const char* prefixe;
+        int* nombre;
+        std::array<std::string, MaxTable>* entrees;
     };
-    for (const auto& [prefixe, table] : tables)
+    const Table tables[] = {
+        {"Def_", &NbDef, &Def}, {"Led_", &NbLed, &Led}, {"Activ_", &NbActiv, &Activ},
+        {"Bts_", &NbBts, &Bts}, {"Mod_", &NbMod, &Mod}, {"Ana_", &NbAna, &Ana},
+    };
+    for (const Table& t : tables)
         for (int n = 0; n < MaxTable; ++n) {
-            const auto v = ini.Value(kControle, cle(prefixe, n));
+            const auto v = ini.Value(kControle, cle(t.prefixe, n));
             if (!v)
                 break;
-            (*table.second)[static_cast<size_t>(n)] = *v;
-            *table.first = n + 1;
+            (*t.entrees)[static_cast<size_t>(n)] = *v;
+            *t.nombre = n + 1;
         }
     return true;
 }
@@ -602,23 +622,12 @@ void TPl_Asservissement::Assign(const Component* source)
     Titre = s->Titre;
     TexteChoix = s->TexteChoix;
 
-    auto copieLiaisons = [&](const char* prefixe, int nb, auto* type) {
-        using T = std::remove_pointer_t<decltype(type)>;
-        for (int i = 0; i < nb; ++i) {
-            const std::string nom = prefixe + std::to_string(i);
-            const T* b = s->Find<T>(nom);
-            if (b == nullptr)
-                continue;
-            if (T* copie = Component::Create<T>(this, nom))
-                copie->Assign(b);
-        }
-    };
     NbEntrees = s->NbEntrees;
-    copieLiaisons("AssInput_", NbEntrees, static_cast<TAssInOut*>(nullptr));
+    CopieLiaisons<TAssInOut>(this, s, "AssInput_", NbEntrees);
     NbSorties = s->NbSorties;
-    copieLiaisons("AssOutput_", NbSorties, static_cast<TAssInOut*>(nullptr));
+    CopieLiaisons<TAssInOut>(this, s, "AssOutput_", NbSorties);
     NbMessages = s->NbMessages;
-    copieLiaisons("AssMess_", NbMessages, static_cast<TAssMess*>(nullptr));
+    CopieLiaisons<TAssMess>(this, s, "AssMess_", NbMessages);
 
     auto copieEquations = [&](const std::array<TEquation*, MaxEquations>& depuis,
                               std::array<TEquation*, MaxEquations>& vers, int nb, int type) {

@@ -37,20 +37,16 @@ unsigned char TArchiHard::GetModulesType(unsigned char type, std::string* noms) 
     unsigned char n = 0;
     for (int i = 0; i < NbModules; ++i) {
         const std::string nom = ModelFamily::Nom("Modul_", i);
-        unsigned char code = 0;
-        bool present = false;
+        const Component* trouve = nullptr;
         if (i < PremierModCde) {
-            if (TModPui* m = GetModPui(nom)) {
-                code = m->GetTypeModul();
-                present = true;
-            }
-        } else if (TModCde* m = GetModCde(nom)) {
-            code = m->GetTypeModul();
-            present = true;
+            if (TModPui* m = GetModPui(nom); m != nullptr && m->GetTypeModul() == type)
+                trouve = m;
+        } else if (TModCde* m = GetModCde(nom); m != nullptr && m->GetTypeModul() == type) {
+            trouve = m;
         }
-        if (present && code == type) {
+        if (trouve != nullptr) {
             if (noms != nullptr)
-                noms[n] = nom;
+                noms[n] = trouve->Name();
             ++n;
         }
     }

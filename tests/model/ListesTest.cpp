@@ -132,3 +132,147 @@ TEST_F(Listes, ShippedFileHoldsTheListsOtherPartsUse)
 }
 
 } // namespace
+
+// ---- Pick lists ----
+
+#include "Pl_Config.h"
+
+namespace {
+
+class ListesChoix : public FixturesDonnees {
+protected:
+    // A configuration built without a map: the pick lists do not read one.
+    TConfig_Etendu cfg_{nullptr};
+
+    TNbModules Nb(std::initializer_list<std::pair<int, unsigned char>> comptes)
+    {
+        TNbModules nb{};
+        for (auto [i, n] : comptes)
+            nb[i] = n;
+        return nb;
+    }
+
+    static std::vector<int> Ids(const TListe& l)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < l.GetNbElements(); ++i)
+            v.push_back(l.GetElement(i)->GetIdModule());
+        return v;
+    }
+};
+
+TEST_F(ListesChoix, KeysOfTwoKestaFromTheTemplateFile)
+{
+    const auto p = Scelle("InOut.xml", "<?xml version=\"1.0\"?><Listes><Liste Id=\"0001\" Type=\"Digital_Input\">"
+                                       "<Element TypeModule=\"01\" Position=\"04\"/></Liste></Listes>");
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(p));
+    ASSERT_TRUE(cfg_.CreeConfiguration(Nb({{NbMod_Kesta, 2}}), PasDeMaitre));
+
+    TListe choix(nullptr);
+    TListe::RemplitListeChoix(listes.GetListeParId(1), &cfg_, &choix, "Aucun");
+    EXPECT_EQ(choix.GetLibellesElements(), (std::vector<std::string>{"Aucun", "BP1/Kesta_A", "BP1/Kesta_B"}));
+    EXPECT_EQ(Ids(choix), (std::vector<int>{255, 5, 6}));
+    const TElement* premier = choix.GetElement(0);
+    EXPECT_EQ(premier->GetTypeModule(), 255);
+    EXPECT_EQ(premier->GetPosition(), 255);
+    EXPECT_EQ(premier->GetNomModule(), "");
+    const TElement* b = choix.GetElement(2);
+    EXPECT_EQ(b->GetTypeModule(), 1);
+    EXPECT_EQ(b->GetPosition(), 4);
+    EXPECT_EQ(b->GetNomGeneriqueModule(), "Kesta_B");
+    EXPECT_EQ(b->GetLibelleGenerique(), "BP1");
+
+    // The user's names win, except the placeholder labels.
+    TModCde* kestaB = cfg_.ArchiHard->GetModCde("Modul_6");
+    kestaB->SetUserName("Cab");
+    kestaB->GetTouche(4)->SetUserLabel(" (+)");
+    cfg_.ArchiHard->GetModCde("Modul_5")->GetTouche(4)->SetUserLabel("Klaxon");
+    choix.VideElements();
+    EXPECT_EQ(choix.GetNbElements(), 0);
+    TListe::RemplitListeChoix(listes.GetListeParId(1), &cfg_, &choix, "Aucun");
+    EXPECT_EQ(choix.GetLibellesElements(), (std::vector<std::string>{"Aucun", "Klaxon/Kesta_A", "BP1/Cab"}));
+    EXPECT_EQ(choix.GetElement(2)->GetNomGeneriqueModule(), "Kesta_B");
+}
+
+TEST_F(ListesChoix, OnlyConnectionsInUseAreOffered)
+{
+    ASSERT_TRUE(cfg_.CreeConfiguration(Nb({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}, {NbMod_Ostrel, 1}, {NbMod_Drenik, 1}}),
+                                       TypeMorwen));
+    TModPui* morwen = cfg_.ArchiHard->GetModPui("Modul_0");
+    TModPui* brakka = cfg_.ArchiHard->GetModPui("Modul_1");
+    TModCde* ostrel = cfg_.ArchiHard->GetModCde("Modul_5");
+    TModCde* drenik = cfg_.ArchiHard->GetModCde("Modul_6");
+
+    // Outputs: used and commanded only.
+    morwen->GetSortie(0)->SetUsed();
+    morwen->GetSortie(0)->SetMode(ModeCde);
+    morwen->GetSortie(1)->SetUsed();                    // permanent: not offered
+    morwen->GetSortie(2)->SetMode(ModeCde);             // not used: not offered
+    brakka->GetSortie(0)->SetUsed();
+    brakka->GetSortie(0)->SetMode(ModeCde);
+    brakka->GetSortie(0)->SetUserLabel(" (-)");
+    TListe sorties(nullptr);
+    sorties.SetType(2);
+    for (int p : {0, 1, 2})
+        sorties.AjouteElement(p, TypeMorwen, p);
+    sorties.AjouteElement(3, TypeBrakka, 0);
+    TListe choix(nullptr);
+    TListe::RemplitListeChoix(&sorties, &cfg_, &choix, "-");
+    EXPECT_EQ(choix.GetLibellesElements(), (std::vector<std::string>{"-", "Power_1/Morwen", "Power_1/Brakka"}));
+    EXPECT_EQ(Ids(choix), (std::vector<int>{255, 0, 1}));
+
+    // Inputs: a power module's in use; a keypad's key whatever its use, else its input.
+    morwen->GetEntLog(3)->SetUsed();
+    morwen->GetEntLog(3)->SetUserLabel("Batterie");
+    ostrel->GetEntLog(2)->SetUsed();
+    TListe entrees(nullptr);
+    entrees.SetType(0);
+    entrees.AjouteElement(0, TypeMorwen, 3);
+    entrees.AjouteElement(1, TypeMorwen, 2);            // not used
+    entrees.AjouteElement(2, TypeOstrel, 2);
+    entrees.AjouteElement(3, TypeOstrel, 1);            // not used
+    entrees.AjouteElement(5, TypeDrenik, 14);           // number 4 is missing: skipped
+    entrees.AjouteElement(6, TypeQuarnel, 0);           // no such module
+    entrees.AjouteElement(7, TypeMorwen, 3);            // past the count of 7: never read
+    choix.VideElements();
+    TListe::RemplitListeChoix(&entrees, &cfg_, &choix, "Aucun");
+    EXPECT_EQ(choix.GetLibellesElements(),
+              (std::vector<std::string>{"Aucun", "Batterie/Morwen", "Input_3/Ostrel", "LUX/Drenik"}));
+
+    // Analog inputs in use; lamps whatever their use.
+    morwen->GetEntAnalog(0)->SetUsed();
+    drenik->GetEntAnalog(0)->SetUsed();
+    TListe analog(nullptr);
+    analog.SetType(1);
+    analog.AjouteElement(0, TypeMorwen, 0);
+    analog.AjouteElement(1, TypeMorwen, 1);
+    analog.AjouteElement(2, TypeDrenik, 0);
+    choix.VideElements();
+    TListe::RemplitListeChoix(&analog, &cfg_, &choix, "Aucun");
+    EXPECT_EQ(choix.GetLibellesElements(), (std::vector<std::string>{"Aucun", "Mes_Batt/Morwen", "Temp/Drenik"}));
+
+    TListe lampes(nullptr);
+    lampes.SetType(2);
+    lampes.AjouteElement(0, TypeDrenik, 0);
+    lampes.AjouteElement(1, TypeDrenik, 6);             // no lamp at 6
+    choix.VideElements();
+    TListe::RemplitListeChoix(&lampes, &cfg_, &choix, "Aucun");
+    EXPECT_EQ(choix.GetLibellesElements(), (std::vector<std::string>{"Aucun", "Led_BP8/Drenik"}));
+}
+
+TEST_F(ListesChoix, ShippedTemplatesExpandAgainstABuiltConfiguration)
+{
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(Livre("InOut.xml")));
+    ASSERT_TRUE(cfg_.CreeConfiguration(Nb({{NbMod_Velgan, 1}, {NbMod_Quarnel, 1}, {NbMod_Valmo, 1}}), TypeVelgan));
+    TListe choix(nullptr);
+    TListe::RemplitListeChoix(listes.GetListeParId(1), &cfg_, &choix, "Aucun");
+    // Nothing in use yet: only the keys of the two keypads.
+    EXPECT_EQ(choix.GetNbElements(), 1 + 27 + 8);
+    TListe sorties(nullptr);
+    TListe::RemplitListeChoix(listes.GetListeParId(0x0003), &cfg_, &sorties, "Aucun");
+    EXPECT_EQ(sorties.GetNbElements(), 1);
+}
+
+} // namespace

@@ -1,2 +1,142 @@
-// Module simulator over pseudo-terminals.
+// Module simulator: stands for a QTR system on pseudo-terminal pairs, so the serial workers
+// can be tried without hardware. It owns the master side of each pair; the program opens the
+// slave path like any serial port. Each port carries one module that runs its application
+// (framed requests, 9600 baud), runs its boot loader (raw "U" and Intel HEX records, any
+// speed), or is absent (silent). It records every request with the speed the host had set
+// and can inject faults into its replies.
+//
+// Runs in its own thread; every public call is thread-safe.
 #pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qtrsim {
+
+enum class ModuleMode { Absent, Application, BootLoader };
+
+enum class Fault {
+    Silence,       // no reply at all
+    Refusal,       // the refused form of the reply ("O" tag turned "N"); no reply where none exists
+    ExtraByte,     // one byte more, in the same write
+    WrongCheck,    // wrong check digits (raw records: a wrong last echo character)
+    SlowFirstByte, // the reply starts after `delayMs`
+    SplitReply,    // the reply in two writes, `delayMs` apart (a loader reply before its terminator)
+};
+
+enum class Memory { Program, Configuration, Panel };
+
+struct Request {
+    int port = 0;
+    std::string text;   // framed: the text inside the frame; raw: the record or character
+    bool framed = false;
+    bool checkOk = true; // framed: the check digits matched
+    int baud = 0;        // speed the host had set when the request arrived
+    std::int64_t timeMs = 0;
+};
+
+class ModuleSimulator {
+public:
+    explicit ModuleSimulator(int ports = 1);
+    ~ModuleSimulator();
+    ModuleSimulator(const ModuleSimulator&) = delete;
+    ModuleSimulator& operator=(const ModuleSimulator&) = delete;
+
+    // Opens the pseudo-terminals and starts the thread. False (see Error()) when it cannot.
+    bool Start();
+    void Stop();
+    std::string Error() const;
+
+    int PortCount() const { return static_cast<int>(ports_.size()); }
+    std::vector<std::string> PortPaths() const;
+    // The paths joined by ':', as QTRSETUP_PORTS wants them.
+    std::string PortList() const;
+
+    void SetMode(int port, ModuleMode mode);
+    // Takes the port away as an unplugged adapter would: the host's next read or write fails.
+    void Unplug(int port);
+    ModuleMode Mode(int port) const;
+    // After an accepted "Y" the module goes to its loader (as after the unplug and replug the
+    // program asks for). On by default.
+    void SetSwitchGoesToLoader(bool on);
+
+    // Applies `fault` to the next `count` replies (-1: all) of `port` (-1: any port) whose
+    // request text starts with `prefix`.
+    void InjectFault(Fault fault, int port = -1, const std::string& prefix = "", int count = -1,
+                     int delayMs = 0);
+    void ClearFaults();
+
+    std::uint8_t Byte(Memory m, int address) const;
+    std::vector<std::uint8_t> Bytes(Memory m, int address, int count) const;
+    void SetBytes(Memory m, int address, const std::vector<std::uint8_t>& bytes);
+    void SetText(Memory m, int address, const std::string& bytes);
+    void FillMemory(Memory m, std::uint8_t value);
+
+    // State table of the application side.
+    void SetPresence(const std::string& nineSlots); // "O" present, anything else absent
+    void SetStatePage(int module, int page, const std::string& digits32);
+    bool ManualMode() const;
+
+    std::vector<Request> Requests() const;
+    std::vector<Request> Requests(int port) const;
+    std::vector<std::string> Texts(int port) const;
+    void ClearRequests();
+    // Waits until at least `count` requests are logged (all ports).
+    bool WaitForRequests(std::size_t count, int timeoutMs) const;
+
+private:
+    struct Pending {
+        std::int64_t due;
+        std::string bytes;
+    };
+    struct Port {
+        int master = -1;
+        int slave = -1; // kept open so the master never sees a hang-up between host sessions
+        std::string path;
+        ModuleMode mode = ModuleMode::Application;
+        std::string input;
+        std::vector<Pending> output;
+    };
+    struct FaultRule {
+        Fault fault;
+        int port;
+        std::string prefix;
+        int count;
+        int delayMs;
+    };
+
+    void Run();
+    void Parse(int index);
+    void Handle(int index, const std::string& text, bool framed, bool checkOk);
+    std::string AnswerApplication(int index, const std::string& text);
+    std::string AnswerLoader(int index, const std::string& record, bool* restart);
+    void Send(int index, const std::string& text, std::string reply, bool framed);
+    int HostBaud(int index) const;
+    void Wake();
+    std::vector<std::uint8_t>& Mem(Memory m);
+    const std::vector<std::uint8_t>& Mem(Memory m) const;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable logged_;
+    std::vector<Port> ports_;
+    std::vector<FaultRule> faults_;
+    std::vector<int> unplugged_;
+    std::vector<Request> log_;
+    std::vector<std::uint8_t> program_, config_, panel_;
+    std::string presence_ = "ONNNNNNNN";
+    std::map<std::pair<int, int>, std::string> pages_;
+    bool manual_ = false;
+    bool switchToLoader_ = true;
+    std::string error_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    int wake_[2] = {-1, -1};
+};
+
+} // namespace qtrsim

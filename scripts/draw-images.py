@@ -1,0 +1,450 @@
+#!/usr/bin/env python3
+"""Draws the simple pictures the windows load (icons, flags, banners, the loading
+animation) into Images/ and datas/. Standard library only; run from anywhere:
+
+    python3 scripts/draw-images.py
+
+The pictures are committed; run the script again only to change them."""
+
+import math
+import os
+import struct
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+GREY = (128, 128, 128)
+LIGHT = (220, 224, 232)
+NAVY = (0, 0, 128)
+BLUE = (30, 80, 200)
+RED = (200, 30, 40)
+GREEN = (20, 140, 40)
+YELLOW = (250, 200, 20)
+ORANGE = (240, 130, 20)
+# Bitmaps drawn over a window are see-through where they have the colour of their
+# bottom-left pixel: flags and banners keep a one-pixel margin of this colour.
+KEY = (255, 0, 255)
+
+# A 5 x 7 pixel font, enough for the words drawn here.
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00001", "01110"],
+    " ": ["00000"] * 7,
+}
+
+
+class Canvas:
+    def __init__(self, w, h, colour=WHITE):
+        self.w, self.h = w, h
+        self.px = [[colour] * w for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(max(0, y0), min(self.h, y1)):
+            row = self.px[y]
+            for x in range(max(0, x0), min(self.w, x1)):
+                row[x] = c
+
+    def frame(self, x0, y0, x1, y1, c, t=1):
+        self.rect(x0, y0, x1, y0 + t, c)
+        self.rect(x0, y1 - t, x1, y1, c)
+        self.rect(x0, y0, x0 + t, y1, c)
+        self.rect(x1 - t, y0, x1, y1, c)
+
+    def disc(self, cx, cy, r, c):
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.set(x, y, c)
+
+    def ring(self, cx, cy, r, c, t=1.5):
+        for y in range(int(cy - r) - 2, int(cy + r) + 3):
+            for x in range(int(cx - r) - 2, int(cx + r) + 3):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                if abs(d - r) <= t / 2:
+                    self.set(x, y, c)
+
+    def line(self, x0, y0, x1, y1, c, t=1):
+        n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        for i in range(n + 1):
+            x = x0 + (x1 - x0) * i / n
+            y = y0 + (y1 - y0) * i / n
+            if t > 1:
+                self.disc(x, y, t / 2, c)
+            else:
+                self.set(int(round(x)), int(round(y)), c)
+
+    def text(self, x, y, s, c, scale=1):
+        for ch in s:
+            g = FONT.get(ch.upper(), FONT[" "])
+            for gy, row in enumerate(g):
+                for gx, bit in enumerate(row):
+                    if bit == "1":
+                        self.rect(x + gx * scale, y + gy * scale, x + (gx + 1) * scale, y + (gy + 1) * scale, c)
+            x += 6 * scale
+
+    @staticmethod
+    def text_width(s, scale=1):
+        return (6 * len(s) - 1) * scale
+
+    def centred_text(self, y, s, c, scale=1):
+        self.text((self.w - self.text_width(s, scale)) // 2, y, s, c, scale)
+
+    def save_bmp(self, relative):
+        path = os.path.join(TOP, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        stride = (self.w * 3 + 3) & ~3
+        data = bytearray()
+        for y in range(self.h - 1, -1, -1):
+            row = bytearray()
+            for (r, g, b) in self.px[y]:
+                row += bytes((b, g, r))
+            row += b"\0" * (stride - len(row))
+            data += row
+        header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+        with open(path, "wb") as f:
+            f.write(header + info + data)
+
+
+def gif_frames(relative, frames, palette, delay_cs):
+    """Writes an endlessly looping GIF; frames are lists of rows of palette indexes."""
+    h = len(frames[0])
+    w = len(frames[0][0])
+    pal = list(palette) + [BLACK] * (256 - len(palette))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", w, h, 0xF7, 0, 0)  # global table of 256 colours
+    for c in pal:
+        out += bytes(c)
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        out += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, 0x04, delay_cs, 0, 0)
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0)
+        out += bytes((8,)) + lzw_blocks([i for row in frame for i in row])
+    out += b"\x3B"
+    path = os.path.join(TOP, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def lzw_blocks(indexes):
+    # Plain 9-bit codes with a clear code often enough that the code table never grows
+    # past 9 bits: simple, valid, and small enough for a little animation.
+    clear, end = 256, 257
+    codes = []
+    run = 0
+    for i in indexes:
+        if run == 0:
+            codes.append(clear)
+        codes.append(i)
+        run = (run + 1) % 250
+    codes.append(end)
+    bits = 0
+    nbits = 0
+    data = bytearray()
+    for c in codes:
+        bits |= c << nbits
+        nbits += 9
+        while nbits >= 8:
+            data.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+    if nbits:
+        data.append(bits & 0xFF)
+    out = bytearray()
+    for k in range(0, len(data), 255):
+        chunk = data[k:k + 255]
+        out += bytes((len(chunk),)) + chunk
+    return bytes(out + b"\0")
+
+
+# --------------------------------------------------------------------------------------
+# Flags
+
+def flag(relative, w, h, draw):
+    c = Canvas(w, h, KEY)
+    inner = Canvas(w - 2, h - 2, WHITE)
+    draw(inner)
+    for y in range(inner.h):
+        for x in range(inner.w):
+            c.px[y + 1][x + 1] = inner.px[y][x]
+    c.frame(1, 1, w - 1, h - 1, GREY)
+    c.save_bmp(relative)
+
+
+def vertical(colours):
+    def draw(c):
+        n = len(colours)
+        for i, col in enumerate(colours):
+            c.rect(c.w * i // n, 0, c.w * (i + 1) // n, c.h, col)
+    return draw
+
+
+def horizontal(colours, weights=None):
+    weights = weights or [1] * len(colours)
+    def draw(c):
+        total = sum(weights)
+        y = 0
+        for col, wgt in zip(colours, weights):
+            y1 = y + c.h * wgt // total
+            c.rect(0, y, c.w, y1 if col is not colours[-1] else c.h, col)
+            y = y1
+    return draw
+
+
+def uk(c):
+    c.rect(0, 0, c.w, c.h, (1, 33, 105))
+    c.line(0, 0, c.w - 1, c.h - 1, WHITE, 9)
+    c.line(0, c.h - 1, c.w - 1, 0, WHITE, 9)
+    c.line(0, 0, c.w - 1, c.h - 1, RED, 3)
+    c.line(0, c.h - 1, c.w - 1, 0, RED, 3)
+    c.rect(c.w // 2 - 8, 0, c.w // 2 + 8, c.h, WHITE)
+    c.rect(0, c.h // 2 - 8, c.w, c.h // 2 + 8, WHITE)
+    c.rect(c.w // 2 - 5, 0, c.w // 2 + 5, c.h, RED)
+    c.rect(0, c.h // 2 - 5, c.w, c.h // 2 + 5, RED)
+
+
+def globe(relative):
+    c = Canvas(22, 22, WHITE)
+    c.disc(11, 11, 10, (60, 130, 220))
+    c.ring(11, 11, 10, NAVY, 1.2)
+    for rx in (4.0, 8.0):
+        for k in range(0, 360, 3):
+            a = math.radians(k)
+            c.set(int(11 + rx * math.cos(a)), int(11 + 10 * math.sin(a)), WHITE)
+    c.rect(2, 10, 20, 11, WHITE)
+    c.rect(4, 5, 18, 6, WHITE)
+    c.rect(4, 16, 18, 17, WHITE)
+    c.rect(10, 1, 11, 21, WHITE)
+    c.save_bmp(relative)
+
+
+# --------------------------------------------------------------------------------------
+# Icons (button glyphs, drawn on the window's white)
+
+def icon(relative, w, h, draw):
+    c = Canvas(w, h, WHITE)
+    draw(c)
+    c.save_bmp(relative)
+
+
+def folder(c, x, y, w, h, col=YELLOW):
+    c.rect(x, y, x + w // 2, y + 5, col)
+    c.rect(x, y + 4, x + w, y + h, col)
+    c.frame(x, y + 4, x + w, y + h, ORANGE)
+
+
+def chip(c, x, y, w, h):
+    c.rect(x, y, x + w, y + h, (40, 40, 40))
+    for k in range(x + 3, x + w - 2, 6):
+        c.rect(k, y - 4, k + 3, y, GREY)
+        c.rect(k, y + h, k + 3, y + h + 4, GREY)
+
+
+def arrow(c, x0, y0, x1, y1, col):
+    c.line(x0, y0, x1, y1, col, 4)
+    a = math.atan2(y1 - y0, x1 - x0)
+    for s in (-1, 1):
+        c.line(x1, y1, x1 - 9 * math.cos(a + s * 0.6), y1 - 9 * math.sin(a + s * 0.6), col, 4)
+
+
+def hex_folder(c):
+    folder(c, 4, 10, 40, 30)
+    c.text(9, 22, "HEX", NAVY)
+
+
+def write_part(c):
+    chip(c, 52, 16, 30, 26)
+    c.text(4, 4, "GO", GREEN, 2)
+    arrow(c, 8, 34, 46, 30, GREEN)
+
+
+def read_part(c):
+    chip(c, 6, 16, 30, 26)
+    arrow(c, 40, 30, 66, 30, BLUE)
+
+
+def param(c):
+    c.disc(24, 24, 16, GREY)
+    for k in range(8):
+        a = k * math.pi / 4
+        c.disc(24 + 17 * math.cos(a), 24 + 17 * math.sin(a), 4, GREY)
+    c.disc(24, 24, 6, WHITE)
+
+
+def file_new(c):
+    c.rect(10, 4, 36, 44, WHITE)
+    c.frame(10, 4, 36, 44, BLACK)
+    for y in (14, 20, 26, 32):
+        c.rect(14, y, 32, y + 2, LIGHT)
+    c.disc(36, 10, 6, YELLOW)
+
+
+def open_icon(c):
+    folder(c, 4, 12, 36, 28)
+    c.rect(12, 20, 44, 40, (250, 220, 90))
+    c.frame(12, 20, 44, 40, ORANGE)
+
+
+def diagnostic(c):
+    c.rect(4, 8, 44, 38, BLACK)
+    c.frame(4, 8, 44, 38, GREY, 2)
+    pts = [(6, 24), (14, 24), (18, 14), (24, 34), (28, 20), (32, 24), (42, 24)]
+    for (a, b), (d, e) in zip(pts, pts[1:]):
+        c.line(a, b, d, e, (40, 220, 60), 2)
+    c.rect(20, 38, 28, 42, GREY)
+    c.rect(14, 42, 34, 44, GREY)
+
+
+def exit_icon(c):
+    c.rect(8, 4, 30, 44, (150, 90, 40))
+    c.frame(8, 4, 30, 44, BLACK)
+    c.disc(25, 24, 2, YELLOW)
+    arrow(c, 26, 24, 44, 24, RED)
+
+
+def couteau(c):
+    c.rect(8, 20, 40, 30, RED)
+    c.disc(8, 25, 5, RED)
+    c.disc(40, 25, 5, RED)
+    c.rect(22, 23, 26, 27, WHITE)
+    c.rect(20, 24, 28, 26, WHITE)
+    c.line(12, 20, 30, 6, GREY, 3)
+    c.line(36, 30, 44, 42, GREY, 3)
+
+
+def rs232(c):
+    c.rect(6, 14, 42, 34, GREY)
+    c.frame(6, 14, 42, 34, BLACK)
+    for k in range(5):
+        c.disc(12 + 6 * k, 21, 1.5, YELLOW)
+    for k in range(4):
+        c.disc(15 + 6 * k, 27, 1.5, YELLOW)
+    c.text(8, 38, "RS232", NAVY)
+
+
+def pmv(c):
+    c.rect(4, 10, 44, 32, BLACK)
+    c.text(15, 18, "PMV", ORANGE)
+    c.rect(22, 32, 26, 44, GREY)
+
+
+def ok_icon(c):
+    c.line(4, 12, 10, 19, GREEN, 4)
+    c.line(10, 19, 20, 5, GREEN, 4)
+
+
+def cancel_icon(c):
+    c.line(5, 5, 19, 19, RED, 4)
+    c.line(19, 5, 5, 19, RED, 4)
+
+
+# --------------------------------------------------------------------------------------
+# Banners and backgrounds
+
+def banner(relative, w, h, scale, margin=KEY):
+    c = Canvas(w, h, margin)
+    c.rect(1, 1, w - 1, h - 1, WHITE)
+    c.frame(1, 1, w - 1, h - 1, NAVY, 2)
+    c.centred_text(h // 2 - 7 * scale // 2 - (3 if h > 60 else 0), "KORVANE", NAVY, scale)
+    if h > 60:
+        c.centred_text(h // 2 + 7 * scale // 2 + 6, "QTR 2009", RED, max(1, scale // 2))
+    c.save_bmp(relative)
+
+
+def verrouillage(relative):
+    # The name dialog is painted with this tile; its confirm and cancel areas sit at
+    # 285,190 and 335,190 (51 x 51), so the tile is the dialog's size.
+    c = Canvas(390, 241, WHITE)
+    for y in range(241):
+        shade = 255 - y * 30 // 241
+        c.rect(0, y, 390, y + 1, (shade, shade, 255))
+    c.frame(0, 0, 390, 241, NAVY, 2)
+    c.rect(150, 136, 326, 160, WHITE)
+    c.frame(150, 136, 326, 160, GREY)
+    c.disc(310, 215, 22, GREEN)
+    c.line(298, 215, 306, 224, WHITE, 4)
+    c.line(306, 224, 322, 205, WHITE, 4)
+    c.disc(360, 215, 22, RED)
+    c.line(351, 206, 369, 224, WHITE, 4)
+    c.line(369, 206, 351, 224, WHITE, 4)
+    c.save_bmp(relative)
+
+
+def loading_animation(relative):
+    w, h = 182, 145
+    palette = [WHITE, NAVY, (200, 210, 235), ORANGE]
+    frames = []
+    n = 8
+    for f in range(n):
+        c = [[0] * w for _ in range(h)]
+        for k in range(n):
+            a = 2 * math.pi * k / n - math.pi / 2
+            cx, cy = 91 + 48 * math.cos(a), 72 + 48 * math.sin(a)
+            col = 3 if k == f else (1 if (k - f) % n in (n - 1, n - 2) else 2)
+            for y in range(int(cy) - 12, int(cy) + 13):
+                for x in range(int(cx) - 12, int(cx) + 13):
+                    if (x - cx) ** 2 + (y - cy) ** 2 <= 121 and 0 <= x < w and 0 <= y < h:
+                        c[y][x] = col
+        frames.append(c)
+    gif_frames(relative, frames, palette, 12)
+
+
+def main():
+    flag("Images/Flags/France.bmp", 96, 59, vertical([(0, 35, 149), WHITE, (237, 41, 57)]))
+    flag("Images/Flags/UK.bmp", 96, 63, uk)
+    flag("Images/Flags/Germany.bmp", 96, 63, horizontal([BLACK, (221, 0, 0), (255, 206, 0)]))
+    flag("Images/Flags/Italy.bmp", 96, 59, vertical([(0, 146, 70), WHITE, (206, 43, 55)]))
+    flag("Images/Flags/Spain.bmp", 96, 60, horizontal([(170, 21, 27), (241, 191, 0), (170, 21, 27)], [1, 2, 1]))
+    globe("Images/Flags/Globe.bmp")
+
+    icon("Images/Icons/HexFolder.bmp", 48, 48, hex_folder)
+    icon("Images/Icons/WritePart.bmp", 88, 56, write_part)
+    icon("Images/Icons/ReadPart.bmp", 72, 56, read_part)
+    icon("Images/Icons/Param.bmp", 48, 48, param)
+    icon("Images/Icons/File_New.bmp", 48, 48, file_new)
+    icon("Images/Icons/Open.bmp", 48, 48, open_icon)
+    icon("Images/Icons/Diagnostic.bmp", 48, 48, diagnostic)
+    icon("Images/Icons/Exit.bmp", 48, 48, exit_icon)
+    icon("Images/Icons/CouteauxSuises.bmp", 48, 48, couteau)
+    icon("Images/Icons/RS232.bmp", 48, 48, rs232)
+    icon("Images/Icons/PMV.bmp", 48, 48, pmv)
+    icon("Images/Icons/Ok.bmp", 24, 24, ok_icon)
+    icon("Images/Icons/Cancel.bmp", 24, 24, cancel_icon)
+
+    banner("Images/Environment/Korvane.bmp", 205, 107, 4)
+    banner("Images/Environment/Korvane_4.bmp", 106, 41, 2, WHITE)
+    verrouillage("Images/Environment/Verrouillage2.bmp")
+    loading_animation("datas/iso_xml.pbm")
+
+
+if __name__ == "__main__":
+    main()

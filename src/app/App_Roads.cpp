@@ -1,0 +1,39 @@
+#include "App_Roads.h"
+
+#include <QDialog>
+
+ToolWindow RoadConfigurationEditor(QWidget* home, int langue, int mode, const QString& fichierLigneCommande)
+{
+    // The configuration editor is wired here when it lands.
+    return nullptr;
+}
+
+ToolWindow RoadDiagnostic(QWidget* home, int langue, int source)
+{
+    // The diagnostic window is wired here when it lands.
+    return nullptr;
+}
+
+ToolWindow RoadSerialConsole(QWidget* home, int langue, unsigned char saisieTrame)
+{
+    // The serial console is wired here when it lands.
+    return nullptr;
+}
+
+ToolWindow RoadMessagePanel(QWidget* home, int langue, unsigned char indiceVitesse)
+{
+    // The message-panel tool is wired here when it lands.
+    return nullptr;
+}
+
+void RoadProgramming(QWidget* home, int langue, TPL_HexFile& image, unsigned char indiceVitesse,
+                     unsigned char writeConfigData)
+{
+    // The programming dialog is wired here when it lands.
+}
+
+HomeRoads& RoadsInForce()
+{
+    static HomeRoads roads;
+    return roads;
+}

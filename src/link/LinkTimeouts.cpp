@@ -1,0 +1,7 @@
+#include "LinkTimeouts.h"
+
+LinkTimeouts& Delais()
+{
+    static LinkTimeouts delais;
+    return delais;
+}

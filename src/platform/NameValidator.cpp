@@ -1,0 +1,63 @@
+#include "NameValidator.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+NameValidator::NameValidator(Rule rule, int maxLength, QObject* parent)
+    : QValidator(parent), rule_(rule), maxLength_(maxLength)
+{
+}
+
+bool NameValidator::IsAllowed(Rule rule, QChar c)
+{
+    const char16_t u = c.unicode();
+    switch (rule) {
+    case Rule::NameChars:
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_';
+    case Rule::FileNameChars:
+        if (u < 32 || u == 127)
+            return false;
+        return QStringView(u"/\\:*?\"<>|").indexOf(c) < 0;
+    }
+    return false;
+}
+
+QString NameValidator::Filtered(Rule rule, const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (IsAllowed(rule, c))
+            out.append(c);
+    return out;
+}
+
+QValidator::State NameValidator::validate(QString& input, int& pos) const
+{
+    QString kept;
+    kept.reserve(input.size());
+    int newPos = pos;
+    for (int i = 0; i < input.size(); ++i) {
+        if (IsAllowed(rule_, input[i]))
+            kept.append(input[i]);
+        else if (i < pos)
+            --newPos;
+    }
+    const bool anyRefused = kept.size() != input.size();
+    if (maxLength_ > 0 && kept.size() > maxLength_)
+        return Invalid; // the edit is undone, as a full box refuses a key
+    if (anyRefused) {
+        input = kept;
+        pos = qBound(0, newPos, static_cast<int>(kept.size()));
+        emit refused();
+    }
+    return Acceptable;
+}
+
+void SetTextKept(QLineEdit* edit, const QString& text)
+{
+    QPointer<const QValidator> v = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setValidator(v.data());
+}

@@ -1,0 +1,46 @@
+// Validators for names typed by the user. They judge the whole text after every edit, so a
+// paste cannot bring in what a key press cannot: refused characters are taken out (and
+// `refused` is emitted, for windows that show a hint), and an edit that would pass the
+// maximum length is undone. Text set by code through SetTextKept is kept whole.
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+
+class NameValidator : public QValidator {
+    Q_OBJECT
+public:
+    enum class Rule {
+        // "A" to "Z", "a" to "z", "0" to "9" and "_": configuration, module, sequence and
+        // message names.
+        NameChars,
+        // Anything a file name may hold: refuses / \ : * ? " < > | and control characters.
+        FileNameChars,
+    };
+
+    // maxLength 0 or less: no length limit.
+    explicit NameValidator(Rule rule, int maxLength = 0, QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
+
+    Rule GetRule() const { return rule_; }
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+
+    static bool IsAllowed(Rule rule, QChar c);
+    // The text without its refused characters.
+    static QString Filtered(Rule rule, const QString& text);
+
+signals:
+    // A character was refused (typed or pasted).
+    void refused() const;
+
+private:
+    Rule rule_;
+    int maxLength_;
+};
+
+// Sets an edit box's text without passing it through the box's validator (a name read
+// from a file is shown as stored); later edits are judged on the whole text.
+void SetTextKept(QLineEdit* edit, const QString& text);

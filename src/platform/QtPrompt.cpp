@@ -1,0 +1,112 @@
+#include "QtPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string S(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+QWidget* ParentWindow()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr)
+        w = QApplication::activeWindow();
+    return w;
+}
+
+QMessageBox::StandardButtons ButtonsOf(PromptButtons b)
+{
+    switch (b) {
+    case PromptButtons::Ok: return QMessageBox::Ok;
+    case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case PromptButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(PromptIcon i)
+{
+    switch (i) {
+    case PromptIcon::None: return QMessageBox::NoIcon;
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+PromptAnswer AnswerOf(int button, PromptButtons asked)
+{
+    switch (button) {
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    case QMessageBox::Cancel: return PromptAnswer::Cancel;
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Retry: return PromptAnswer::Retry;
+    case QMessageBox::Abort: return PromptAnswer::Abort;
+    case QMessageBox::Ignore: return PromptAnswer::Ignore;
+    default: break;
+    }
+    // Closed by the window manager: the least committing answer of the box.
+    switch (asked) {
+    case PromptButtons::Ok: return PromptAnswer::Ok;
+    case PromptButtons::YesNo: return PromptAnswer::No;
+    case PromptButtons::AbortRetryIgnore: return PromptAnswer::Abort;
+    default: return PromptAnswer::Cancel;
+    }
+}
+
+} // namespace
+
+PromptAnswer QtPrompt::Message(const std::string& text, const std::string& caption,
+                               PromptButtons buttons, PromptIcon icon)
+{
+    QString title = Q(caption);
+    if (title.isEmpty())
+        title = QApplication::applicationName();
+    QMessageBox box(IconOf(icon), title, Q(text), ButtonsOf(buttons), ParentWindow());
+    return AnswerOf(box.exec(), buttons);
+}
+
+std::string QtPrompt::OpenFileName(const std::string& title, const std::string& folder,
+                                   const std::string& filter)
+{
+    return S(QFileDialog::getOpenFileName(ParentWindow(), Q(title), Q(folder), Q(filter)));
+}
+
+std::string QtPrompt::SaveFileName(const std::string& title, const std::string& folder,
+                                   const std::string& filter, const std::string& defaultSuffix)
+{
+    QFileDialog dlg(ParentWindow(), Q(title), Q(folder), Q(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(Q(defaultSuffix));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return S(dlg.selectedFiles().constFirst());
+}
+
+std::string QtPrompt::FolderName(const std::string& title, const std::string& folder)
+{
+    return S(QFileDialog::getExistingDirectory(ParentWindow(), Q(title), Q(folder)));
+}
+
+void InstallQtPrompt()
+{
+    static QtPrompt prompt;
+    SetPrompt(&prompt);
+}

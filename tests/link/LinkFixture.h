@@ -1,0 +1,49 @@
+// Shared set-up of the serial tests: a running simulator and shortened time-outs.
+#pragma once
+
+#include "LinkTimeouts.h"
+#include "SerialPort.h"
+#include "Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Short waits for unit tests; long enough for a loaded machine.
+inline LinkTimeouts ShortTimeouts()
+{
+    LinkTimeouts t;
+    t.completionWindow = 300;
+    t.searchApplication = 150;
+    t.switchToLoader = 150;
+    t.searchLoader = 150;
+    t.loaderSpeed = 200;
+    t.loaderStart = 200;
+    t.erase = 200;
+    t.dataLine = 150;
+    t.loaderStep = 150;
+    t.configWrite = 200;
+    t.readBack = 200;
+    return t;
+}
+
+class SimTest : public ::testing::Test {
+protected:
+    explicit SimTest(int ports = 1) : sim(ports), timeouts_(ShortTimeouts()) {}
+
+    void SetUp() override { ASSERT_TRUE(sim.Start()) << sim.Error(); }
+    void TearDown() override
+    {
+        port.Close();
+        sim.Stop();
+    }
+    QString Path(int i) const { return QString::fromStdString(sim.PortPaths()[i]); }
+    void OpenApplication(int i = 0)
+    {
+        ASSERT_TRUE(port.Open(Path(i), PortSettings::Application())) << port.LastError().toStdString();
+    }
+
+    qtrsim::ModuleSimulator sim;
+    SerialPort port;
+    ScopedLinkTimeouts timeouts_;
+};

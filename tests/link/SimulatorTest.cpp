@@ -1,0 +1,108 @@
+// The simulator is a test tool; these check the behaviours the transfer tests rely on.
+#include "Hwi_comrs232.h"
+#include "KorvaneTools.h"
+#include "LinkFixture.h"
+
+using qtrsim::Fault;
+using qtrsim::Memory;
+using qtrsim::ModuleMode;
+
+class SimulatorTest : public SimTest {
+protected:
+    SimulatorTest() : SimTest(2) {}
+};
+
+TEST_F(SimulatorTest, PlaysTheApplicationSide)
+{
+    OpenApplication(1);
+    EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 500, true), 1);
+    sim.SetPresence("OONNNONNN");
+    EXPECT_EQ(EnvoieCommande(port, "I", "IOOONNNONNN", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "@", "@N", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "@O", "@O", 500, true), 1);
+    EXPECT_TRUE(sim.ManualMode());
+    EXPECT_EQ(EnvoieCommande(port, "S0003", "SO0003", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "E0000", "EO0000" "00000004" + std::string(24, '0'), 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "R0003", "RO0003", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "S0703", "SN0703", 500, true), 1); // absent module
+    sim.SetStatePage(1, 2, "1234ABCD00FFFFFF" + std::string(16, '0'));
+    EXPECT_EQ(EnvoieCommande(port, "E0102", "EO0102" "1234ABCD00FFFFFF" + std::string(16, '0'), 500, true), 1);
+
+    const std::string data = "000102030405060708090A0B0C0D0E0F";
+    EXPECT_EQ(EnvoieCommande(port, "CW1010" "10" + data, "COW", 500, true), 1);
+    EXPECT_EQ(sim.Byte(Memory::Configuration, 0x1010), 0x00);
+    EXPECT_EQ(sim.Byte(Memory::Configuration, 0x101F), 0x0F);
+    std::string back;
+    EXPECT_EQ(EnvoieRequete(port, "CR101010", "COR", 32, 500, true, &back), 1);
+    EXPECT_EQ(back, data);
+    EXPECT_EQ(EnvoieCommande(port, "CW101010" + std::string(31, '0') + "G", "CNW", 500, true), 1);
+
+    // Each request is logged with the speed the host had set.
+    const auto log = sim.Requests(1);
+    ASSERT_FALSE(log.empty());
+    for (const auto& r : log) {
+        EXPECT_TRUE(r.framed);
+        EXPECT_EQ(r.baud, 9600);
+    }
+    EXPECT_TRUE(sim.Requests(0).empty());
+}
+
+TEST_F(SimulatorTest, ApplicationIgnoresOtherSpeedsAndBadCheckDigits)
+{
+    ASSERT_TRUE(port.Open(Path(0), PortSettings::BootLoader(115200)));
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
+    port.Close();
+    OpenApplication(0);
+    ASSERT_TRUE(port.Write(std::string("\x02X\x03" "59"), 1000));
+    ASSERT_TRUE(sim.WaitForRequests(2, 2000));
+    EXPECT_FALSE(port.WaitForMore(150));
+    EXPECT_FALSE(sim.Requests()[1].checkOk);
+    EXPECT_EQ(sim.Requests()[0].baud, 115200);
+}
+
+TEST_F(SimulatorTest, PlaysTheBootLoaderSide)
+{
+    sim.SetMode(0, ModuleMode::BootLoader);
+    ASSERT_TRUE(port.Open(Path(0), PortSettings::BootLoader(38400)));
+    EXPECT_EQ(EnvoieCommande(port, "U", "U", 500, false), 1);
+    const std::string line = ":10012000000102030405060708090A0B0C0D0E0F57";
+    EXPECT_EQ(EnvoieCommande(port, line, line + ".\r\n", 500, false), 1);
+    EXPECT_EQ(sim.Byte(Memory::Program, 0x0120), 0x00);
+    EXPECT_EQ(sim.Byte(Memory::Program, 0x012F), 0x0F);
+    EXPECT_EQ(EnvoieCommande(port, ":020000030100FA", ":020000030100FA.\r\n", 500, false), 1);
+    EXPECT_EQ(sim.Byte(Memory::Program, 0x012F), 0xFF); // region 1 erased
+    // A record with a wrong checksum is not echoed.
+    EXPECT_EQ(EnvoieCommande(port, ":00000001FE", ":00000001FE.\r\n", 150, false), 0);
+    EXPECT_EQ(EnvoieCommande(port, ":02000005800178", ":02000005800178C2.\r\n", 500, false), 1);
+    EXPECT_EQ(sim.Mode(0), ModuleMode::Application); // restarted
+    const auto texts = sim.Texts(0);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[1], line);
+    EXPECT_EQ(sim.Requests(0)[0].baud, 38400);
+}
+
+TEST_F(SimulatorTest, AcceptedSwitchGoesToTheLoader)
+{
+    OpenApplication(0);
+    EXPECT_EQ(EnvoieCommande(port, "Y", "YO", 500, true), 1);
+    EXPECT_EQ(sim.Mode(0), ModuleMode::BootLoader);
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
+}
+
+TEST_F(SimulatorTest, FaultsApplyToTheirPortPrefixAndCount)
+{
+    OpenApplication(0);
+    sim.InjectFault(Fault::Silence, 1, "X");       // other port
+    sim.InjectFault(Fault::Silence, 0, "I", 2);    // other request
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 300, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 150, true), 0);
+    EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 150, true), 0);
+    EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 300, true), 1);
+    sim.InjectFault(Fault::Refusal, 0, "@", 1);
+    EXPECT_EQ(EnvoieCommande(port, "@O", "@N", 300, true), 1);
+    sim.ClearFaults();
+    sim.InjectFault(Fault::Silence);
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
+    sim.ClearFaults();
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 300, true), 1);
+}

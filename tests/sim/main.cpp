@@ -1,0 +1,65 @@
+// Standalone module simulator: prints the pseudo-terminal paths, then answers on them until
+// interrupted. Start qtrsetup with QTRSETUP_PORTS set to the printed list to try it by hand.
+//   qtrsim-run [ports] [--loader] [--absent N]...
+#include "Simulator.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int ports = 1;
+    bool loader = false;
+    std::vector<int> absent;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--loader") == 0)
+            loader = true;
+        else if (std::strcmp(argv[i], "--absent") == 0 && i + 1 < argc)
+            absent.push_back(std::atoi(argv[++i]));
+        else if (std::atoi(argv[i]) > 0)
+            ports = std::atoi(argv[i]);
+        else {
+            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]...\n", argv[0]);
+            return 2;
+        }
+    }
+    qtrsim::ModuleSimulator sim(ports);
+    if (!sim.Start()) {
+        std::fprintf(stderr, "qtrsim-run: %s\n", sim.Error().c_str());
+        return 1;
+    }
+    for (int i = 0; i < ports; ++i)
+        sim.SetMode(i, loader ? qtrsim::ModuleMode::BootLoader : qtrsim::ModuleMode::Application);
+    for (int a : absent)
+        sim.SetMode(a, qtrsim::ModuleMode::Absent);
+    for (int i = 0; i < ports; ++i)
+        std::printf("port %d: %s\n", i, sim.PortPaths()[i].c_str());
+    std::printf("QTRSETUP_PORTS=%s\n", sim.PortList().c_str());
+    std::fflush(stdout);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::size_t shown = 0;
+    while (!g_stop) {
+        ::usleep(100000);
+        const auto log = sim.Requests();
+        for (; shown < log.size(); ++shown) {
+            std::string t;
+            for (char c : log[shown].text)
+                t += (c >= 0x20 && c < 0x7F) ? std::string(1, c) : "<" + std::to_string(int(c)) + ">";
+            std::printf("[%d @%d] %s%s\n", log[shown].port, log[shown].baud,
+                        log[shown].framed ? "framed " : "", t.c_str());
+        }
+        std::fflush(stdout);
+    }
+    sim.Stop();
+    return 0;
+}
