@@ -513,7 +513,27 @@ TEST_F(QcfTest, MessagePanelFileRoundTrip)
     EXPECT_EQ(texte.find("Morwen_1"), std::string::npos);
     EXPECT_EQ(texte.find("Sortie"), std::string::npos);
     EXPECT_EQ(texte.find("DataEncrypt"), std::string::npos);
-    EXPECT_NE(texte.find("<UserPass Pass1=\"9\" Pass2=\"8\" Pass3=\"7\" Pass4=\"6\"/>"), std::string::npos);
+    const char* ordre[] = {
+        "<InfoGenerales Description=\"Essai\" Generateur=\"123456\" Date=\"01/02/2024 12:00:00\"/>",
+        "<Archi_Hardware>",
+        "<Module_BP TypeModul=\"12\" GenericName=\"Bloc_0\" UserName=\"Maitre\" Identifiant=\"00\" Adresse_I2C=\"20\" Type_HW=\"01\">",
+        "<Param NbCartes=\"04\" Matrice=\"Discontinue\">",
+        "<Message Num=\"01\" Type=\"Chainage\" Text_1=\"A\" Text_2=\"B\" Text_3=\"C\"/>",
+        "<Module_CD TypeModul=\"05\" GenericName=\"Quarnel_5\" UserName=\"\" Identifiant=\"05\" BarGraph=\"Yes\" Type_HW=\"02\" Adresse_I2C=\"40\">",
+        "<Voyant_RetroEclairage Value=\"80\"/>",
+        "<Module_Int TypeModul=\"1F\" GenericName=\"Int_Anemo\" UserName=\"\" Identifiant=\"0A\">",
+        "<Param Val_0=\"00\" Val_1=\"03\"",
+        "<Parametres_Generaux>",
+        "<UserPass Pass1=\"9\" Pass2=\"8\" Pass3=\"7\" Pass4=\"6\"/>",
+        "<KorvaneLock Value=\"",
+        "</Config>"};
+    std::size_t pos = 0;
+    for (const char* morceau : ordre) {
+        const auto trouve = texte.find(morceau, pos);
+        ASSERT_NE(trouve, std::string::npos) << morceau << "\n" << texte;
+        pos = trouve;
+    }
+    EXPECT_EQ(texte.find("Touche"), std::string::npos);
 
     auto relu = Nouvelle();
     ASSERT_EQ(TGestionQcf().ChargeMessagesQmf(relu.get(), chemin), 255);
