@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -592,4 +593,20 @@ TEST_F(QcfTest, EmptyConfigurationWithoutGeneralParameters)
     // A root built without the parameter map cannot take the general parameters.
     EXPECT_FALSE(TConfig_Etendu(nullptr).ChargeConfigQcf(chemin));
     EXPECT_TRUE(Nouvelle()->ChargeConfigQcf(chemin));
+}
+
+TEST_F(QcfTest, SavedFilesAreWellFormedForAnotherParser)
+{
+    if (std::system("xmllint --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed";
+    auto c = Complete();
+    c->SetDescription(std::string("<&>\"'\x01\x7F\x81\x80\xFF", 10));
+    const std::string qcf = Chemin("essai.qcf"), qmf = Chemin("essai.qmf");
+    ASSERT_EQ(c->SauveConfigQcf(qcf), 1);
+    ASSERT_EQ(c->SauveMessagesQmf(qmf), 1);
+    for (const std::string& f : {qcf, qmf})
+        EXPECT_EQ(std::system(("xmllint --noout '" + f + "'").c_str()), 0) << Lit(f);
+    std::unique_ptr<TConfig_Etendu> relu;
+    ASSERT_EQ(Charge(qcf, &relu), 255);
+    EXPECT_EQ(relu->GetDescription(), std::string("<&>\"'\x7F\x81\x80\xFF", 9));
 }
