@@ -11,10 +11,13 @@
 #include "Pl_ModPui.h"
 #include "Pl_Tonalite.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class TPl_Asservissement;
+class TMemory64;
 
 class TInfoGene : public Component {
 public:
@@ -230,6 +233,44 @@ public:
                                        std::size_t taille = 65531);
 
     // ---- Device images (Pl_generecfg.cpp) ----
+
+    // Each generator builds the module's images from this configuration and the
+    // parameter map and writes one ".cfg" file. False, with no file written and a
+    // previous file left as it was, when a name it reads is missing from the map, a
+    // table would not fit its place, a record would run past FFFF or the file cannot be
+    // written.
+    bool GenereCfgMaitre(const std::string& chemin, TGestionParam* param);
+    // `langue` 0 to 4 picks the display texts; `genre` "QCF" writes the map's user codes,
+    // any other kind the configuration's.
+    bool GenereCfgClavier(const std::string& chemin, TGestionParam* param, int langue,
+                          TModCde* clavier, const std::string& genre);
+    // `langue` is not used.
+    bool GenereCfgEsclave(const std::string& chemin, TGestionParam* param, int langue,
+                          TModPui* module);
+
+    // Clears both lists, then lists the modules that get an image, in file order (Quarnel
+    // keypads 5 and 6; with "QCF" also the Brakka and Velgan slaves 1 to 4 and the
+    // master 0): generic names and user names; answers how many.
+    unsigned char ListeModulesACharger(const std::string& genre,
+                                       std::vector<std::string>& nomsGeneriques,
+                                       std::vector<std::string>& nomsUtilisateur);
+    // Writes the image of the i-th listed module into `dossier` + fichiers[i] and sets
+    // resultats[i] to 1 when written, 0 otherwise, going on with the next after a
+    // failure. A name that is not a plain file name in that folder fails its file.
+    void CreeFichiersCfg(const std::string& dossier, const std::vector<std::string>& fichiers,
+                         TGestionParam* param, int langue,
+                         std::array<unsigned char, 7>& resultats, const std::string& genre);
+
+    // Adds the anemometer interface 10, the message-panel block 1 and the Quarnel
+    // keypad 5 rebuilt from a keypad's memory. False, with nothing changed, when the
+    // image or the map is missing, the map lacks a name read, or one of those modules
+    // exists already.
+    bool ImporteImagePmv(const TMemory64* image, TGestionParam* param);
+
+    // The byte list at its own address, or at `adresse`. False, nothing written, when
+    // the image or the list is null or the bytes would run past FFFF.
+    bool EcritOctetsParam(TMemory64* image, const TParamOrb_2* param);
+    bool EcritOctetsParamAdresse(TMemory64* image, const TParamOrb_2* param, int adresse);
 
     TInfoGene* InfoGene = nullptr;
     TArchiHard* ArchiHard = nullptr;
