@@ -1,5 +1,7 @@
 #include "App_Roads.h"
 
+#include "App_dlg_flashage.h"
+
 #include <QDialog>
 
 ToolWindow RoadConfigurationEditor(QWidget* home, int langue, int mode, const QString& fichierLigneCommande)
@@ -29,7 +31,9 @@ ToolWindow RoadMessagePanel(QWidget* home, int langue, unsigned char indiceVites
 void RoadProgramming(QWidget* home, int langue, TPL_HexFile& image, unsigned char indiceVitesse,
                      unsigned char writeConfigData)
 {
-    // The programming dialog is wired here when it lands.
+    TAPP_Flashage dialogue(home);
+    dialogue.InitFenetre(langue);
+    dialogue.LanceProgrammation(image, indiceVitesse, writeConfigData);
 }
 
 HomeRoads& RoadsInForce()

@@ -39,15 +39,13 @@ qint64 AttendReponse(SerialPort& port, const std::string& envoi,
         return -1;
 
     const std::int64_t debut = MonotonicMs();
-    qint64 n = 0;
-    for (;;) {
-        n = port.BytesWaiting();
-        if (n != 0)
-            break;
+    qint64 n = port.BytesWaiting();
+    while (n == 0) {
         const std::int64_t reste = delaiPremierOctet - (MonotonicMs() - debut);
         if (reste <= 0)
             return 0;
         port.WaitForMore(static_cast<int>(reste));
+        n = port.BytesFetched();
     }
     if (n < 0)
         return -1;
@@ -55,7 +53,6 @@ qint64 AttendReponse(SerialPort& port, const std::string& envoi,
     const int fenetre = Delais().completionWindow;
     const std::int64_t premier = MonotonicMs();
     for (;;) {
-        n = port.BytesWaiting();
         if (n < 0)
             return -1;
         if (std::find(cibles.begin(), cibles.end(), n) != cibles.end())
@@ -64,6 +61,7 @@ qint64 AttendReponse(SerialPort& port, const std::string& envoi,
         if (reste <= 0)
             return n;
         port.WaitForMore(static_cast<int>(reste));
+        n = port.BytesFetched();
     }
 }
 

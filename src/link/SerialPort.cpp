@@ -106,10 +106,6 @@ bool SerialPort::Clear()
 {
     if (!IsOpen())
         return false;
-    // Fetch what the driver holds first, so the internal buffer and the driver are emptied
-    // together.
-    port_->waitForReadyRead(0);
-    port_->clearError();
     const bool ok = port_->clear(QSerialPort::AllDirections);
     NoteError();
     return ok && !failed_;
@@ -157,6 +153,13 @@ qint64 SerialPort::BytesWaiting()
     port_->waitForReadyRead(0);
     NoteError();
     if (failed_)
+        return -1;
+    return port_->bytesAvailable();
+}
+
+qint64 SerialPort::BytesFetched() const
+{
+    if (!IsOpen())
         return -1;
     return port_->bytesAvailable();
 }

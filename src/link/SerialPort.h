@@ -53,8 +53,11 @@ public:
     bool Write(const std::string& bytes, int timeoutMs);
     // Write time-out of the transfers: 1000 ms per byte plus 100 ms.
     static int WriteTimeoutFor(std::size_t bytes);
-    // Bytes received and not yet read; -1 when the port failed (unplugged, closed).
+    // Bytes received and not yet read, after fetching what the driver holds; -1 when the
+    // port failed (unplugged, closed).
     qint64 BytesWaiting();
+    // Bytes already fetched (by BytesWaiting or WaitForMore); -1 when the port failed.
+    qint64 BytesFetched() const;
     // Waits at most `timeoutMs` for more bytes to arrive. Answers false on time-out or error.
     bool WaitForMore(int timeoutMs);
     // Reads exactly `count` bytes already waiting (fewer when fewer are there).
