@@ -11,6 +11,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -51,7 +52,7 @@ std::unique_ptr<TConfig_Etendu> Grande(TGestionParam* map)
             CreeEntLog({p, i, i, "E" + std::to_string(i)})->SetUsed();
             CreeSortie({p, i, i, "S" + std::to_string(i)})->SetMode(1 + i % 3);
         }
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 32; ++i)
             CreeEntAnalog({p, i, i, "A" + std::to_string(i)});
         p->SetClignotement(10, 5, 5, 20, 10, 10);
         p->SetModeNuit(8, 4);
@@ -87,8 +88,10 @@ std::unique_ptr<TConfig_Etendu> Grande(TGestionParam* map)
             auto* b = Component::Create<TMessBlc>(k, "MessBlc_" + std::to_string(i));
             b->SetNumMess(i);
         }
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 32; ++i) {
             CreeEntLog({k, i, i, "K" + std::to_string(i)});
+            CreeEntAnalog({k, i, i, "KA" + std::to_string(i)});
+        }
         k->SetParamQuarnel(0x80);
     }
     for (int n = 0; n < 255; ++n) {
@@ -100,6 +103,8 @@ std::unique_ptr<TConfig_Etendu> Grande(TGestionParam* map)
         a->NbEntrees = 2;
         a->AjouteAssInOut(0, 0, 0, n % 5, (n + 1) % 32);
         a->NbSorties = 1;
+        a->AjouteAssMess(0, n % 40);
+        a->NbMessages = 1;
     }
     for (int n = 0; n < 40; ++n) {
         auto* m = Component::Create<TMess>(c->Messages, "Mess_" + std::to_string(n));
@@ -126,6 +131,8 @@ struct Banc {
         copie = (dossier / "copie.xml").string();
         if (config->SauveConfigQcf(qcf) != 1)
             std::fprintf(stderr, "the large configuration did not save\n");
+        std::printf("stream %zu characters, file %ju bytes\n", config->DataE2prom->GetData().size(),
+                    static_cast<std::uintmax_t>(fs::file_size(qcf)));
     }
     ~Banc() { fs::remove_all(dossier); }
 };
@@ -170,6 +177,32 @@ void BM_Libxml2ParseSave(benchmark::State& state)
 }
 BENCHMARK(BM_Libxml2ParseSave)->Unit(benchmark::kMillisecond);
 
+// Both paths in turn within each iteration, so that a machine whose load drifts during the
+// run weighs on both alike; the counter "ratio" is ours over libxml2's.
+void BM_RapportAlterne(benchmark::State& state)
+{
+    Banc& b = LeBanc();
+    using Horloge = std::chrono::steady_clock;
+    double nous = 0, base = 0;
+    for (auto _ : state) {
+        const auto t0 = Horloge::now();
+        b.config->SauveConfigQcf(b.qcf);
+        {
+            TConfig_Etendu relu(&b.map);
+            TGestionQcf().ChargeConfigQcf(&relu, b.qcf);
+        }
+        const auto t1 = Horloge::now();
+        xmlDocPtr doc = xmlReadFile(b.qcf.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET);
+        xmlSaveFormatFileEnc(b.copie.c_str(), doc, "iso-8859-15", 1);
+        xmlFreeDoc(doc);
+        const auto t2 = Horloge::now();
+        nous += std::chrono::duration<double>(t1 - t0).count();
+        base += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = base > 0 ? nous / base : 0;
+}
+BENCHMARK(BM_RapportAlterne)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Keeps each benchmark's time per iteration to print the ratio once both have run.
 class Rapport : public benchmark::ConsoleReporter {
 public:
@@ -185,12 +218,16 @@ public:
                 medianes[nom] = r.GetAdjustedRealTime();
             else if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
                 temps[nom] = r.GetAdjustedRealTime();
+            if (nom == "BM_RapportAlterne" && r.counters.count("ratio")
+                && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
+                alterne = r.counters.at("ratio").value;
         }
         for (const auto& [nom, t] : medianes)
             temps[nom] = t;
     }
     std::map<std::string, double> temps;
     std::map<std::string, double> medianes;
+    double alterne = 0;
 };
 
 } // namespace
@@ -203,7 +240,10 @@ int main(int argc, char** argv)
     const auto nous = rapport.temps.find("BM_QcfSauveCharge");
     const auto base = rapport.temps.find("BM_Libxml2ParseSave");
     if (nous != rapport.temps.end() && base != rapport.temps.end() && base->second > 0)
-        std::printf("ratio save+load / libxml2 parse+save: %.2f (goal: within 4)\n", nous->second / base->second);
+        std::printf("ratio save+load / libxml2 parse+save, separate runs: %.2f (goal: within 4)\n",
+                    nous->second / base->second);
+    if (rapport.alterne > 0)
+        std::printf("ratio save+load / libxml2 parse+save, alternating: %.2f (goal: within 4)\n", rapport.alterne);
     benchmark::Shutdown();
     return 0;
 }

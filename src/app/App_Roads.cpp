@@ -1,5 +1,6 @@
 #include "App_Roads.h"
 
+#include "App_dlg_flashage.h"
 #include "TAPP_Dlg_Parametrage.h"
 
 #include <QDialog>
@@ -36,7 +37,9 @@ ToolWindow RoadMessagePanel(QWidget* home, int langue, unsigned char indiceVites
 void RoadProgramming(QWidget* home, int langue, TPL_HexFile& image, unsigned char indiceVitesse,
                      unsigned char writeConfigData)
 {
-    // The programming dialog is wired here when it lands.
+    TAPP_Flashage dialogue(home);
+    dialogue.InitFenetre(langue);
+    dialogue.LanceProgrammation(image, indiceVitesse, writeConfigData);
 }
 
 HomeRoads& RoadsInForce()

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QList>
+
+class Component;
 #include <QPixmap>
 #include <QStringList>
 

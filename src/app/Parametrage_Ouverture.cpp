@@ -4,6 +4,7 @@
 
 #include "App_CreationConfig.h"
 #include "App_LoadAppli.h"
+#include "App_dlg_relecturecfg.h"
 #include "AppPictures.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Catalogue.h"
@@ -62,10 +63,11 @@ const char* const kFiltreQcf = "Qcf Files (*.qcf)";
 std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)>& RelectureEditeur()
 {
     static std::function<void(TAPP_Dlg_Parametrage&, std::vector<char>&, int&)> relecture =
-        [](TAPP_Dlg_Parametrage& editeur, std::vector<char>&, int& nombre) {
-            // No read-back dialog in this build: no system can be reached.
+        [](TAPP_Dlg_Parametrage& editeur, std::vector<char>& tampon, int& nombre) {
             nombre = 0;
-            editeur.ResultatRelecture = 0;
+            TAPP_RelectureCfg dialogue(&editeur);
+            dialogue.InitFenetreParametrage(editeur.Langue, &editeur, &editeur.ResultatRelecture);
+            dialogue.LanceRelecture(reinterpret_cast<unsigned char*>(tampon.data()), &nombre);
         };
     return relecture;
 }
@@ -168,7 +170,8 @@ void TAPP_Dlg_Parametrage::InitEditeurDonnees()
     ChargeBibliothequeAsservissements();
 }
 
-void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, QList<QPixmap>& images, QStringList& noms)
+void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, const QSize& taille, QList<QPixmap>& images,
+                                         QStringList& noms)
 {
     images.clear();
     noms.clear();
@@ -197,18 +200,19 @@ void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, QList<QPixmap
         if (p.isNull())
             continue; // an unreadable picture takes no index
         noms[images.size()] = QString::fromStdString(nom);
-        images.append(p);
+        // An image list holds pictures of one size.
+        images.append(p.size() == taille ? p : p.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }
 
 void TAPP_Dlg_Parametrage::ChargeTouchesRondes()
 {
-    ChargeTouches(QStringLiteral(".trm"), LstTouchesRondes, NomsTouchesRondes);
+    ChargeTouches(QStringLiteral(".trm"), QSize(61, 61), LstTouchesRondes, NomsTouchesRondes);
 }
 
 void TAPP_Dlg_Parametrage::ChargeTouchesCarrees()
 {
-    ChargeTouches(QStringLiteral(".tcm"), LstTouchesCarrees, NomsTouchesCarrees);
+    ChargeTouches(QStringLiteral(".tcm"), QSize(70, 50), LstTouchesCarrees, NomsTouchesCarrees);
 }
 
 void TAPP_Dlg_Parametrage::ChargeBibliothequeAsservissements()

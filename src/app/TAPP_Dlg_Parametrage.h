@@ -95,8 +95,8 @@ public:
     TGestionParam* Parametres = nullptr;
     TListeAsservissements* BiblioAsserv = nullptr;
     TPl_BiblioTonalites* Tonalites = nullptr;
-    QList<QPixmap> LstTouchesRondes;
-    QList<QPixmap> LstTouchesCarrees;
+    QList<QPixmap> LstTouchesRondes;   // 61 x 61 pictures
+    QList<QPixmap> LstTouchesCarrees;  // 70 x 50 pictures
     QStringList NomsTouchesRondes;  // 200 names, "000" where no picture
     QStringList NomsTouchesCarrees;
     TDlg_LoadAppli* Chargement = nullptr; // exists only while InitParametrage runs
@@ -259,7 +259,7 @@ private:
     void InitPagePuissance();
     void InitPageInterface();
     void InitPageAsservissements();
-    void ChargeTouches(const QString& motif, QList<QPixmap>& images, QStringList& noms);
+    void ChargeTouches(const QString& extension, const QSize& taille, QList<QPixmap>& images, QStringList& noms);
     void ChargeBibliothequeAsservissements();
     bool ChargeDonneesListes();
     bool ChargeDonneesParametres();

@@ -1,20 +1,16 @@
 // New-configuration wizard: supply voltage and the number of modules of each model.
 #pragma once
 
+#include "Pl_Catalogue.h"
+
 #include <QDialog>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-// The wizard's answer: [0] the supply voltage (12 or 24), [1..17] one count per model in the
-// order Morwen, Brakka, Velgan, Nerith, Halvek, Ruvio, Cavro, Tessal, message-panel block,
-// Kesta, Valmo, Drenik, Sorvel, Quarnel, Ostrel, heater interface, anemometer interface.
-using TNbModules = std::array<unsigned char, 18>;
 
 class TAPP_Dlg_PrepaReseau : public QDialog {
     Q_OBJECT
@@ -25,6 +21,7 @@ public:
     void RazCompteurs();
     void InitPrepaReseau(int langue);
 
+    // The answer: [0] the supply voltage (12 or 24), [1..17] one count per model.
     TNbModules NbModules{};
 
     // Handlers. The sender of BtnChangeNbElementClick is the clicked plus or minus button,

@@ -66,15 +66,19 @@ public:
     unsigned char ReconstruitConfigQcf(TConfig_Etendu* config, const std::string& path,
                                        const char* corps, unsigned longueur);
 
-    // Load statuses (the reader's own step codes, listed with each step, also end a load
-    // when the step drops part of the file).
+    // Load statuses. Besides these, a step that would leave part of a module or interlock
+    // behind ends the load with its own code: 11 logical input, 14 analog input, 17 output,
+    // 20 blink timings, 23 sequence or its steps, 32 key, 35 lamp, 49 night mode, 52 day and
+    // night ratio, 55 tone or its steps, 61 tone levels, 64 slave tones, 70 panel parameters
+    // or messages, 79 display slot, 82 backlight; 41, 44 and 85 an interlock's bound input,
+    // output or message. Callers test for 255 only.
     enum Statut : int {
         kRefuse = 0,          // seal refused, or the file does not parse
         kSansRacine = 1,
         kSansContexte = 2,
         kInfoGene = 4,
-        kArchiHard = 6,
-        kAsservId = 38,
+        kArchiHard = 6,       // also two modules with one Identifiant
+        kAsservId = 38,       // an interlock with a bad or repeated Classement, or a bad Id
         kParametre = 46,
         kMessageSysteme = 76, // a system message with a bad or repeated Classement
         kSucces = 255,

@@ -10,6 +10,7 @@
 #include "KorvaneTools.h"
 #include "SafeFile.h"
 #include "Prompt.h"
+#include "TextCodec.h"
 #include "XmlSeal.h"
 
 using namespace qcf;
@@ -25,7 +26,8 @@ void TFluxQcf::AjouteChamp(std::string_view tag, std::string_view valeur)
 {
     if (valeur.size() > kValeurMax) {
         if (erreur_.empty())
-            erreur_ = "Le texte \"" + std::string(valeur.substr(0, 40)) + "...\" dépasse "
+            erreur_ = "Le texte \"" + TextCodec::Cp1252ToUtf8(TGestionQcf::TexteXml(valeur.substr(0, 40)))
+                    + "...\" dépasse "
                     + std::to_string(kValeurMax) + " caractères.";
         return;
     }

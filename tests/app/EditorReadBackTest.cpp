@@ -10,6 +10,7 @@
 #include "Simulator.h"
 #include "TransferObserver.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 
 using namespace editortest;
@@ -71,6 +72,68 @@ TEST_F(Editeur, ImportReadsTheStreamBackFromTheSimulator)
     ASSERT_NE(w.Config->ArchiHard->GetModPui("Modul_0"), nullptr);
     EXPECT_EQ(w.Config->ArchiHard->GetModPui("Modul_0")->GetTypeModul(), 12);
     EXPECT_NE(w.Config->ArchiHard->GetModCde("Modul_5"), nullptr);
+}
+
+TEST_F(Editeur, ImportThroughTheReadBackDialog)
+{
+    qtrsim::ModuleSimulator sim(1);
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    RestoreEnv envPorts("QTRSETUP_PORTS");
+    setenv("QTRSETUP_PORTS", sim.PortList().c_str(), 1);
+    {
+        TGestionParam param;
+        ASSERT_TRUE(param.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+        TConfig_Etendu c(&param);
+        TNbModules nb{};
+        nb[0] = 12;
+        nb[1] = 2; // two Morwen
+        c.CreeConfiguration(nb, 255);
+        c.SetDescription("dialogue");
+        c.SetGenerateur("essai");
+        c.SetDate(46005.5);
+        ASSERT_EQ(c.SauveConfigQcf(Travail(QStringLiteral("source.qcf")).toStdString()), 1);
+        sim.SetText(qtrsim::Memory::Configuration, 0x1000, c.DataE2prom->GetData());
+    }
+    // The dialog shows its OK button once the read-back has ended; the user then closes it.
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* ok = w != nullptr ? w->findChild<QAbstractButton*>("BtnOk") : nullptr;
+        if (ok != nullptr && ok->isVisible() && ok->isEnabled())
+            ok->click();
+    });
+    attente.start(20);
+    prompt.fileAnswers = {Travail(QStringLiteral("essai")).toStdString()};
+    TAPP_Dlg_Parametrage w;
+    const bool ouvert = w.InitParametrage(2);
+    attente.stop();
+    sim.Stop();
+    ASSERT_TRUE(ouvert) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    EXPECT_EQ(w.ResultatRelecture, 2);
+    EXPECT_EQ(w.FichierConfig, Travail(QStringLiteral("essai.qcf")));
+    EXPECT_EQ(w.Config->GetDescription(), "dialogue");
+    EXPECT_NE(w.Config->ArchiHard->GetModPui("Modul_1"), nullptr);
+}
+
+TEST_F(Editeur, ImportWithNoSystemFoundOpensNothing)
+{
+    RestoreEnv envPorts("QTRSETUP_PORTS");
+    setenv("QTRSETUP_PORTS", Travail(QStringLiteral("pas-de-port")).toUtf8().constData(), 1);
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* ok = w != nullptr ? w->findChild<QAbstractButton*>("BtnOk") : nullptr;
+        if (ok != nullptr && ok->isVisible() && ok->isEnabled())
+            ok->click();
+    });
+    attente.start(20);
+    prompt.fileAnswers = {Travail(QStringLiteral("essai")).toStdString()};
+    TAPP_Dlg_Parametrage w;
+    EXPECT_FALSE(w.InitParametrage(2));
+    attente.stop();
+    EXPECT_EQ(w.ResultatRelecture, 0);
+    EXPECT_TRUE(prompt.Messages().empty());
+    EXPECT_FALSE(QFileInfo::exists(Travail(QStringLiteral("essai.qcf"))));
 }
 
 } // namespace

@@ -180,7 +180,9 @@ TEST_F(Editeur, KeyPicturesInNameOrderWithinTheLimit)
     EXPECT_EQ(w.NomsTouchesRondes[2], QStringLiteral("b.trm"));
     EXPECT_EQ(w.NomsTouchesRondes[3], QStringLiteral("000"));
     EXPECT_EQ(w.NomsTouchesRondes[199], QStringLiteral("000"));
+    EXPECT_EQ(w.LstTouchesRondes[0].size(), QSize(61, 61));
     EXPECT_EQ(w.LstTouchesCarrees.size(), 1);
+    EXPECT_EQ(w.LstTouchesCarrees[0].size(), QSize(70, 50));
     EXPECT_EQ(w.NomsTouchesCarrees[0], QStringLiteral("carre.tcm"));
 }
 
@@ -236,6 +238,39 @@ TEST_F(Editeur, CancelledOpenDialogAnswersFalseSilently)
     EXPECT_FALSE(w.InitParametrage(1));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].kind, "open");
+    EXPECT_EQ(prompt.asked[0].text, ""); // no stored folder: the dialog starts nowhere in particular
+    EXPECT_EQ(w.Langue, 0);
+}
+
+TEST_F(Editeur, CommandLineFileWithoutFolderOpensFromTheCurrentFolder)
+{
+    {
+        Fichier f(*this, {{1, 1}});
+        f.Sauve(Travail(QStringLiteral("truck.qcf")));
+    }
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(travail.path()));
+    TAPP_Dlg_Parametrage w;
+    w.FichierLigneCommande = QStringLiteral("truck.qcf");
+    const bool ouvert = w.InitParametrage(3);
+    QDir::setCurrent(avant);
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(w.PathConfig.isEmpty());
+    EXPECT_TRUE(QtrSettings::Contains(QStringLiteral("PathConfig")));
+    EXPECT_TRUE(QtrSettings::PathConfig(QStringLiteral("x")).isEmpty());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QTR 2009 - Paramétrage - truck.qcf"));
+}
+
+TEST_F(Editeur, StoredLanguageAndFolderAreRead)
+{
+    QtrSettings::SetLanguage(2);
+    QtrSettings::SetPathConfig(travail.path() + QLatin1Char('/'));
+    TAPP_Dlg_Parametrage w;
+    EXPECT_FALSE(w.InitParametrage(1));
+    EXPECT_EQ(w.Langue, 2);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, (travail.path() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QTR 2009 - Paramétrage"));
 }
 
 TEST_F(Editeur, UnreadableFileShowsRow36)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -513,7 +514,27 @@ TEST_F(QcfTest, MessagePanelFileRoundTrip)
     EXPECT_EQ(texte.find("Morwen_1"), std::string::npos);
     EXPECT_EQ(texte.find("Sortie"), std::string::npos);
     EXPECT_EQ(texte.find("DataEncrypt"), std::string::npos);
-    EXPECT_NE(texte.find("<UserPass Pass1=\"9\" Pass2=\"8\" Pass3=\"7\" Pass4=\"6\"/>"), std::string::npos);
+    const char* ordre[] = {
+        "<InfoGenerales Description=\"Essai\" Generateur=\"123456\" Date=\"01/02/2024 12:00:00\"/>",
+        "<Archi_Hardware>",
+        "<Module_BP TypeModul=\"12\" GenericName=\"Bloc_0\" UserName=\"Maitre\" Identifiant=\"00\" Adresse_I2C=\"20\" Type_HW=\"01\">",
+        "<Param NbCartes=\"04\" Matrice=\"Discontinue\">",
+        "<Message Num=\"01\" Type=\"Chainage\" Text_1=\"A\" Text_2=\"B\" Text_3=\"C\"/>",
+        "<Module_CD TypeModul=\"05\" GenericName=\"Quarnel_5\" UserName=\"\" Identifiant=\"05\" BarGraph=\"Yes\" Type_HW=\"02\" Adresse_I2C=\"40\">",
+        "<Voyant_RetroEclairage Value=\"80\"/>",
+        "<Module_Int TypeModul=\"1F\" GenericName=\"Int_Anemo\" UserName=\"\" Identifiant=\"0A\">",
+        "<Param Val_0=\"00\" Val_1=\"03\"",
+        "<Parametres_Generaux>",
+        "<UserPass Pass1=\"9\" Pass2=\"8\" Pass3=\"7\" Pass4=\"6\"/>",
+        "<KorvaneLock Value=\"",
+        "</Config>"};
+    std::size_t pos = 0;
+    for (const char* morceau : ordre) {
+        const auto trouve = texte.find(morceau, pos);
+        ASSERT_NE(trouve, std::string::npos) << morceau << "\n" << texte;
+        pos = trouve;
+    }
+    EXPECT_EQ(texte.find("Touche"), std::string::npos);
 
     auto relu = Nouvelle();
     ASSERT_EQ(TGestionQcf().ChargeMessagesQmf(relu.get(), chemin), 255);
@@ -555,4 +576,37 @@ TEST(ShippedParameters, HoldTheGeneralParametersAndUserCodes)
                             "APP_INFO_USER_MOT_DE_PASSE2", "APP_INFO_USER_MOT_DE_PASSE3",
                             "APP_INFO_USER_MOT_DE_PASSE4"})
         EXPECT_NE(map.GetParamOrb(nom), nullptr) << nom;
+}
+
+TEST_F(QcfTest, EmptyConfigurationWithoutGeneralParameters)
+{
+    TConfig_Etendu vide(nullptr);
+    vide.SetGenerateur("123456");
+    vide.SetDate(45323.0);
+    vide.SetTensionAlim("12V");
+    const std::string chemin = Chemin("vide.qcf");
+    ASSERT_EQ(vide.SauveConfigQcf(chemin), 1);
+    const std::string flux = vide.DataE2prom->GetData();
+    const std::string corps = "AB0001061234562" "0A01/02/2024C00312VDEFH0";
+    ASSERT_EQ(flux.substr(4, corps.size()), corps) << flux;
+    EXPECT_NE(Lit(chemin).find("<Parametres_Generaux/>"), std::string::npos);
+    // A root built without the parameter map cannot take the general parameters.
+    EXPECT_FALSE(TConfig_Etendu(nullptr).ChargeConfigQcf(chemin));
+    EXPECT_TRUE(Nouvelle()->ChargeConfigQcf(chemin));
+}
+
+TEST_F(QcfTest, SavedFilesAreWellFormedForAnotherParser)
+{
+    if (std::system("xmllint --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed";
+    auto c = Complete();
+    c->SetDescription(std::string("<&>\"'\x01\x7F\x81\x80\xFF", 10));
+    const std::string qcf = Chemin("essai.qcf"), qmf = Chemin("essai.qmf");
+    ASSERT_EQ(c->SauveConfigQcf(qcf), 1);
+    ASSERT_EQ(c->SauveMessagesQmf(qmf), 1);
+    for (const std::string& f : {qcf, qmf})
+        EXPECT_EQ(std::system(("xmllint --noout '" + f + "'").c_str()), 0) << Lit(f);
+    std::unique_ptr<TConfig_Etendu> relu;
+    ASSERT_EQ(Charge(qcf, &relu), 255);
+    EXPECT_EQ(relu->GetDescription(), std::string("<&>\"'\x7F\x81\x80\xFF", 9));
 }

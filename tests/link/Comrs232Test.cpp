@@ -65,6 +65,25 @@ TEST_F(Comrs232, WrongContentOrCheckDigitsIsRefused)
     EXPECT_EQ(EnvoieCommande(port, "Y", "YN", 500, true), 0);
 }
 
+TEST_F(Comrs232, CountsAreComparedAtFullWidth)
+{
+    // 6 + 256 bytes would pass for 6 in an 8-bit count.
+    OpenApplication();
+    sim.InjectFault(Fault::Flood, 0, "X", 1);
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 0);
+    sim.InjectFault(Fault::Flood, 0, "CR", 1);
+    std::string data = "unchanged";
+    EXPECT_EQ(EnvoieRequete(port, "CR100010", "COR", 32, 500, true, &data), 0);
+    EXPECT_EQ(data, "unchanged");
+    // "U" echoed with 256 bytes more: 257 is longer than the minimum 1, which an 8-bit count
+    // (1) would not be.
+    port.Close();
+    sim.SetMode(0, ModuleMode::BootLoader);
+    ASSERT_TRUE(port.Open(Path(0), PortSettings::BootLoader(9600)));
+    sim.InjectFault(Fault::Flood, 0, "U", 1);
+    EXPECT_EQ(EnvoieCommandeChoix(port, "U", "AA", "BB", "CC", "NN", 1, 500, false), 1);
+}
+
 TEST_F(Comrs232, SplitReplyWithinTheWindowIsAccepted)
 {
     OpenApplication();

@@ -121,6 +121,22 @@ TEST_F(Flashage, ErasesOnlyUsedRegionsAndSkipsBlankLines)
     EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
                             [](const std::string& t) { return t.rfind(":10", 0) == 0; }),
               2);
+
+    // Progress as (phase, step bar, overall bar, title row), in integer arithmetic.
+    auto vu = [&](int phase, int etape, int generale, int titre) {
+        return std::any_of(obs.progress.begin(), obs.progress.end(), [&](const TransferProgress& p) {
+            return p.phase == phase && p.barreEtape == etape && p.barreGenerale == generale
+                   && p.ligneTitre == titre;
+        });
+    };
+    // One port: search total 10, the loader search starts at step 7.
+    EXPECT_EQ(obs.progress.front().barreEtape, 7 * 376 / 10);
+    EXPECT_EQ(obs.progress.front().barreGenerale, 7 * 3384 / 10 / 100);
+    EXPECT_EQ(obs.progress.front().ligneTitre, 12);
+    EXPECT_TRUE(vu(2, 188, (3384 / 2 + 3760) / 100, 13));
+    EXPECT_TRUE(vu(2, 376, (3384 + 3760) / 100, 13));
+    EXPECT_TRUE(vu(3, 188, (30080 / 2 + 7520) / 100, 14));
+    EXPECT_TRUE(vu(3, 376, 376, 14));
 }
 
 TEST_F(Flashage, WritesTheConfigurationAfterThePrompt)

@@ -222,3 +222,18 @@ TEST_F(Relecture, RunsInItsThreadAndReportsThroughTheBridge)
     EXPECT_GT(progressions, 0);
     EXPECT_EQ(longueur, 16);
 }
+
+TEST_F(Relecture, UnpluggedPortEndsWithAReadError)
+{
+    TMemory64 image;
+    std::thread debranche([&] {
+        sim.WaitForRequests(20, 5000);
+        sim.Unplug(0);
+    });
+    RelectureMemoire travail(Ports(), &image, obs);
+    const auto t0 = MonotonicMs();
+    EXPECT_EQ(travail.Execute(), RelectureErreur);
+    debranche.join();
+    EXPECT_EQ(obs.results, std::vector<int>{RelectureErreur});
+    EXPECT_LT(MonotonicMs() - t0, 5000);
+}

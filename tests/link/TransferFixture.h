@@ -70,12 +70,10 @@ private:
     std::mutex m_;
 };
 
-// Transfer tests run on shorter, tighter waits: the searches probe absent ports.
+// Transfer tests: the short waits, with a completion window that failures wait out often.
 inline LinkTimeouts TransferTimeouts()
 {
     LinkTimeouts t = ShortTimeouts();
-    t.searchLoader = 80;
-    t.searchApplication = 80;
     t.completionWindow = 250;
     return t;
 }

@@ -636,6 +636,9 @@ void ModuleSimulator::Send(int index, const std::string& text, std::string reply
         case Fault::ExtraByte:
             bytes += framed ? std::string(1, ACK) : std::string("\n");
             break;
+        case Fault::Flood:
+            bytes += std::string(256, '\xFF');
+            break;
         case Fault::WrongCheck:
             if (framed) {
                 char& last = bytes.back();

@@ -25,6 +25,7 @@ enum class Fault {
     Silence,       // no reply at all
     Refusal,       // the refused form of the reply ("O" tag turned "N"); no reply where none exists
     ExtraByte,     // one byte more, in the same write
+    Flood,         // 256 bytes more, in the same write: a count that wraps in 8 bits
     WrongCheck,    // wrong check digits (raw records: a wrong last echo character)
     SlowFirstByte, // the reply starts after `delayMs`
     SplitReply,    // the reply in two writes, `delayMs` apart (a loader reply before its terminator)

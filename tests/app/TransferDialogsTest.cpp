@@ -1,0 +1,206 @@
+// The programming and read-back dialogs around their workers, against the simulator.
+#include "App_Roads.h"
+#include "App_dlg_flashage.h"
+#include "App_dlg_relecturecfg.h"
+#include "AppFixture.h"
+#include "Hwi_gestionhex.h"
+#include "LinkTimeouts.h"
+#include "Pl_hexfile.h"
+#include "Simulator.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+LinkTimeouts Rapides()
+{
+    LinkTimeouts t;
+    t.completionWindow = 250;
+    t.searchApplication = 150;
+    t.switchToLoader = 150;
+    t.searchLoader = 150;
+    t.loaderSpeed = 200;
+    t.loaderStart = 200;
+    t.erase = 200;
+    t.dataLine = 150;
+    t.loaderStep = 150;
+    t.configWrite = 200;
+    t.readBack = 200;
+    return t;
+}
+
+} // namespace
+
+class TransferDialogs : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(sim.Start()) << sim.Error();
+        previousPorts = qgetenv("QTRSETUP_PORTS");
+        hadPorts = qEnvironmentVariableIsSet("QTRSETUP_PORTS");
+        qputenv("QTRSETUP_PORTS", QByteArray::fromStdString(sim.PortList()));
+    }
+    void TearDown() override
+    {
+        if (hadPorts)
+            qputenv("QTRSETUP_PORTS", previousPorts);
+        else
+            qunsetenv("QTRSETUP_PORTS");
+        sim.Stop();
+        AppTest::TearDown();
+    }
+
+    // Watches `dialogue` while its worker runs: Enter, Escape and closing must not end it;
+    // once OK shows, `fin` checks the result display and OK closes it.
+    void Surveille(TDlg_Transfert& dialogue, std::function<void()> fin)
+    {
+        auto* t = new QTimer(&dialogue);
+        t->setInterval(10);
+        QObject::connect(t, &QTimer::timeout, &dialogue, [&dialogue, t, fin, this] {
+            if (!dialogue.isVisible())
+                return;
+            if (!dialogue.BtnOk->isVisible()) {
+                ++tentativesPendant;
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(&dialogue, &enter);
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&dialogue, &esc);
+                dialogue.close();
+                EXPECT_TRUE(dialogue.isVisible());
+                return;
+            }
+            t->stop();
+            fin();
+            dialogue.BtnOk->click();
+        });
+        t->start();
+    }
+
+    qtrsim::ModuleSimulator sim{1};
+    ScopedLinkTimeouts rapides{Rapides()};
+    QByteArray previousPorts;
+    bool hadPorts = false;
+    int tentativesPendant = 0;
+};
+
+TEST_F(TransferDialogs, ProgrammingShowsSuccessInGreenAndClosesOnlyAtTheEnd)
+{
+    sim.SetMode(0, qtrsim::ModuleMode::BootLoader);
+    TPL_HexFile image;
+    for (int i = 0; i < 16; ++i)
+        image.ImageProgramme[0x0120 + i] = static_cast<unsigned char>(i);
+    image.Zones[0] = 1;
+
+    TAPP_Flashage dialogue;
+    dialogue.InitFenetre(0);
+    EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Programmation"));
+    EXPECT_EQ(dialogue.size(), QSize(387, 195));
+    EXPECT_EQ(dialogue.Label4->text(), QStringLiteral("Progression de l'étape :"));
+    EXPECT_EQ(dialogue.Label6->x(), dialogue.Label4->x() + dialogue.Label4->width() + 3);
+    bool vu = false;
+    Surveille(dialogue, [&] {
+        vu = true;
+        EXPECT_TRUE(dialogue.Label3->isVisible());
+        EXPECT_EQ(dialogue.Label3->text(), QStringLiteral("Programmation réalisée avec SUCCES"));
+        EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurSucces());
+        EXPECT_FALSE(dialogue.Label1->isVisible());
+        EXPECT_FALSE(dialogue.FlashProgressBar1->isVisible());
+        EXPECT_FALSE(dialogue.FlashProgressBar2->isVisible());
+    });
+    dialogue.LanceProgrammation(image, 1, 0);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(dialogue.Resultat, 255);
+    EXPECT_TRUE(prompt.Messages().empty());
+    EXPECT_EQ(sim.Byte(qtrsim::Memory::Program, 0x012F), 0x0F);
+}
+
+TEST_F(TransferDialogs, ProgrammingAsksToReplugAndShowsFailuresInMaroon)
+{
+    sim.SetMode(0, qtrsim::ModuleMode::Application);
+    TPL_HexFile image;
+    image.ImageProgramme[0x0120] = 0;
+    image.Zones[0] = 1;
+    image.NbOctetsConfig = 16;
+    sim.InjectFault(qtrsim::Fault::Refusal, 0, "CW", 3);
+
+    TAPP_Flashage dialogue;
+    dialogue.InitFenetre(2);
+    Surveille(dialogue, [&] {
+        EXPECT_EQ(dialogue.Label3->text(),
+                  QStringLiteral("Erreur lors de la vérification de la configuration"));
+        EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurEchec());
+    });
+    dialogue.LanceProgrammation(image, 1, 1);
+    EXPECT_EQ(dialogue.Resultat, 6);
+    const QString debranche = QStringLiteral(
+        "Veuillez débrancher le module, attendre quelques secondes, le rebrancher (en le "
+        "maintenant réveillé) puis cliquer sur Ok");
+    // Once after the switch to the loader, once before the configuration write.
+    EXPECT_EQ(prompt.Messages(), (std::vector<std::string>{debranche.toStdString(), debranche.toStdString()}));
+}
+
+TEST_F(TransferDialogs, HomeWindowRoadRunsTheProgrammingDialog)
+{
+    sim.SetMode(0, qtrsim::ModuleMode::Absent);
+    TPL_HexFile image;
+    image.Zones[0] = 1;
+    QWidget home;
+    // Nothing answers: the dialog shows the search failure; OK is pressed by a watcher on
+    // the dialog found among the home window's children.
+    auto* t = new QTimer(&home);
+    t->setInterval(10);
+    QString texte;
+    QObject::connect(t, &QTimer::timeout, &home, [&] {
+        auto* d = home.findChild<TAPP_Flashage*>();
+        if (d && d->BtnOk->isVisible()) {
+            texte = d->Label3->text();
+            t->stop();
+            d->BtnOk->click();
+        }
+    });
+    t->start();
+    RoadProgramming(&home, 0, image, 4, 0);
+    EXPECT_EQ(texte, QStringLiteral("Système non trouvé, vérifier les connexions"));
+}
+
+TEST_F(TransferDialogs, ConfigurationReadBackHandsTheResultToTheOpener)
+{
+    sim.SetText(qtrsim::Memory::Configuration, 0x1000, "0014ABCDEFGHIJKLMNOP");
+    std::vector<unsigned char> buffer(0x10000, 0);
+    int longueur = -1;
+    int resultatOuvreur = -1;
+    QWidget editeur;
+    TAPP_RelectureCfg dialogue(&editeur);
+    dialogue.InitFenetreParametrage(0, &editeur, &resultatOuvreur);
+    EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Lecture Configuration"));
+    Surveille(dialogue, [&] {
+        EXPECT_EQ(dialogue.Label3->text(), QStringLiteral("Lecture réalisée avec SUCCES"));
+        EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurSucces());
+    });
+    EXPECT_EQ(dialogue.LanceRelecture(buffer.data(), &longueur), 2);
+    EXPECT_EQ(resultatOuvreur, 2);
+    EXPECT_EQ(longueur, 16);
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 16), "ABCDEFGHIJKLMNOP");
+}
+
+TEST_F(TransferDialogs, PanelReadBackFailureIsShownAndReported)
+{
+    sim.InjectFault(qtrsim::Fault::Silence, 0, "DC0", 3);
+    TMemory64 image;
+    int resultatOuvreur = -1;
+    TAPP_ReadPMV dialogue;
+    dialogue.InitFenetre(0, nullptr, &resultatOuvreur);
+    Surveille(dialogue, [&] {
+        EXPECT_EQ(dialogue.Label3->text(), QStringLiteral("Erreur lors de la lecture"));
+        EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurEchec());
+    });
+    EXPECT_EQ(dialogue.LanceLecture(&image), 1);
+    EXPECT_EQ(resultatOuvreur, 1);
+    EXPECT_GT(tentativesPendant, 0); // Enter, Escape and close were tried while it ran
+}
