@@ -88,7 +88,7 @@ std::string NomUtilisateurSession()
 
 // ---- copying the pages back ----
 
-void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page)
+void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
 {
     // Each slot knows the component its frame edits, so a gap in the module numbers never
     // sends a frame into another module.
@@ -108,6 +108,8 @@ void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page)
         if (f == nullptr || !f->sauve)
             continue;
         f->sauve(s.frame, module);
+        if (!noms)
+            continue;
         const std::string nom = VersModele(s.userName);
         if (auto* p = dynamic_cast<TModPui*>(module))
             p->SetUserName(nom);
@@ -136,7 +138,7 @@ void TAPP_Dlg_Parametrage::SauvePageInterface()
     MarqueModifiee();
 }
 
-void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules()
+void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules(bool noms)
 {
     for (int i = 0; Config != nullptr && i < PageAsserv.count; ++i) {
         const TSlotPage& s = PageAsserv.places[i];
@@ -145,7 +147,8 @@ void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules()
         if (a == nullptr || frame == nullptr)
             continue;
         frame->SauveAsservissement(a);
-        a->SetUserName(VersModele(s.userName));
+        if (noms)
+            a->SetUserName(VersModele(s.userName));
     }
 }
 
@@ -343,11 +346,13 @@ bool TAPP_Dlg_Parametrage::FormClose()
 {
     if (!Modifiee) {
         // Edits still in the frames, or changes no command marked, count as unsaved work
-        // too: the pages are copied back and the model compared with the last saved one.
-        SauvePagesModules(PageCommande);
-        SauvePagesModules(PagePuissance);
-        SauvePagesModules(PageInterface);
-        SauvePagesAsservissementsSeules();
+        // too: the frames are copied back and the model compared with the last saved
+        // one. The page names are left out: a rename marks the configuration itself, and
+        // a name shown in place of an empty one is no edit.
+        SauvePagesModules(PageCommande, false);
+        SauvePagesModules(PagePuissance, false);
+        SauvePagesModules(PageInterface, false);
+        SauvePagesAsservissementsSeules(false);
         if (!ModeleDifferent())
             return true;
         MarqueModifiee();

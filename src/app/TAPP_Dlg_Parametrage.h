@@ -286,8 +286,9 @@ private:
     void ConnecteCommandes();
     QString NomFichierConfig() const;
     void TitreSansModification();
-    void SauvePagesModules(TPageSlots& page); // without marking the configuration
-    void SauvePagesAsservissementsSeules();
+    // Copy-backs without marking the configuration; `noms` also writes the slots' names.
+    void SauvePagesModules(TPageSlots& page, bool noms = true);
+    void SauvePagesAsservissementsSeules(bool noms = true);
     void RenommeSlot(TPageSlots& page, QLabel* label, QWidget* precedent, QWidget* suivant);
     void MetEnGras(QLabel* label);
     void MontrePage(QWidget* panel);

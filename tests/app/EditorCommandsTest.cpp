@@ -246,6 +246,31 @@ TEST_F(Commandes, ClosingAsksWheneverTheModelDiffersFromTheFile)
     EXPECT_EQ(prompt.asked.size(), avant);
 }
 
+TEST_F(Commandes, ClosingAsksForAnEditStillInAFrame)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    // A Morwen frame holding an edit its module has not received yet.
+    TFrameModule edite = *FrameModule(TClasseModule::ModPui, 10);
+    bool modifie = false;
+    edite.sauve = [&](QWidget*, Component* m) {
+        if (modifie)
+            static_cast<TModPui*>(m)->SetModeNuit(9, 9);
+    };
+    EnregistreFrameModule(TClasseModule::ModPui, 10, edite);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    w.show();
+    modifie = true;
+    prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" *")));
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_TRUE(w.close());
+}
+
 TEST_F(Commandes, FailedOrCancelledSavesKeepTheWindowOpen)
 {
     PiloteModal pilote({[](QWidget* w) {
@@ -287,6 +312,24 @@ TEST_F(Commandes, FailedOrCancelledSavesKeepTheWindowOpen)
 
     prompt.answers = {PromptAnswer::No};
     EXPECT_TRUE(w.close());
+}
+
+TEST_F(Commandes, NewConfigurationClosedAtOnceAsksNothing)
+{
+    PiloteModal pilote({[](QWidget* w) {
+                            w->findChild<QLineEdit*>("EditConfigName")->setText(QStringLiteral("neuf"));
+                            static_cast<QDialog*>(w)->accept();
+                        },
+                        [](QWidget* w) {
+                            Clique(w, "BtnMoreMorwen");
+                            Clique(w, "BtnMoreKesta");
+                            Clique(w, "BtnValid");
+                        }});
+    TAPP_Dlg_Parametrage w;
+    ASSERT_TRUE(w.InitParametrage(0));
+    w.show();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(Commandes, SaveAsNameRulesAndTheProposedBaseName)
