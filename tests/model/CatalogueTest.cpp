@@ -169,6 +169,17 @@ TEST_F(Catalogue, NoMasterChoiceWithInterfaces)
     for (int k = 0; k < TModInt::NbVal; ++k)
         EXPECT_EQ(anemo->Val[k], k == 0 ? 24 : k < 3 ? 50 : 0) << k;
     EXPECT_EQ(BlinkDe(Pui(1)), (Blink{8, 52, 82, 2, 250, 250}));
+    // Without a master choice, module 0 is still the master and takes the map's timing.
+    const Blink carte{Defaut("APP_TIMEBASE_SIG0"), Defaut("APP_TPS_SIG0_HIGH"), Defaut("APP_TPS_SIG0_LOW"),
+                      Defaut("APP_TIMEBASE_SIG1"), Defaut("APP_TPS_SIG1_HIGH"), Defaut("APP_TPS_SIG1_LOW")};
+    ASSERT_NE(carte, (Blink{1, 255, 255, 100, 125, 125}));
+    EXPECT_EQ(BlinkDe(Pui(0)), carte);
+
+    // A message-panel block never gets a blink timing, even as module 0.
+    cfg_ = std::make_unique<TConfig_Etendu>(&map_);
+    ASSERT_TRUE(cfg_->CreeConfiguration(Compte(12, {{NbMod_Pmv, 1}}), PasDeMaitre));
+    ASSERT_EQ(Pui(0)->GetTypeModul(), 18);
+    EXPECT_EQ(BlinkDe(Pui(0)), (Blink{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Catalogue, BuildOrderAddressesAndNames)
