@@ -52,6 +52,23 @@ T* TrouveOuCree(Component* owner, const char* nom)
     return Component::Create<T>(owner, nom);
 }
 
+// The catalogue's creation of one connection (input, output, key or lamp): the child named
+// by its family's prefix and the record's index, with the record's position and label.
+// Null when the name is taken. `Init` is TIoInit, kept generic to spare this header the
+// model's leaf classes.
+template <class T, class Init>
+T* CreeIo(const Init& init, const char* prefixe)
+{
+    if (init.Owner == nullptr)
+        return nullptr;
+    T* c = Component::Create<T>(init.Owner, Nom(prefixe, init.Index));
+    if (c != nullptr) {
+        c->SetPosition(init.Position);
+        c->SetGenericLabel(init.GenericLabel);
+    }
+    return c;
+}
+
 inline unsigned char Octet(int v) { return static_cast<unsigned char>(v & 0xFF); }
 inline unsigned short Mot(int v) { return static_cast<unsigned short>(v & 0xFFFF); }
 

@@ -223,5 +223,8 @@ public:
     std::vector<TNoeudAsserv> Noeuds; // the tree after the last scan
 
 private:
-    void ScanneDossier(int noeud, const std::string& chemin, std::vector<std::string>& parcours);
+    // Adds the marked sub-folders of `chemin` under `noeud` (-1: top level), each scanned
+    // in turn, then, when `definitions`, the folder's own definitions.
+    void ScanneDossier(int noeud, const std::string& chemin, std::vector<std::string>& parcours,
+                       bool definitions);
 };

@@ -2,6 +2,7 @@
 
 #include "KorvaneTools.h"
 #include "ModelFamily.h"
+#include "Pl_XmlLecture.h"
 #include "TextCodec.h"
 #include "XmlSeal.h"
 
@@ -77,40 +78,12 @@ TParamOrb_2* TGestionParam::AjouteParamOrb2(const std::string& nom, int adresse,
 
 namespace {
 
-// Owns one XPath query result for the length of a section.
-class Requete {
-public:
-    Requete(xmlXPathContextPtr ctx, const char* chemin)
-        : obj_(xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(chemin), ctx))
-    {
-    }
-    ~Requete() { xmlXPathFreeObject(obj_); }
-    Requete(const Requete&) = delete;
-    Requete& operator=(const Requete&) = delete;
-
-    bool Echec() const { return obj_ == nullptr; }
-    // Element nodes in document order; 0 when the result is not a node set.
-    int Nombre() const
-    {
-        if (obj_ == nullptr || obj_->type != XPATH_NODESET || obj_->nodesetval == nullptr)
-            return 0;
-        return obj_->nodesetval->nodeNr;
-    }
-    xmlNodePtr Noeud(int i) const { return obj_->nodesetval->nodeTab[i]; }
-
-private:
-    xmlXPathObjectPtr obj_;
-};
+using XmlLecture::Requete;
 
 // Attribute value in the model's code page; a missing attribute reads as empty text.
 std::string Attribut(xmlNodePtr n, const std::string& nom)
 {
-    xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(nom.c_str()));
-    if (v == nullptr)
-        return {};
-    std::string s = TextCodec::Utf8ToCp1252(reinterpret_cast<const char*>(v));
-    xmlFree(v);
-    return s;
+    return TextCodec::Utf8ToCp1252(XmlLecture::Attribut(n, nom.c_str()));
 }
 
 std::string NomElement(xmlNodePtr n)
@@ -137,7 +110,7 @@ unsigned char TGestionParam::ChargeParam(xmlXPathContext* ctx)
 {
     {
         Requete r(ctx, "/Parameters/Param/*");
-        if (r.Echec())
+        if (!r.Evaluee())
             return ParamEchec;
         if (r.Nombre() == 0)
             return ParamAbsent;
@@ -154,7 +127,7 @@ unsigned char TGestionParam::ChargeParam(xmlXPathContext* ctx)
         }
     }
     Requete r(ctx, "/Parameters/Limits/C_TimeBase");
-    if (r.Echec())
+    if (!r.Evaluee())
         return ParamEchec;
     if (r.Nombre() == 0)
         return ParamAbsent;
@@ -171,7 +144,7 @@ unsigned char TGestionParam::ChargeParam(xmlXPathContext* ctx)
 unsigned char TGestionParam::ChargeParam2(xmlXPathContext* ctx)
 {
     Requete r(ctx, "/Parameters/Param_2/*");
-    if (r.Echec())
+    if (!r.Evaluee())
         return Param2Echec;
     if (r.Nombre() == 0)
         return Param2Absent;
@@ -203,7 +176,7 @@ unsigned char TGestionParam::ChargeMessAfficheur(xmlXPathContext* ctx)
     static const char* const kLangues[TMessAfficheur::NbLangues] = {
         "French", "English", "German", "Italian", "Spanish"};
     Requete r(ctx, "/Parameters/Afficheur_Quarnel/*");
-    if (r.Echec())
+    if (!r.Evaluee())
         return MessEchec;
     if (r.Nombre() == 0)
         return MessAbsent;
@@ -231,22 +204,12 @@ bool TGestionParam::ChargeParametres(const std::string& path)
         if (!sceau.Is_XML_KorvaneFile(path))
             return false;
     }
-    // No network access and no entity expansion: the file is data, never a fetcher.
-    xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET);
-    if (doc == nullptr)
+    XmlLecture::Document doc(XmlLecture::LitDocument(path));
+    if (doc.get() == nullptr || xmlDocGetRootElement(doc.get()) == nullptr)
         return false;
-    if (xmlDocGetRootElement(doc) == nullptr) {
-        xmlFreeDoc(doc);
+    XmlLecture::Contexte ctx(doc.get());
+    if (ctx.get() == nullptr)
         return false;
-    }
-    xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
-    if (ctx == nullptr) {
-        xmlFreeDoc(doc);
-        return false;
-    }
-    const bool ok = ChargeParam(ctx) != ParamEchec && ChargeParam2(ctx) != Param2Echec
-                    && ChargeMessAfficheur(ctx) != MessEchec;
-    xmlXPathFreeContext(ctx);
-    xmlFreeDoc(doc);
-    return ok;
+    return ChargeParam(ctx.get()) != ParamEchec && ChargeParam2(ctx.get()) != Param2Echec
+           && ChargeMessAfficheur(ctx.get()) != MessEchec;
 }

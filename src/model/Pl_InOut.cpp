@@ -30,21 +30,6 @@ TEtapeDefil* TDefilement::GetEtape(unsigned char n) const
     return ModelFamily::Enfant<TEtapeDefil>(this, "Etape_", n);
 }
 
-namespace {
-template <class T>
-T* CreeIo(const TIoInit& init, const char* prefixe)
-{
-    if (init.Owner == nullptr)
-        return nullptr;
-    T* c = Component::Create<T>(init.Owner, ModelFamily::Nom(prefixe, init.Index));
-    if (c != nullptr) {
-        c->SetPosition(init.Position);
-        c->SetGenericLabel(init.GenericLabel);
-    }
-    return c;
-}
-} // namespace
-
-TEntreeLogique* CreeEntLog(TIoInit init) { return CreeIo<TEntreeLogique>(init, "EntLog_"); }
-TEntreeAnalog* CreeEntAnalog(TIoInit init) { return CreeIo<TEntreeAnalog>(init, "EntAnalog_"); }
-TSortie* CreeSortie(TIoInit init) { return CreeIo<TSortie>(init, "Sortie_"); }
+TEntreeLogique* CreeEntLog(TIoInit init) { return ModelFamily::CreeIo<TEntreeLogique>(init, "EntLog_"); }
+TEntreeAnalog* CreeEntAnalog(TIoInit init) { return ModelFamily::CreeIo<TEntreeAnalog>(init, "EntAnalog_"); }
+TSortie* CreeSortie(TIoInit init) { return ModelFamily::CreeIo<TSortie>(init, "Sortie_"); }

@@ -83,24 +83,15 @@ void TListeAsservissements::ChargeBibliotheque(const std::string& repertoire, in
     if (racine.empty())
         return;
     // The folders being scanned, by their real path: a symbolic link back into one of them
-    // would make the scan endless.
+    // would make the scan endless. The library folder itself is not part of the library:
+    // only its marked sub-folders become top-level nodes, and its own definitions are not
+    // read.
     std::vector<std::string> parcours{Canonique(racine)};
-    for (const std::string& nom : Liste(racine).dossiers) {
-        const std::string sous = racine + "/" + nom;
-        if (!Liste(sous).marque)
-            continue;
-        const std::string reel = Canonique(sous);
-        if (reel.empty() || std::find(parcours.begin(), parcours.end(), reel) != parcours.end())
-            continue;
-        Noeuds.push_back(TNoeudAsserv{nom, -1, true});
-        parcours.push_back(reel);
-        ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours);
-        parcours.pop_back();
-    }
+    ScanneDossier(-1, racine, parcours, false);
 }
 
 void TListeAsservissements::ScanneDossier(int noeud, const std::string& chemin,
-                                          std::vector<std::string>& parcours)
+                                          std::vector<std::string>& parcours, bool definitions)
 {
     const Contenu contenu = Liste(chemin);
     for (const std::string& nom : contenu.dossiers) {
@@ -112,9 +103,11 @@ void TListeAsservissements::ScanneDossier(int noeud, const std::string& chemin,
             continue;
         Noeuds.push_back(TNoeudAsserv{nom, noeud, true});
         parcours.push_back(reel);
-        ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours);
+        ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours, true);
         parcours.pop_back();
     }
+    if (!definitions)
+        return;
     for (const std::string& nom : contenu.definitions) {
         const std::string fichier = chemin + "/" + nom;
         auto* a = Component::Create<TPl_Asservissement>(this, "");

@@ -88,20 +88,5 @@ bool TModCde::GetParamQuarnel(unsigned char& value) const
     return true;
 }
 
-namespace {
-template <class T>
-T* CreeIo(const TIoInit& init, const char* prefixe)
-{
-    if (init.Owner == nullptr)
-        return nullptr;
-    T* c = Component::Create<T>(init.Owner, ModelFamily::Nom(prefixe, init.Index));
-    if (c != nullptr) {
-        c->SetPosition(init.Position);
-        c->SetGenericLabel(init.GenericLabel);
-    }
-    return c;
-}
-} // namespace
-
-TTouche* CreeTouche(TIoInit init) { return CreeIo<TTouche>(init, "Touche_"); }
-TVoyant* CreeVoyant(TIoInit init) { return CreeIo<TVoyant>(init, "Led_"); }
+TTouche* CreeTouche(TIoInit init) { return ModelFamily::CreeIo<TTouche>(init, "Touche_"); }
+TVoyant* CreeVoyant(TIoInit init) { return ModelFamily::CreeIo<TVoyant>(init, "Led_"); }

@@ -354,3 +354,48 @@ TEST_F(GenereCfgTest, WriteByteListsOfTheMap)
     EXPECT_FALSE(cfg_->EcritOctetsParam(nullptr, l));
     EXPECT_FALSE(cfg_->EcritOctetsParam(&img, nullptr));
 }
+
+TEST_F(GenereCfgTest, SlaveSequencesPowerMasksAndSettings)
+{
+    for (const char* n : {"PBRAKKA_MASK_POWER_RAMPE_FX", "PBRAKKA_S_DEFIL_POWER_CO_CONF",
+                          "PBRAKKA_S_POWER_CONF", "PBRAKKA_S_LED_CONF", "PBRAKKA_GESTION_QTR"})
+        P(n)->SetDefaut(0x00);
+    P("APP_DEFILEMENT")->SetDefaut(0xEE); // the master's default fills the slave's table
+    TModPui* b = Pui(3, TypeBrakka, 0x44);
+    TSortie* s0 = Sortie(b, 0);
+    s0->SetMode(ModeDef);
+    s0->SetChouv();
+    TSortie* s7 = CreeSortie(TIoInit{b, 7, 7, "S7"}); // running light, but not used: no bit
+    ASSERT_NE(s7, nullptr);
+    s7->SetMode(ModeDef);
+    b->SetModeNuit(0x0C, 0x05);
+    b->SetRatioMPower(0x55, 0x66);
+    TDefilement* d = b->AjouteDefilement(9);
+    ASSERT_NE(d, nullptr);
+    d->AjouteEtape(0, "000000000000000011111111", 3);
+
+    ASSERT_TRUE(cfg_->GenereCfgEsclave(Chemin("s.cfg"), &map_, 0, b));
+    auto h = Relit(Chemin("s.cfg"));
+    ASSERT_NE(h, nullptr);
+    const auto& img = h->ImageProgramme;
+    EXPECT_EQ(img[A("PBRAKKA_MASK_POWER_RAMPE_FX")], 0x80);
+    EXPECT_EQ(img[A("PBRAKKA_S_DEFIL_POWER_CO_CONF")], 0x80);
+    EXPECT_EQ(img[A("PBRAKKA_S_DEFIL_LED_MN_CONF")], 0x00);
+    EXPECT_EQ(img[A("PBRAKKA_VALEUR_POWER_PERIOD")], 0x0C);
+    EXPECT_EQ(img[A("PBRAKKA_VALEUR_POWER_RATIO")], 0x05);
+    EXPECT_EQ(img[A("PBRAKKA_VALEUR_LED_MODE_JOUR")], 0x55);
+    EXPECT_EQ(img[A("PBRAKKA_VALEUR_LED_MODE_NUIT")], 0x66);
+    EXPECT_EQ(img[A("PBRAKKA_BATTERIE_24V")], 1);
+    EXPECT_EQ(img[A("PBRAKKA_GESTION_QTR")], 0x00);
+    for (int i = 0; i < P("PBRAKKA_S_LED_CONF")->GetLongueur(); ++i)
+        EXPECT_EQ(img[A("PBRAKKA_S_LED_CONF") + i], 0x00) << i;
+    // Channel 9 is the second 256-byte block; its one step ends the sequence.
+    const int base = A("PBRAKKA_DEFILEMENT");
+    EXPECT_EQ(img[base], 0xEE);
+    EXPECT_EQ(img[base + 255], 0xEE);
+    const std::vector<unsigned char> etape = {0x00, 0x00, 0xFF, 0x07};
+    for (size_t i = 0; i < etape.size(); ++i)
+        EXPECT_EQ(img[base + 256 + i], etape[i]) << i;
+    EXPECT_EQ(img[base + 260], 0xEE);
+    EXPECT_EQ(img[base + 6 * 256 - 1], 0xEE);
+}

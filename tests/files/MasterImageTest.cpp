@@ -325,3 +325,73 @@ TEST_F(GenereCfgTest, SavedConfigurationStreamInTheMasterE2prom)
     EXPECT_EQ(std::stoi(lu.substr(0, 4), nullptr, 16), static_cast<int>(flux.size()));
     EXPECT_EQ(lu[4], 'A');
 }
+
+TEST_F(GenereCfgTest, MasterInterfacesToneOutputsFlashingAndNightMode)
+{
+    for (const char* n : {"APP_CFG_LED_TEMPERATURE", "APP_PAS_TEMPERATURE", "APP_TONALITE_1",
+                          "APP_TONALITE_2", "APP_TONALITE_3", "APP_PUISSANCE_JOUR_TONALITE",
+                          "APP_PUISSANCE_NUIT_TONALITE", "APP_TPS_SIG0_HIGH", "APP_TPS_SIG0_LOW",
+                          "APP_TPS_SIG1_HIGH", "APP_TPS_SIG1_LOW"})
+        P(n)->SetDefaut(0x30);
+    P("APP_PAS_TEMPERATURE")->SetDefaut(0x10);
+    P("APP_NB_PULSE_POUR_10_KM_H")->SetDefaut(0x0A);
+    TModPui* maitre = Pui(0, TypeNerith);
+    maitre->SetModeNuit(0x0C, 0x05);
+    maitre->SetClignotement(1, 0x11, 0x12, 2, 0x13, 0x14);
+    TModPui* m2 = Pui(2, TypeMorwen);
+    m2->SetZandorTones(0x41, 0x42, 0x43);
+    m2->SetTonesLevel(1, 0x61, 0x62);
+    m2->SetTonesLevel(2, 0x51, 0x52);
+    m2->SetTonesLevel(3, 0x71, 0x72);
+    TModPui* m4 = Pui(4, TypeMorwen);
+    m4->SetZandorTones(0x44, 0x45, 0x46); // a later module overwrites an earlier one
+    Cde(6, TypeQuarnel)->SetBarGraph();
+    auto* chauffage = Component::Create<TModInt>(cfg_->ArchiHard, "ModInt_11");
+    chauffage->SetTypeModul(TypeIntChauff);
+    for (int i = 0; i < 16; ++i)
+        chauffage->Val[i] = static_cast<unsigned char>(0xA0 + i);
+    auto* anemo = Component::Create<TModInt>(cfg_->ArchiHard, "ModInt_10");
+    anemo->SetTypeModul(TypeIntAnemo);
+    anemo->Val[0] = 0x21;
+    anemo->Val[1] = 0x22;
+    anemo->Val[2] = 0x23;
+    auto* ignore = Component::Create<TModInt>(cfg_->ArchiHard, "ModInt_12");
+    ignore->SetTypeModul(TypeIntAnemo); // only modules 10 and 11 count
+    ignore->Val[0] = 0x99;
+    cfg_->SetTensionAlim("12V");
+
+    ASSERT_TRUE(cfg_->GenereCfgMaitre(Chemin("m.cfg"), &map_));
+    auto h = Relit(Chemin("m.cfg"));
+    ASSERT_NE(h, nullptr);
+    const auto& img = h->ImageProgramme;
+    EXPECT_EQ(img[A("APP_BATTERIE_24V")], 0);
+    // Bar graphs: module 5 absent (default), module 6 with its bar graph.
+    EXPECT_EQ(img[A("APP_CFG_LED_TEMPERATURE")], 0x30);
+    EXPECT_EQ(img[A("APP_CFG_LED_TEMPERATURE") + 1], 1);
+    // The heater's sixteen steps replace the default ramp; the anemometer its three bytes.
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(img[A("APP_PAS_TEMPERATURE") + i], 0xA0 + i) << i;
+    EXPECT_EQ(img[A("APP_NB_PULSE_POUR_10_KM_H")], 0x21);
+    EXPECT_EQ(img[A("APP_SEUIL_INIT_VITESSE_MAX_1")], 0x22);
+    EXPECT_EQ(img[A("APP_SEUIL_INIT_VITESSE_MAX_2")], 0x23);
+    // Sound outputs: the last module with tones wins; levels go to their own place.
+    EXPECT_EQ(img[A("APP_TONALITE_1")], 0x44);
+    EXPECT_EQ(img[A("APP_TONALITE_2")], 0x45);
+    EXPECT_EQ(img[A("APP_TONALITE_3")], 0x46);
+    EXPECT_EQ(img[A("APP_PUISSANCE_JOUR_TONALITE") + 0], 0x61);
+    EXPECT_EQ(img[A("APP_PUISSANCE_JOUR_TONALITE") + 1], 0x51);
+    EXPECT_EQ(img[A("APP_PUISSANCE_NUIT_TONALITE") + 1], 0x52);
+    EXPECT_EQ(img[A("APP_PUISSANCE_NUIT_TONALITE") + 2], 0x72);
+    // Flashing signals, four bytes per power module: the master's own, defaults for the
+    // absent module 1.
+    EXPECT_EQ(img[A("APP_TPS_SIG0_LOW")], 0x12);
+    EXPECT_EQ(img[A("APP_TPS_SIG0_HIGH")], 0x11);
+    EXPECT_EQ(img[A("APP_TPS_SIG1_LOW")], 0x14);
+    EXPECT_EQ(img[A("APP_TPS_SIG1_HIGH")], 0x13);
+    EXPECT_EQ(img[A("APP_TPS_SIG0_LOW") + 4], 0x30);
+    EXPECT_EQ(img[A("APP_TPS_SIG1_HIGH") + 4], 0x30);
+    EXPECT_EQ(img[A("APP_VALEUR_POWER_PERIOD")], 0x0C);
+    EXPECT_EQ(img[A("APP_VALEUR_POWER_RATIO")], 0x05);
+    EXPECT_EQ(img[A("APP_LISTE_BLOC") + 1], P("APP_LISTE_BLOC")->GetDefaut() & 0xFF);
+    EXPECT_EQ(img[A("APP_LISTE_BLOC") + 4], 0x40);
+}

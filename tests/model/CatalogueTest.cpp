@@ -169,6 +169,17 @@ TEST_F(Catalogue, NoMasterChoiceWithInterfaces)
     for (int k = 0; k < TModInt::NbVal; ++k)
         EXPECT_EQ(anemo->Val[k], k == 0 ? 24 : k < 3 ? 50 : 0) << k;
     EXPECT_EQ(BlinkDe(Pui(1)), (Blink{8, 52, 82, 2, 250, 250}));
+    // Without a master choice, module 0 is still the master and takes the map's timing.
+    const Blink carte{Defaut("APP_TIMEBASE_SIG0"), Defaut("APP_TPS_SIG0_HIGH"), Defaut("APP_TPS_SIG0_LOW"),
+                      Defaut("APP_TIMEBASE_SIG1"), Defaut("APP_TPS_SIG1_HIGH"), Defaut("APP_TPS_SIG1_LOW")};
+    ASSERT_NE(carte, (Blink{1, 255, 255, 100, 125, 125}));
+    EXPECT_EQ(BlinkDe(Pui(0)), carte);
+
+    // A message-panel block never gets a blink timing, even as module 0.
+    cfg_ = std::make_unique<TConfig_Etendu>(&map_);
+    ASSERT_TRUE(cfg_->CreeConfiguration(Compte(12, {{NbMod_Pmv, 1}}), PasDeMaitre));
+    ASSERT_EQ(Pui(0)->GetTypeModul(), 18);
+    EXPECT_EQ(BlinkDe(Pui(0)), (Blink{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Catalogue, BuildOrderAddressesAndNames)
@@ -380,6 +391,187 @@ TEST_F(Catalogue, EveryModelHasItsCountsAndDistinctPositions)
     }
     for (unsigned char sans : {0, 7, 8, 9, 16, 19, 30, 31, 255})
         EXPECT_EQ(TablesCatalogue(sans), nullptr) << int(sans);
+}
+
+// Every connection of every model, place by place: "position=label" in the order of the
+// children's numbers. Written out in full because a slip in one label or position
+// would go unnoticed anywhere else until a device misbehaves.
+TEST_F(Catalogue, EveryModelIsBuiltWithItsWholeTables)
+{
+    struct Modele {
+        int index;
+        const char* familles[5]; // EntLog, EntAnalog, Sortie, Touche, Led
+    };
+    const Modele modeles[] = {
+    {NbMod_Morwen, {
+        /* EntLog */ "0=EntLog_1-|1=EntLog_2-|2=EntLog_2+|3=EntBatOk",
+        /* EntAnalog */ "0=Mes_Batt|1=Cpt_EntLog_2",
+        /* Sortie */ "0=Power_1|1=Power_2|2=Power_3|3=Power_4|4=Power_5|5=Power_6|6=CO_1|7=CO_2|8=CO_3",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Tessal, {
+        /* EntLog */ "0=EntLog_1-|1=EntLog_1+|2=EntLog_2-|3=EntLog_2+|4=EntLog_3-|5=EntLog_3+"
+                      "|6=EntLog_4-|7=EntLog_4+",
+        /* EntAnalog */ "0=Batt_Int|1=Batt_Ext|2=Temp",
+        /* Sortie */ "0=Power_1|1=Power_2|2=Power_3|3=Power_4|4=Power_5|5=Power_6|6=Power_7|7=Power_8"
+                      "|8=CO_1|9=Sens_Power_5|10=JN|11=Sens_CO_1",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Brakka, {
+        /* EntLog */ "0=EntLux|4=BAT>10.6|5=BAT>15.6V|6=BAT>22.4V",
+        /* EntAnalog */ "0=Mes_Batt",
+        /* Sortie */ "0=Power_1|1=Power_2|2=Power_3|3=Power_4|16=M_Pow_1|17=M_Pow_2|18=M_Pow_3"
+                      "|19=M_Pow_4|20=M_Pow_5|21=M_Pow_6|22=M_Pow_7|23=M_Pow_8|8=Def_1|9=Def_2|10=Def_3"
+                      "|11=Def_4|12=Def_5|13=Def_6|24=CO_1|25=CO_2",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Velgan, {
+        /* EntLog */ "0=EntLux|1=EntAru|2=EntCaptH|3=EntCaptB|4=BAT>10.6|5=BAT>15.6|6=BAT>20.4",
+        /* EntAnalog */ "0=Mes_Batt",
+        /* Sortie */ "0=Power_1|1=Power_2|2=Power_3|3=Power_4|4=Power_5|5=Power_6|6=Power_7|7=Power_8"
+                      "|16=M_Pow_1|17=M_Pow_2|18=M_Pow_3|19=M_Pow_4|20=M_Pow_5|21=M_Pow_6|22=M_Pow_7"
+                      "|23=M_Pow_8|26=M_Pow_9|27=M_Pow_10|28=M_Pow_11|29=M_Pow_12|30=M_Pow_13"
+                      "|31=M_Pow_14|8=Def_1|9=Def_2|10=Def_3|11=Def_4|12=Def_5|13=Def_6|14=Power_Mont"
+                      "|15=Power_Desc|24=CO_1|25=CO_2",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Nerith, {
+        /* EntLog */ "0=EntLog_1-|1=EntLog_1+|2=EntLog_2-",
+        /* EntAnalog */ "0=Mes_Batt",
+        /* Sortie */ "0=Power_1|1=Power_2|2=Power_3|3=Power_4|4=JN|8=Siren_1|9=Siren_2|10=Siren_3"
+                      "|6=Lect_Enr|7=Play",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Halvek, {
+        /* EntLog */ "0=EntLog_1-|1=EntLog_2-|2=EntLog_2+",
+        /* EntAnalog */ "0=Mes_Batt",
+        /* Sortie */ "0=Power_1|1=Power_2|2=Power_3|3=Power_4|4=Power_5|5=Power_6|6=CO_1",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Cavro, {
+        /* EntLog */ "0=+APC|1=TemCharge|2=FreinMain",
+        /* EntAnalog */ "0=Mes_Batt|1=Temp_1|2=Temp_2",
+        /* Sortie */ "0=AntiVol|1=AntiDem",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Pmv, {
+        /* EntLog */ "0=PMV_Default|1=EntLux",
+        /* EntAnalog */ "0=Batt_Int",
+        /* Sortie */ "0= << >> |1= >> |2= << |3=STOP|4=TEST|6=PUISS_MAX",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    {NbMod_Kesta, {
+        /* EntLog */ "",
+        /* EntAnalog */ "",
+        /* Sortie */ "",
+        /* Touche */ "0=BP3|1=BP6|2=BP2|3=BP5|4=BP1|5=BP4|6=LUX",
+        /* Led */ "0=Led_BP3|1=Led_BP6|2=Led_BP2|3=Led_BP5|4=Led_BP1|5=Led_BP4|6=BackLight"
+                      "|7=Led_Defaut",
+    }},
+    {NbMod_Valmo, {
+        /* EntLog */ "",
+        /* EntAnalog */ "0=Temp",
+        /* Sortie */ "",
+        /* Touche */ "0=BP4|1=BP8|2=BP3|3=BP7|4=BP2|5=BP6|6=BP1|7=BP5",
+        /* Led */ "0=Led_BP4|1=Led_BP8|2=Led_BP3|3=Led_BP7|4=Led_BP2|5=Led_BP6|6=Led_BP1|7=Led_BP5"
+                      "|8=Led_0|9=Led_1|10=Led_2|11=Led_3|12=Led_4|13=Led_5|14=Led_6|15=Led_7",
+    }},
+    {NbMod_Drenik, {
+        /* EntLog */ "",
+        /* EntAnalog */ "0=Temp",
+        /* Sortie */ "",
+        /* Touche */ "0=BP1|1=BP2|2=BP3|3=BP4|4=BP5|5=BP6|6=BP7|7=BP8|8=BP9|9=BP10|10=BP11|11=BP12"
+                      "|14=LUX",
+        /* Led */ "12=Led_BP1|13=Led_BP2|14=Led_BP3|15=Led_BP4|9=Led_BP5|5=Led_BP6|8=Led_BP7"
+                      "|0=Led_BP8|10=Led_BP9|11=Led_BP10|23=Led_BP11|22=Led_1|21=Led_2|20=Led_3"
+                      "|19=Led_4|18=Led_5|1=Led_6|2=Led_7|3=Led_8|4=Led_9|16=Led_10|17=Led_11"
+                      "|7=BackLight",
+    }},
+    {NbMod_Sorvel, {
+        /* EntLog */ "",
+        /* EntAnalog */ "",
+        /* Sortie */ "",
+        /* Touche */ "0=BP1|1=BP2|2=BP3|3=BP4|4=BP5|5=BP6|6=BP7|7=BP8|8=BP9|9=BP10|10=BP11|11=BP12"
+                      "|12=BP13|13=BP14|14=BP15|15=BP16|16=BP17|17=BP18|18=LUX|20=Phone",
+        /* Led */ "0=Led_BP1|1=Led_BP2|2=Led_BP3|3=Led_BP4|4=Led_BP5|5=Led_BP6|6=Led_BP7|7=Led_BP8"
+                      "|8=Led_BP9|9=Led_BP10|10=Led_BP11|11=Led_BP12|12=Led_BP13|13=Led_BP14"
+                      "|14=Led_BP15|15=Led_BP16|16=Led_BP17|17=Led_BP18|18=Led_1|19=Led_2|20=Led_3"
+                      "|21=Led_x-----|22=Led_-x----|23=Led_--x---|24=Led_---x--|25=Led_----x-"
+                      "|26=Led_-----x|27=Led_<--x-|28=Led_-x-->|29=Led_<-xx->|30=Led_xxxxxx"
+                      "|31=Led_x----x|33=Led_-xxxxx|34=Led_x-xxxx|35=Led_xx-xxx|36=Led_xxx-xx"
+                      "|37=Led_xxxx-x|38=Led_xxxxx-",
+    }},
+    {NbMod_Quarnel, {
+        /* EntLog */ "",
+        /* EntAnalog */ "",
+        /* Sortie */ "",
+        /* Touche */ "0=BP1|1=BP2|2=BP3|3=BP4|4=BP5|5=BP6|6=BP7|7=BP8|8=BP9|9=BP10|10=BP11|11=BP12"
+                      "|12=BP13|13=BP14|14=BP15|15=BP16|16=BP17|17=BP18|18=BP19|19=BP20|20=BP21|21=BP22"
+                      "|22=BP23|23=BP24|24=BP25|25=BP26|26=LUX",
+        /* Led */ "4=Led_BP5|5=Led_BP6|31=Led_6|32=Led_7|6=Led_BP7|7=Led_BP8|8=Led_BP9|9=Led_BP10"
+                      "|10=Led_BP11|33=Led_8|34=Led_9|11=Led_BP12|12=Led_BP13|13=Led_BP14|14=Led_BP15"
+                      "|15=Led_BP16|35=Led_10|36=Led_11|16=Led_BP17|17=Led_BP18|18=Led_BP19|19=Led_BP20"
+                      "|20=Led_BP21|37=Led_12|38=Led_13|21=Led_BP22|22=Led_BP23|23=Led_BP24|24=Led_BP25"
+                      "|25=Led_BP26|39=Led_14|40=Led_15|26=Led_1|27=Led_2|28=Led_3|29=Led_4|30=Led_5",
+    }},
+    {NbMod_Ostrel, {
+        /* EntLog */ "0=Input_1|1=Input_2|2=Input_3|3=Input_4|4=Input_5|5=Input_6",
+        /* EntAnalog */ "",
+        /* Sortie */ "",
+        /* Touche */ "",
+        /* Led */ "",
+    }},
+    };
+    const char* const prefixes[5] = {"EntLog_", "EntAnalog_", "Sortie_", "Touche_", "Led_"};
+    for (const Modele& m : modeles) {
+        cfg_ = std::make_unique<TConfig_Etendu>(&map_);
+        ASSERT_TRUE(cfg_->CreeConfiguration(Compte(12, {{m.index, 1}}), PasDeMaitre));
+        const Component* module = m.index >= NbMod_Kesta ? static_cast<const Component*>(Cde(5))
+                                                         : static_cast<const Component*>(Pui(0));
+        ASSERT_NE(module, nullptr) << m.index;
+        for (int f = 0; f < 5; ++f) {
+            std::string lu;
+            int suivant = 0;
+            for (int k = 0; k < 64; ++k) {
+                const Component* c = module->FindChild(prefixes[f] + std::to_string(k));
+                if (c == nullptr)
+                    continue;
+                int position = -1;
+                std::string label;
+                if (auto* x = dynamic_cast<const TEntreeLogique*>(c)) {
+                    position = x->GetPosition();
+                    label = x->GetGenericLabel();
+                } else if (auto* x = dynamic_cast<const TEntreeAnalog*>(c)) {
+                    position = x->GetPosition();
+                    label = x->GetGenericLabel();
+                } else if (auto* x = dynamic_cast<const TSortie*>(c)) {
+                    position = x->GetPosition();
+                    label = x->GetGenericLabel();
+                } else if (auto* x = dynamic_cast<const TTouche*>(c)) {
+                    position = x->GetPosition();
+                    label = x->GetGenericLabel();
+                } else if (auto* x = dynamic_cast<const TVoyant*>(c)) {
+                    position = x->GetPosition();
+                    label = x->GetGenericLabel();
+                }
+                if (!lu.empty())
+                    lu += "|";
+                if (k != suivant)
+                    lu += "(gap)";   // numbers follow the places without holes
+                suivant = k + 1;
+                lu += std::to_string(position) + "=" + label;
+            }
+            EXPECT_EQ(lu, m.familles[f]) << "model index " << m.index << ", " << prefixes[f];
+        }
+    }
 }
 
 } // namespace

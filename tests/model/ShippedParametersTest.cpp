@@ -10,8 +10,8 @@
 TEST(ShippedParameters, LoadsAndFeedsTheGeneralParameters)
 {
     const std::string path = ProgramPath("datas\\Parameters.xml");
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "no shipped parameter map in this build: " << path;
+    // The build always ships the map beside the program; its absence is a packaging fault.
+    ASSERT_TRUE(std::filesystem::exists(path)) << "no shipped parameter map: " << path;
     TGestionParam map;
     ASSERT_TRUE(map.ChargeParametres(path)) << path;
     TConfig_Etendu cfg(&map);
