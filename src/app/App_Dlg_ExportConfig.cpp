@@ -240,11 +240,9 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
         fichier->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QLabel* etat = NouveauLabel(this, QStringLiteral("LBL_ETAT_") + n, 280, y, true);
         etat->hide();
-        for (QLabel* l : {bloc, fichier, etat}) {
-            l->show();
-            lignes_.append(l);
-        }
-        etat->hide();
+        bloc->show();
+        fichier->show();
+        lignes_ << bloc << fichier << etat;
         Prefixes.append(QLatin1Char('[') + DepuisModele(generiques[i]) + QStringLiteral("] - "));
     }
 
