@@ -429,6 +429,25 @@ TEST_F(QcfTest, LenientReadsThatLoseNothing)
     EXPECT_EQ(relu->Parameters->GetTempoVeille(), 0x0258);
 }
 
+TEST_F(QcfTest, BacklightGivenTwiceIsNotGuessedAndToneStepsKeepTheirNumbers)
+{
+    auto c = Complete();
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(chemin), 1);
+    Modifie(chemin, "<Voyant_RetroEclairage Value=\"80\"/>",
+            "<Voyant_RetroEclairage Value=\"80\"/><Voyant_RetroEclairage Value=\"81\"/>");
+    Modifie(chemin, "<StepTonal Num=\"1\"", "<StepTonal Num=\"12\"");
+    std::unique_ptr<TConfig_Etendu> relu;
+    ASSERT_EQ(Charge(chemin, &relu), 255);
+    unsigned char retro = 0;
+    EXPECT_FALSE(relu->ArchiHard->GetModCde("Modul_5")->GetParamQuarnel(retro));
+    TTonalite* t = relu->ArchiHard->GetModPui("Modul_0")->GetTonalite(5);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->GetSeqTonal(12), nullptr);
+    EXPECT_EQ(t->GetSeqTonal(12)->GetNum(), 12);
+    EXPECT_EQ(t->GetSeqTonal(12)->GetFreq(), 0x0FA0);
+}
+
 TEST_F(QcfTest, TextsThatTheFileOrTheStreamCouldMisread)
 {
     auto c = Complete();
