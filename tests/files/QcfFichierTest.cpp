@@ -57,7 +57,7 @@ std::string Echappe(const std::string& texte)
 std::string SansSceau(std::string texte)
 {
     texte = std::regex_replace(texte, std::regex("<KorvaneLock Value=\"[0-9]+\"/>"), "<KorvaneLock/>");
-    return std::regex_replace(texte, std::regex("H0[0-9A-F][0-9]+\"/>"), "H\"/>");
+    return std::regex_replace(texte, std::regex("H0[0-9A-F]{2}[0-9]+\"/>"), "H\"/>");
 }
 
 class QcfTest : public ::testing::Test {
