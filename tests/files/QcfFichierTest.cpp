@@ -586,6 +586,26 @@ TEST_F(QcfTest, MessagePanelFileRoundTrip)
     EXPECT_EQ(TGestionQcf().ChargeMessagesQmf(&sansMap, chemin), 46);
 }
 
+TEST_F(QcfTest, MessagePanelFileOfAConfigurationWithoutPanelParts)
+{
+    TConfig_Etendu c(nullptr); // no general parameters either
+    c.SetGenerateur("123456");
+    c.SetDate(45323.0);
+    auto* p = Component::Create<TModPui>(c.ArchiHard, "Modul_0");
+    p->SetTypeModul(18); // a panel block without its parameters
+    p->SetGenericName("Bloc_0");
+    const std::string chemin = Chemin("vide.qmf");
+    ASSERT_EQ(c.SauveMessagesQmf(chemin), 1);
+    const std::string texte = Lit(chemin);
+    EXPECT_NE(texte.find("Identifiant=\"00\" Adresse_I2C=\"00\" Type_HW=\"00\"/>\n  </Archi_Hardware>\n"
+                         "  <Parametres_Generaux/>\n  <KorvaneLock"),
+              std::string::npos) << texte;
+    auto relu = Nouvelle();
+    ASSERT_EQ(TGestionQcf().ChargeMessagesQmf(relu.get(), chemin), 255);
+    ASSERT_NE(relu->ArchiHard->GetModPui("Modul_0"), nullptr);
+    EXPECT_EQ(relu->ArchiHard->GetModPui("Modul_0")->GetObjetParamPmv(), nullptr);
+}
+
 TEST(ShippedParameters, HoldTheGeneralParametersAndUserCodes)
 {
     TGestionParam map;
