@@ -86,6 +86,68 @@ void Refuse(const std::string& texte)
     Prompt().Message("Sauvegarde impossible : " + texte, "", PromptButtons::Ok, PromptIcon::Error);
 }
 
+// The parts that the configuration file and the message-panel file share. The panel file
+// carries no stream: its writers hand these a stream that is then dropped.
+
+void EnteteModPui(xmlNodePtr m, TModPui* mod, TFluxQcf& flux)
+{
+    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
+    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
+    Valeur(m, flux, "UserName", "2", mod->GetUserName());
+    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+    Valeur(m, flux, "Adresse_I2C", "4", H2(mod->GetAdresseI2C()));
+    Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
+}
+
+void EcritParamPmv(xmlNodePtr m, TParamPmv* pmv, TFluxQcf& flux)
+{
+    if (pmv == nullptr)
+        return;
+    using G = TGestionQcf;
+    xmlNodePtr n = Element(m, "Param");
+    flux.AjouteMarqueur("[");
+    Valeur(n, flux, "NbCartes", "0", H2(pmv->GetNbCartes()));
+    Code(n, flux, "Matrice", "1", G::MatriceVersXml(pmv->GetMatrice()), G::MatriceVersChamp(pmv->GetMatrice()));
+    for (int k = 0, nb = pmv->GetNbMessPmv(); k < nb; ++k) {
+        TMessPmv* mp = pmv->GetMessPmv(static_cast<unsigned char>(k));
+        if (mp == nullptr)
+            continue;
+        xmlNodePtr e = Element(n, "Message");
+        flux.AjouteMarqueur("2");
+        Valeur(e, flux, "Num", "0", H2(static_cast<unsigned char>(k)));
+        Code(e, flux, "Type", "1", G::TypeMessVersXml(mp->GetType()), G::TypeMessVersChamp(mp->GetType()));
+        std::string t1, t2, t3;
+        mp->GetTexte(1, t1);
+        mp->GetTexte(2, t2);
+        mp->GetTexte(3, t3);
+        Valeur(e, flux, "Text_1", "2", t1);
+        Valeur(e, flux, "Text_2", "3", t2);
+        Valeur(e, flux, "Text_3", "4", t3);
+    }
+}
+
+void EnteteModCde(xmlNodePtr m, TModCde* mod, TFluxQcf& flux)
+{
+    using G = TGestionQcf;
+    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
+    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
+    Valeur(m, flux, "UserName", "2", mod->GetUserName());
+    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+    Code(m, flux, "BarGraph", "4", G::BoolVersXml(mod->GetBarGraph()), G::BoolVersChamp(mod->GetBarGraph()));
+    Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
+    Valeur(m, flux, "Adresse_I2C", "6", H2(mod->GetAdresseI2C()));
+}
+
+void EcritRetroEclairage(xmlNodePtr m, TModCde* mod, TFluxQcf& flux)
+{
+    unsigned char retro;
+    if (!mod->GetParamQuarnel(retro))
+        return;
+    xmlNodePtr n = Element(m, "Voyant_RetroEclairage");
+    flux.AjouteMarqueur("<");
+    Valeur(n, flux, "Value", "0", H2(retro));
+}
+
 } // namespace
 
 // ---- .qcf --------------------------------------------------------------------------------
@@ -96,12 +158,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
         return;
     xmlNodePtr m = Element(parent, "Module_BP");
     flux.AjouteMarqueur("c");
-    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
-    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
-    Valeur(m, flux, "UserName", "2", mod->GetUserName());
-    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
-    Valeur(m, flux, "Adresse_I2C", "4", H2(mod->GetAdresseI2C()));
-    Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
+    EnteteModPui(m, mod, flux);
 
     EcritEntrees<TEntreeLogique>(m, mod, mod->GetNbEntLog(), "EntLog_", "Entree_Logique", "7", false, flux);
     EcritEntrees<TEntreeAnalog>(m, mod, mod->GetNbEntAnalog(), "EntAnalog_", "Mes_Analog", "8", true, flux);
@@ -221,28 +278,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
             Valeur(n, flux, "N3", "5", H2(nt[2]));
         }
     }
-    if (TParamPmv* pmv = mod->GetObjetParamPmv()) {
-        xmlNodePtr n = Element(m, "Param");
-        flux.AjouteMarqueur("[");
-        Valeur(n, flux, "NbCartes", "0", H2(pmv->GetNbCartes()));
-        Code(n, flux, "Matrice", "1", MatriceVersXml(pmv->GetMatrice()), MatriceVersChamp(pmv->GetMatrice()));
-        for (int k = 0, nb = pmv->GetNbMessPmv(); k < nb; ++k) {
-            TMessPmv* mp = pmv->GetMessPmv(static_cast<unsigned char>(k));
-            if (mp == nullptr)
-                continue;
-            xmlNodePtr e = Element(n, "Message");
-            flux.AjouteMarqueur("2");
-            Valeur(e, flux, "Num", "0", H2(static_cast<unsigned char>(k)));
-            Code(e, flux, "Type", "1", TypeMessVersXml(mp->GetType()), TypeMessVersChamp(mp->GetType()));
-            std::string t1, t2, t3;
-            mp->GetTexte(1, t1);
-            mp->GetTexte(2, t2);
-            mp->GetTexte(3, t3);
-            Valeur(e, flux, "Text_1", "2", t1);
-            Valeur(e, flux, "Text_2", "3", t2);
-            Valeur(e, flux, "Text_3", "4", t3);
-        }
-    }
+    EcritParamPmv(m, mod->GetObjetParamPmv(), flux);
 }
 
 void TGestionQcf::EcritModCde(xmlNodePtr parent, TModCde* mod, TFluxQcf& flux)
@@ -251,13 +287,7 @@ void TGestionQcf::EcritModCde(xmlNodePtr parent, TModCde* mod, TFluxQcf& flux)
         return;
     xmlNodePtr m = Element(parent, "Module_CD");
     flux.AjouteMarqueur("b");
-    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
-    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
-    Valeur(m, flux, "UserName", "2", mod->GetUserName());
-    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
-    Code(m, flux, "BarGraph", "4", BoolVersXml(mod->GetBarGraph()), BoolVersChamp(mod->GetBarGraph()));
-    Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
-    Valeur(m, flux, "Adresse_I2C", "6", H2(mod->GetAdresseI2C()));
+    EnteteModCde(m, mod, flux);
 
     for (int i = 0, nb = mod->GetNbTouches(); i < nb; ++i) {
         TTouche* t = Enfant<TTouche>(mod, "Touche_", i);
@@ -300,12 +330,7 @@ void TGestionQcf::EcritModCde(xmlNodePtr parent, TModCde* mod, TFluxQcf& flux)
         Valeur(n, flux, "NbCarApSep", "9", H2(b->GetNbCarApSep()));
         Valeur(n, flux, "Separateur", "A", b->GetSeparateur());
     }
-    unsigned char retro;
-    if (mod->GetParamQuarnel(retro)) {
-        xmlNodePtr n = Element(m, "Voyant_RetroEclairage");
-        flux.AjouteMarqueur("<");
-        Valeur(n, flux, "Value", "0", H2(retro));
-    }
+    EcritRetroEclairage(m, mod, flux);
 }
 
 void TGestionQcf::EcritModInt(xmlNodePtr parent, TModInt* mod, TFluxQcf& flux)
@@ -466,74 +491,31 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
 
 // ---- .qmf --------------------------------------------------------------------------------
 
-namespace {
-
-void Attr(xmlNodePtr n, const char* a, const std::string& v) { Attribut(n, a, v); }
-
-} // namespace
-
 void TGestionQcf::EcritModPuiQmf(xmlNodePtr parent, TModPui* mod)
 {
     if (mod == nullptr || parent == nullptr)
         return;
+    TFluxQcf sansFlux;
     xmlNodePtr m = Element(parent, "Module_BP");
-    Attr(m, "TypeModul", H2(mod->GetTypeModul()));
-    Attr(m, "GenericName", mod->GetGenericName());
-    Attr(m, "UserName", mod->GetUserName());
-    Attr(m, "Identifiant", H2(mod->GetIdentifiant()));
-    Attr(m, "Adresse_I2C", H2(mod->GetAdresseI2C()));
-    Attr(m, "Type_HW", H2(mod->GetTypeHW()));
-    TParamPmv* pmv = mod->GetObjetParamPmv();
-    if (pmv == nullptr)
-        return;
-    xmlNodePtr p = Element(m, "Param");
-    Attr(p, "NbCartes", H2(pmv->GetNbCartes()));
-    Attr(p, "Matrice", MatriceVersXml(pmv->GetMatrice()));
-    for (int k = 0, nb = pmv->GetNbMessPmv(); k < nb; ++k) {
-        TMessPmv* mp = pmv->GetMessPmv(static_cast<unsigned char>(k));
-        if (mp == nullptr)
-            continue;
-        xmlNodePtr e = Element(p, "Message");
-        Attr(e, "Num", H2(static_cast<unsigned char>(k)));
-        Attr(e, "Type", TypeMessVersXml(mp->GetType()));
-        std::string t;
-        for (unsigned char i = 1; i <= 3; ++i) {
-            t.clear();
-            mp->GetTexte(i, t);
-            Attr(e, ("Text_" + std::to_string(i)).c_str(), t);
-        }
-    }
+    EnteteModPui(m, mod, sansFlux);
+    EcritParamPmv(m, mod->GetObjetParamPmv(), sansFlux);
 }
 
 void TGestionQcf::EcritModCdeQmf(xmlNodePtr parent, TModCde* mod)
 {
     if (mod == nullptr || parent == nullptr)
         return;
+    TFluxQcf sansFlux;
     xmlNodePtr m = Element(parent, "Module_CD");
-    Attr(m, "TypeModul", H2(mod->GetTypeModul()));
-    Attr(m, "GenericName", mod->GetGenericName());
-    Attr(m, "UserName", mod->GetUserName());
-    Attr(m, "Identifiant", H2(mod->GetIdentifiant()));
-    Attr(m, "BarGraph", BoolVersXml(mod->GetBarGraph()));
-    Attr(m, "Type_HW", H2(mod->GetTypeHW()));
-    Attr(m, "Adresse_I2C", H2(mod->GetAdresseI2C()));
-    unsigned char retro;
-    if (mod->GetParamQuarnel(retro))
-        Attr(Element(m, "Voyant_RetroEclairage"), "Value", H2(retro));
+    EnteteModCde(m, mod, sansFlux);
+    EcritRetroEclairage(m, mod, sansFlux);
 }
 
 void TGestionQcf::EcritModIntQmf(xmlNodePtr parent, TModInt* mod)
 {
-    if (mod == nullptr || parent == nullptr)
-        return;
-    xmlNodePtr m = Element(parent, "Module_Int");
-    Attr(m, "TypeModul", H2(mod->GetTypeModul()));
-    Attr(m, "GenericName", mod->GetGenericName());
-    Attr(m, "UserName", mod->GetUserName());
-    Attr(m, "Identifiant", H2(mod->GetIdentifiant()));
-    xmlNodePtr p = Element(m, "Param");
-    for (int i = 0; i < TModInt::NbVal; ++i)
-        Attr(p, ("Val_" + std::to_string(i)).c_str(), H2(mod->Val[i]));
+    // The same element as in the configuration file.
+    TFluxQcf sansFlux;
+    EcritModInt(parent, mod, sansFlux);
 }
 
 void TGestionQcf::EcritUserPass(xmlNodePtr parent, TParameters* param)
@@ -543,10 +525,10 @@ void TGestionQcf::EcritUserPass(xmlNodePtr parent, TParameters* param)
     std::string p1, p2, p3, p4;
     param->GetUserPass(p1, p2, p3, p4);
     xmlNodePtr n = Element(parent, "UserPass");
-    Attr(n, "Pass1", p1);
-    Attr(n, "Pass2", p2);
-    Attr(n, "Pass3", p3);
-    Attr(n, "Pass4", p4);
+    Attribut(n, "Pass1", p1);
+    Attribut(n, "Pass2", p2);
+    Attribut(n, "Pass3", p3);
+    Attribut(n, "Pass4", p4);
 }
 
 unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::string& path)
@@ -558,9 +540,9 @@ unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::s
     if (!doc)
         return 0;
     xmlNodePtr info = Element(racine, "InfoGenerales");
-    Attr(info, "Description", config->GetDescription());
-    Attr(info, "Generateur", config->GetGenerateur());
-    Attr(info, "Date", DateVersTexte(config->GetDate()));
+    Attribut(info, "Description", config->GetDescription());
+    Attribut(info, "Generateur", config->GetGenerateur());
+    Attribut(info, "Date", DateVersTexte(config->GetDate()));
 
     xmlNodePtr archi = Element(racine, "Archi_Hardware");
     constexpr unsigned char kPanneau = 18, kQuarnel = 5, kAnemometre = 31;

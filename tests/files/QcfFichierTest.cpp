@@ -57,7 +57,7 @@ std::string Echappe(const std::string& texte)
 std::string SansSceau(std::string texte)
 {
     texte = std::regex_replace(texte, std::regex("<KorvaneLock Value=\"[0-9]+\"/>"), "<KorvaneLock/>");
-    return std::regex_replace(texte, std::regex("H0[0-9A-F][0-9]+\"/>"), "H\"/>");
+    return std::regex_replace(texte, std::regex("H0[0-9A-F]{2}[0-9]+\"/>"), "H\"/>");
 }
 
 class QcfTest : public ::testing::Test {
@@ -429,6 +429,25 @@ TEST_F(QcfTest, LenientReadsThatLoseNothing)
     EXPECT_EQ(relu->Parameters->GetTempoVeille(), 0x0258);
 }
 
+TEST_F(QcfTest, BacklightGivenTwiceIsNotGuessedAndToneStepsKeepTheirNumbers)
+{
+    auto c = Complete();
+    const std::string chemin = Chemin("essai.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(chemin), 1);
+    Modifie(chemin, "<Voyant_RetroEclairage Value=\"80\"/>",
+            "<Voyant_RetroEclairage Value=\"80\"/><Voyant_RetroEclairage Value=\"81\"/>");
+    Modifie(chemin, "<StepTonal Num=\"1\"", "<StepTonal Num=\"12\"");
+    std::unique_ptr<TConfig_Etendu> relu;
+    ASSERT_EQ(Charge(chemin, &relu), 255);
+    unsigned char retro = 0;
+    EXPECT_FALSE(relu->ArchiHard->GetModCde("Modul_5")->GetParamQuarnel(retro));
+    TTonalite* t = relu->ArchiHard->GetModPui("Modul_0")->GetTonalite(5);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->GetSeqTonal(12), nullptr);
+    EXPECT_EQ(t->GetSeqTonal(12)->GetNum(), 12);
+    EXPECT_EQ(t->GetSeqTonal(12)->GetFreq(), 0x0FA0);
+}
+
 TEST_F(QcfTest, TextsThatTheFileOrTheStreamCouldMisread)
 {
     auto c = Complete();
@@ -565,6 +584,26 @@ TEST_F(QcfTest, MessagePanelFileRoundTrip)
     incomplet.AjouteParamOrb("NBPBCOM", 0x7000, 1, 3);
     TConfig_Etendu sansMap(&incomplet);
     EXPECT_EQ(TGestionQcf().ChargeMessagesQmf(&sansMap, chemin), 46);
+}
+
+TEST_F(QcfTest, MessagePanelFileOfAConfigurationWithoutPanelParts)
+{
+    TConfig_Etendu c(nullptr); // no general parameters either
+    c.SetGenerateur("123456");
+    c.SetDate(45323.0);
+    auto* p = Component::Create<TModPui>(c.ArchiHard, "Modul_0");
+    p->SetTypeModul(18); // a panel block without its parameters
+    p->SetGenericName("Bloc_0");
+    const std::string chemin = Chemin("vide.qmf");
+    ASSERT_EQ(c.SauveMessagesQmf(chemin), 1);
+    const std::string texte = Lit(chemin);
+    EXPECT_NE(texte.find("Identifiant=\"00\" Adresse_I2C=\"00\" Type_HW=\"00\"/>\n  </Archi_Hardware>\n"
+                         "  <Parametres_Generaux/>\n  <KorvaneLock"),
+              std::string::npos) << texte;
+    auto relu = Nouvelle();
+    ASSERT_EQ(TGestionQcf().ChargeMessagesQmf(relu.get(), chemin), 255);
+    ASSERT_NE(relu->ArchiHard->GetModPui("Modul_0"), nullptr);
+    EXPECT_EQ(relu->ArchiHard->GetModPui("Modul_0")->GetObjetParamPmv(), nullptr);
 }
 
 TEST(ShippedParameters, HoldTheGeneralParametersAndUserCodes)
