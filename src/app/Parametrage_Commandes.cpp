@@ -1,6 +1,7 @@
 // The editor's commands on the whole configuration: copying the pages back into the
 // model, save and save as, the export of the device images, print, renaming the
 // configuration, the general parameters and the question on closing.
+#include <cstdlib>
 #include "Parametrage_Commandes.h"
 
 #include "App_CreationConfig.h"
@@ -81,10 +82,28 @@ std::string NomUtilisateurSession()
     passwd pw{};
     passwd* trouve = nullptr;
     if (getpwuid_r(geteuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr
-        && trouve->pw_name != nullptr)
+        && trouve->pw_name != nullptr && *trouve->pw_name != '\0')
         return trouve->pw_name;
+    for (const char* variable : {"USER", "LOGNAME"})
+        if (const char* v = std::getenv(variable); v != nullptr && *v != '\0')
+            return v;
     return {};
 }
+
+namespace {
+
+// The reader refuses a file whose generator is empty, so a session without a user name
+// keeps the configuration's previous generator rather than writing a file that will not open.
+void NoteGenerateur(TConfig_Etendu* config)
+{
+    const std::string nom = TextCodec::Utf8ToCp1252(NomUtilisateurSession());
+    if (!nom.empty())
+        config->SetGenerateur(nom);
+    else if (config->GetGenerateur().empty())
+        config->SetGenerateur("123456");
+}
+
+} // namespace
 
 // ---- copying the pages back ----
 
@@ -224,7 +243,7 @@ void TAPP_Dlg_Parametrage::BtnSaveClick()
     }
     if (Config == nullptr)
         return;
-    Config->SetGenerateur(TextCodec::Utf8ToCp1252(NomUtilisateurSession()));
+    NoteGenerateur(Config);
     Config->SetDate(Maintenant());
     SauvePageCommande();
     SauvePageInterface();
@@ -249,15 +268,16 @@ void TAPP_Dlg_Parametrage::BtnSaveAsClick()
 {
     if (Config == nullptr)
         return;
-    Config->SetGenerateur(TextCodec::Utf8ToCp1252(NomUtilisateurSession()));
+    NoteGenerateur(Config);
     Config->SetDate(Maintenant());
     SauvePageCommande();
     SauvePageInterface();
     SauvePagePuissance();
     SauvePageAsservissements();
 
+    // The dialog adds ".qcf" itself, so its overwrite question covers the file really written.
     QString chemin = QString::fromStdString(
-        Prompt().SaveFileName(Texte(61).toStdString(), PathConfig.toStdString(), kFiltreQcf, std::string()));
+        Prompt().SaveFileName(Texte(61).toStdString(), PathConfig.toStdString(), kFiltreQcf, "qcf"));
     if (chemin.isEmpty()) {
         SauvegardeEchec = true;
         Prompt().Message(Texte(35).toStdString(), Texte(0).toStdString(), PromptButtons::Ok, PromptIcon::None);
