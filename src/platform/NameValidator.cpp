@@ -6,6 +6,13 @@
 NameValidator::NameValidator(Rule rule, int maxLength, QObject* parent)
     : QValidator(parent), rule_(rule), maxLength_(maxLength)
 {
+    // The box's text may be longer than the limit when it was set by code; the validator
+    // then only refuses edits that lengthen it, so the user can still shorten it.
+    if (auto* edit = qobject_cast<QLineEdit*>(parent)) {
+        currentLength_ = static_cast<int>(edit->text().size());
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { currentLength_ = static_cast<int>(text.size()); });
+    }
 }
 
 bool NameValidator::IsAllowed(Rule rule, QChar c)
@@ -44,7 +51,7 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const
             --newPos;
     }
     const bool anyRefused = kept.size() != input.size();
-    if (maxLength_ > 0 && kept.size() > maxLength_)
+    if (maxLength_ > 0 && kept.size() > maxLength_ && kept.size() > currentLength_)
         return Invalid; // the edit is undone, as a full box refuses a key
     if (anyRefused) {
         input = kept;
