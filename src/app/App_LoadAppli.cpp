@@ -6,9 +6,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -80,6 +82,9 @@ TDlg_LoadAppli::TDlg_LoadAppli(QWidget* owner)
     TimerCligno->setInterval(300);
     connect(TimerCligno, &QTimer::timeout, this, &TDlg_LoadAppli::TimerClignoTimer);
     TimerCligno->start();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 TDlg_LoadAppli::~TDlg_LoadAppli() = default;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -67,6 +68,9 @@ TEST_F(DialogsTest, LoadingStepsColourTheirDiscs)
     dlg.InitFenetre(0);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Chargement en cours..."));
     EXPECT_EQ(dlg.size(), QSize(521, 239));
+    // Centred on the screen, not on the window that opens it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        EXPECT_EQ(dlg.pos(), screen->availableGeometry().center() - dlg.rect().center());
     auto disc = [&](int i) { return dlg.findChild<TShape*>(QStringLiteral("Shp_Step_%1").arg(i)); };
     auto label = [&](int i) { return dlg.findChild<QLabel*>(QStringLiteral("Lbl_Step_%1").arg(i)); };
     EXPECT_EQ(label(3)->text(), QStringLiteral("Tonalités de Sirène"));
