@@ -271,6 +271,19 @@ TEST_F(DialogsTest, RenameEnterAndEscapeAndNameFromCodeKeptWhole)
         EXPECT_EQ(dlg.GetNouveauNom(), QString());
     }
     {
+        // A stored name that typing could not give is confirmed as it stands, without a hint.
+        TAPP_Dlg_Rename dlg(nullptr, 8);
+        dlg.InitTextes(0, QStringLiteral("Sortie-1"));
+        dlg.show();
+        auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("Edit"));
+        edit->setFocus();
+        edit->clearFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.GetNouveauNom(), QStringLiteral("Sortie-1"));
+        EXPECT_FALSE(dlg.Timer1->isActive());
+    }
+    {
         TAPP_Dlg_Rename dlg(nullptr, 8);
         dlg.InitTextes(1, QStringLiteral("Mod"));
         dlg.show();
