@@ -36,6 +36,28 @@ TEST_F(DialogsTest, LanguageMarkerStandsOnTheStoredLanguage)
     }
 }
 
+TEST_F(DialogsTest, LanguageFlagsStandWhereTheFormPutsThem)
+{
+    const struct {
+        const char* name;
+        QRect at;
+    } cases[] = {{"ImgFrench", {197, 10, 96, 59}},  {"ImgEnglish", {15, 115, 96, 63}},
+                 {"ImgGerman", {71, 30, 96, 63}},   {"ImgItalian", {323, 30, 96, 59}},
+                 {"ImgSpanish", {385, 120, 96, 60}}, {"ImgKorvane", {145, 105, 205, 107}}};
+    TAPP_Select_Language dlg;
+    for (const auto& c : cases) {
+        auto* img = dlg.findChild<TImage*>(QString::fromLatin1(c.name));
+        ASSERT_NE(img, nullptr) << c.name;
+        EXPECT_EQ(img->geometry(), c.at) << c.name;
+        EXPECT_TRUE(img->HasPicture()) << c.name;
+    }
+    auto* marker = dlg.findChild<TShape*>(QStringLiteral("Marqueur"));
+    EXPECT_EQ(marker->size(), QSize(116, 81));
+    EXPECT_EQ(marker->PenColor(), QColor(209, 216, 231));
+    EXPECT_EQ(marker->PenWidth(), 5);
+    EXPECT_FALSE(marker->BrushColor().isValid());
+}
+
 TEST_F(DialogsTest, ClickingAFlagStoresItsLanguageAndEscapeWritesNothing)
 {
     const struct {
