@@ -91,8 +91,9 @@ TEST_F(DialogsTest, LoadingStepsColourTheirDiscs)
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Chargement en cours..."));
     EXPECT_EQ(dlg.size(), QSize(521, 239));
     // Centred on the screen, not on the window that opens it.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
         EXPECT_EQ(dlg.pos(), screen->availableGeometry().center() - dlg.rect().center());
+    }
     auto disc = [&](int i) { return dlg.findChild<TShape*>(QStringLiteral("Shp_Step_%1").arg(i)); };
     auto label = [&](int i) { return dlg.findChild<QLabel*>(QStringLiteral("Lbl_Step_%1").arg(i)); };
     EXPECT_EQ(label(3)->text(), QStringLiteral("Tonalités de Sirène"));
@@ -170,8 +171,9 @@ TEST_F(DialogsTest, NameDialogKeepsOnlyNameCharactersWhetherTypedOrPasted)
     edit->clear();
     QApplication::clipboard()->setText(QStringLiteral("ab/c é_1"));
     edit->paste();
-    if (QApplication::clipboard()->text() == QStringLiteral("ab/c é_1"))
+    if (QApplication::clipboard()->text() == QStringLiteral("ab/c é_1")) {
         EXPECT_EQ(edit->text(), QStringLiteral("abc_1"));
+    }
     edit->clear();
     edit->insert(QStringLiteral("ab/c é_1"));
     EXPECT_EQ(edit->text(), QStringLiteral("abc_1"));

@@ -133,10 +133,12 @@ TEST_F(HomeWindowTest, ControlsStandWhereTheFormPutsThem)
         const QRect g = control->geometry();
         EXPECT_EQ(g.left(), c.left) << c.name;
         EXPECT_EQ(g.top(), c.top) << c.name;
-        if (c.width >= 0)
+        if (c.width >= 0) {
             EXPECT_EQ(g.width(), c.width) << c.name;
-        if (c.height >= 0)
+        }
+        if (c.height >= 0) {
             EXPECT_EQ(g.height(), c.height) << c.name;
+        }
     }
     EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("ChkBoxFlashHex"))->isEnabled());
     EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("ChkBoxFlashCfg"))->isEnabled());
