@@ -6,6 +6,13 @@
 NameValidator::NameValidator(Rule rule, int maxLength, QObject* parent)
     : QValidator(parent), rule_(rule), maxLength_(maxLength)
 {
+    // Text set by code is kept whole: the box's text as it stands is accepted (Qt judges it
+    // again on Enter and when the box loses the focus), and a text longer than the limit
+    // only refuses edits that lengthen it, so the user can still shorten it.
+    if (auto* edit = qobject_cast<QLineEdit*>(parent)) {
+        current_ = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text; });
+    }
 }
 
 bool NameValidator::IsAllowed(Rule rule, QChar c)
@@ -34,6 +41,8 @@ QString NameValidator::Filtered(Rule rule, const QString& text)
 
 QValidator::State NameValidator::validate(QString& input, int& pos) const
 {
+    if (!current_.isNull() && input == current_)
+        return Acceptable;
     QString kept;
     kept.reserve(input.size());
     int newPos = pos;
@@ -44,7 +53,7 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const
             --newPos;
     }
     const bool anyRefused = kept.size() != input.size();
-    if (maxLength_ > 0 && kept.size() > maxLength_)
+    if (maxLength_ > 0 && kept.size() > maxLength_ && kept.size() > current_.size())
         return Invalid; // the edit is undone, as a full box refuses a key
     if (anyRefused) {
         input = kept;

@@ -39,6 +39,8 @@ signals:
 private:
     Rule rule_;
     int maxLength_;
+    // The text of the edit box the validator belongs to, when it is its parent.
+    QString current_;
 };
 
 // Sets an edit box's text without passing it through the box's validator (a name read

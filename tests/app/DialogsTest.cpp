@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +34,28 @@ TEST_F(DialogsTest, LanguageMarkerStandsOnTheStoredLanguage)
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Select your language"));
         EXPECT_EQ(dlg.size(), QSize(496, 219));
     }
+}
+
+TEST_F(DialogsTest, LanguageFlagsStandWhereTheFormPutsThem)
+{
+    const struct {
+        const char* name;
+        QRect at;
+    } cases[] = {{"ImgFrench", {197, 10, 96, 59}},  {"ImgEnglish", {15, 115, 96, 63}},
+                 {"ImgGerman", {71, 30, 96, 63}},   {"ImgItalian", {323, 30, 96, 59}},
+                 {"ImgSpanish", {385, 120, 96, 60}}, {"ImgKorvane", {145, 105, 205, 107}}};
+    TAPP_Select_Language dlg;
+    for (const auto& c : cases) {
+        auto* img = dlg.findChild<TImage*>(QString::fromLatin1(c.name));
+        ASSERT_NE(img, nullptr) << c.name;
+        EXPECT_EQ(img->geometry(), c.at) << c.name;
+        EXPECT_TRUE(img->HasPicture()) << c.name;
+    }
+    auto* marker = dlg.findChild<TShape*>(QStringLiteral("Marqueur"));
+    EXPECT_EQ(marker->size(), QSize(116, 81));
+    EXPECT_EQ(marker->PenColor(), QColor(209, 216, 231));
+    EXPECT_EQ(marker->PenWidth(), 5);
+    EXPECT_FALSE(marker->BrushColor().isValid());
 }
 
 TEST_F(DialogsTest, ClickingAFlagStoresItsLanguageAndEscapeWritesNothing)
@@ -67,6 +90,10 @@ TEST_F(DialogsTest, LoadingStepsColourTheirDiscs)
     dlg.InitFenetre(0);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Chargement en cours..."));
     EXPECT_EQ(dlg.size(), QSize(521, 239));
+    // Centred on the screen, not on the window that opens it.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        EXPECT_EQ(dlg.pos(), screen->availableGeometry().center() - dlg.rect().center());
+    }
     auto disc = [&](int i) { return dlg.findChild<TShape*>(QStringLiteral("Shp_Step_%1").arg(i)); };
     auto label = [&](int i) { return dlg.findChild<QLabel*>(QStringLiteral("Lbl_Step_%1").arg(i)); };
     EXPECT_EQ(label(3)->text(), QStringLiteral("Tonalités de Sirène"));
@@ -144,8 +171,9 @@ TEST_F(DialogsTest, NameDialogKeepsOnlyNameCharactersWhetherTypedOrPasted)
     edit->clear();
     QApplication::clipboard()->setText(QStringLiteral("ab/c é_1"));
     edit->paste();
-    if (QApplication::clipboard()->text() == QStringLiteral("ab/c é_1"))
+    if (QApplication::clipboard()->text() == QStringLiteral("ab/c é_1")) {
         EXPECT_EQ(edit->text(), QStringLiteral("abc_1"));
+    }
     edit->clear();
     edit->insert(QStringLiteral("ab/c é_1"));
     EXPECT_EQ(edit->text(), QStringLiteral("abc_1"));
@@ -265,6 +293,19 @@ TEST_F(DialogsTest, RenameEnterAndEscapeAndNameFromCodeKeptWhole)
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(dlg.GetNouveauNom(), QString());
+    }
+    {
+        // A stored name that typing could not give is confirmed as it stands, without a hint.
+        TAPP_Dlg_Rename dlg(nullptr, 8);
+        dlg.InitTextes(0, QStringLiteral("Sortie-1"));
+        dlg.show();
+        auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("Edit"));
+        edit->setFocus();
+        edit->clearFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.GetNouveauNom(), QStringLiteral("Sortie-1"));
+        EXPECT_FALSE(dlg.Timer1->isActive());
     }
     {
         TAPP_Dlg_Rename dlg(nullptr, 8);

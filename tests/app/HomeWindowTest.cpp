@@ -90,6 +90,60 @@ TEST_F(HomeWindowTest, LanguageColumnAndTheRowThreeException)
     }
 }
 
+TEST_F(HomeWindowTest, ControlsStandWhereTheFormPutsThem)
+{
+    // left, top, width, height; -1 where the form leaves the value to the control.
+    const struct {
+        const char* name;
+        int left, top, width, height;
+    } cases[] = {
+        {"LblTitreLogiciel", 91, 0, 326, 101},   {"Bevel1", 6, 100, 537, 8},
+        {"ImgChangeLangage", 519, 75, 22, 22},   {"BtnMaJLogicielle", 19, 115, 61, 61},
+        {"LblMaJLogicielle", 0, 180, 100, 50},   {"BtnParametrage", 138, 115, 61, 61},
+        {"LblParametrage", 121, 180, 100, 50},   {"BtnDiagnostic", 260, 115, 61, 61},
+        {"LblDiagnostic", 245, 180, 100, 50},    {"BtnOutils", 371, 115, 61, 61},
+        {"LblOutils", 374, 180, 65, 50},         {"BtnExit", 469, 115, 61, 61},
+        {"LblExit", 449, 180, 100, 50},          {"ShpVertParam", 165, 205, 1, 191},
+        {"ShpHorParamVide", 165, 265, 25, 1},    {"BtnParamFromVide", 190, 235, 56, 66},
+        {"LblParamVide", 250, 250, 201, 36},     {"ShpHorParamFromQcf", 165, 330, -1, 1},
+        {"BtnParamFromQcf", 190, 305, 56, 56},   {"LblParamFromQcf", 250, 315, 176, 36},
+        {"ShpHorParamFromHex", 165, 395, -1, 1}, {"BtnParamFromHex", 190, 365, 81, 66},
+        {"LblParamFromHex", 275, 380, 170, 36},  {"ShpVertDiag", 284, 205, 1, 121},
+        {"ShpHorDiagFromQcf", 285, 265, -1, 1},  {"BtnDiagFromQcf", 310, 235, 56, 56},
+        {"LblDiagFromQcf", 370, 235, 121, 56},   {"ShpHorDiagFromHex", 285, 325, -1, 1},
+        {"BtnDiagFromHex", 310, 295, 81, 66},    {"LblDiagFromHex", 390, 300, 101, 56},
+        {"ShpVertOutil", 404, 213, 1, 124},      {"ShpHorOutilRS232", 405, 267, -1, 1},
+        {"BtnRS232", 430, 235, 56, 56},          {"Lbl232", 490, 247, 53, 31},
+        {"ShpHorOutilPMV", 406, 338, -1, 1},     {"BtnPMV", 430, 298, 56, 55},
+        {"LblPMV", 490, 317, 53, 31},            {"ShpVertMaJLog", 45, 220, 1, 121},
+        {"ShpHorMaJPortCom", 45, 250, 15, 1},    {"LblMaJVitPortCom", 65, 237, 216, 26},
+        {"ComboBoxVitesseCom", 280, 240, 66, -1}, {"ShpHorMajHex", 45, 285, -1, 1},
+        {"LblMajFichierHex", 65, 272, 201, 26},  {"ChkBoxFlashHex", 55, 297, -1, -1},
+        {"EditFileHex", 80, 295, 369, -1},       {"BtnMajOpenHex", 460, 291, 21, 25},
+        {"ShpHorMajCfg", 45, 340, -1, 1},        {"LblMajFichierCfg", 65, 327, 201, 26},
+        {"ChkBoxFlashCfg", 55, 352, -1, -1},     {"EditFileCfg", 75, 350, 376, -1},
+        {"BtnMajOpenCfg", 460, 347, -1, -1},     {"ShpHorMajGo", 45, 415, 36, 1},
+        {"BtnMajStartFlash", 74, 385, 97, 66},   {"LblMajStartFlash", 175, 402, -1, -1},
+        {"Cheksum", 217, 407, -1, -1},           {"CheckFlashdataCfg", 217, 429, 209, -1},
+    };
+    TAPP_Dlg_Start w;
+    for (const auto& c : cases) {
+        auto* control = w.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        const QRect g = control->geometry();
+        EXPECT_EQ(g.left(), c.left) << c.name;
+        EXPECT_EQ(g.top(), c.top) << c.name;
+        if (c.width >= 0) {
+            EXPECT_EQ(g.width(), c.width) << c.name;
+        }
+        if (c.height >= 0) {
+            EXPECT_EQ(g.height(), c.height) << c.name;
+        }
+    }
+    EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("ChkBoxFlashHex"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("ChkBoxFlashCfg"))->isEnabled());
+}
+
 TEST_F(HomeWindowTest, StoredSpeedOutsideTheListSelectsNothing)
 {
     WriteSettings(QStringLiteral("[General]\nComPortSpeed=57 600\n"));

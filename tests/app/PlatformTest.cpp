@@ -83,6 +83,18 @@ TEST(NameValidatorTest, WholeTextIsJudged)
 
     SetTextKept(&edit, QStringLiteral("from-a-file-too-long"));
     EXPECT_EQ(edit.text(), QStringLiteral("from-a-file-too-long"));
+    // The limit stops typing only: a text longer than it can still be shortened.
+    SetTextKept(&edit, QStringLiteral("FromAFileTooLong_12"));
+    EXPECT_TRUE(edit.hasAcceptableInput()); // else Enter would not confirm it
+    edit.end(false);
+    edit.insert(QStringLiteral("x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("FromAFileTooLong_12"));
+    edit.backspace();
+    EXPECT_EQ(edit.text(), QStringLiteral("FromAFileTooLong_1"));
+    edit.setSelection(0, 5);
+    edit.insert(QStringLiteral("A"));
+    EXPECT_EQ(edit.text(), QStringLiteral("AFileTooLong_1"));
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST(NameValidatorTest, FileNameRuleRefusesTheNineCharacters)
