@@ -292,16 +292,13 @@ TEST_F(FlashageTroisPorts, ApplicationOnTheThirdPortIsSwitchedToItsLoader)
     EXPECT_EQ(Lance(), FlashSucces);
     ASSERT_EQ(obs.prompts, std::vector<int>{16});
     for (int port : {0, 1}) {
+        // Loader search, application search, then the loader search after the prompt.
+        EXPECT_EQ(sim.Texts(port), Suite({"U", "U", "U", "U", "X", "X", "X", "U", "U", "U", "U"}));
         const auto log = sim.Requests(port);
-        ASSERT_GE(log.size(), 7u);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(log[i].text, "U");
-            EXPECT_EQ(log[i].baud, 115200);
-        }
-        for (int i = 4; i < 7; ++i) {
-            EXPECT_EQ(log[i].text, "X");
-            EXPECT_TRUE(log[i].framed);
-            EXPECT_EQ(log[i].baud, 9600);
+        ASSERT_EQ(log.size(), 11u);
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(log[i].framed, log[i].text == "X");
+            EXPECT_EQ(log[i].baud, log[i].text == "X" ? 9600 : 115200);
         }
     }
     const auto log = sim.Requests(2);
@@ -325,12 +322,30 @@ TEST_F(FlashageTroisPorts, ApplicationOnTheThirdPortIsSwitchedToItsLoader)
 TEST_F(FlashageTroisPorts, RefusedSwitchEndsWithSystemNotFound)
 {
     sim.InjectFault(Fault::Refusal, 2, "Y", 3);
+    const auto t0 = MonotonicMs();
     EXPECT_EQ(Lance(), FlashNonTrouve);
     EXPECT_TRUE(obs.prompts.empty());
-    const auto textes = sim.Texts(2);
-    EXPECT_EQ(std::count(textes.begin(), textes.end(), "Y"), 3);
+    EXPECT_EQ(sim.Texts(2), Suite({"U", "U", "U", "U", "X", "Y", "Y", "Y"}));
+    // Each "YN" is refused as it comes, without waiting out a window.
+    EXPECT_EQ(sim.Mode(2), ModuleMode::Application);
+    EXPECT_LT(MonotonicMs() - t0, 12 * Delais().searchLoader + 7 * Delais().searchApplication
+                                      + 3 * Delais().completionWindow);
     EXPECT_STREQ(TexteFlashage(LigneResultatFlashage(FlashNonTrouve), 0),
                  "Système non trouvé, vérifier les connexions");
+}
+
+TEST_F(FlashageTroisPorts, ModuleThatDoesNotComeBackAsALoaderIsNotFound)
+{
+    sim.SetSwitchGoesToLoader(false);
+    EXPECT_EQ(Lance(), FlashNonTrouve);
+    ASSERT_EQ(obs.prompts, std::vector<int>{16});
+    // After the prompt every port is searched for its loader again, and nothing else is sent.
+    const auto all = sim.Requests();
+    ASSERT_EQ(all.size(), obs.requestsAtPrompt[0] + 12);
+    for (std::size_t i = obs.requestsAtPrompt[0]; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].text, "U");
+        EXPECT_EQ(all[i].port, static_cast<int>((i - obs.requestsAtPrompt[0]) / 4));
+    }
 }
 
 TEST_F(FlashageTroisPorts, NoPortAnswersAndUnopenablePortsAreSkipped)
