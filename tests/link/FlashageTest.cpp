@@ -80,10 +80,12 @@ TEST_F(Flashage, LoaderAlreadyRunningGetsExactlyTheRecords)
         attendu.push_back(":020000030400F7");
     attendu.push_back(":030000030601FCF7");
     attendu.push_back(":02000005800178");
+    // "U" until the loader is found and its speed detected, then the records and nothing else.
     const auto textes = sim.Texts(0);
-    ASSERT_GE(textes.size(), 2u);
-    EXPECT_EQ(textes[0], "U");
-    EXPECT_EQ(Sans(textes, "U"), attendu);
+    const auto premierEnregistrement = std::find_if(textes.begin(), textes.end(),
+                                                    [](const std::string& t) { return t != "U"; });
+    EXPECT_GE(premierEnregistrement - textes.begin(), 2);
+    EXPECT_EQ(std::vector<std::string>(premierEnregistrement, textes.end()), attendu);
     for (const auto& r : sim.Requests(0)) {
         EXPECT_FALSE(r.framed) << r.text;
         EXPECT_EQ(r.baud, 115200) << r.text;
