@@ -1,6 +1,7 @@
 // The programming and read-back dialogs around their workers, against the simulator.
 #include "App_Roads.h"
 #include "App_dlg_flashage.h"
+#include "App_dlg_read_mess.h"
 #include "App_dlg_relecturecfg.h"
 #include "AppFixture.h"
 #include "Hwi_gestionhex.h"
