@@ -205,3 +205,56 @@ TEST_F(TransferDialogs, PanelReadBackFailureIsShownAndReported)
     EXPECT_EQ(resultatOuvreur, 1);
     EXPECT_GT(tentativesPendant, 0); // Enter, Escape and close were tried while it ran
 }
+
+namespace {
+// Lets the test speak for the worker, as its bridge does.
+class FlashageOuvert : public TAPP_Flashage {
+public:
+    using TAPP_Flashage::Pont;
+};
+} // namespace
+
+TEST_F(TransferDialogs, ProgressReachesTheBarsPercentagesAndTitleLine)
+{
+    FlashageOuvert dialogue;
+    dialogue.InitFenetre(0);
+    EXPECT_EQ(dialogue.TimerCligno->interval(), 400);
+    EXPECT_EQ(dialogue.Label3->size(), QSize(376, 126));
+    for (QProgressBar* b : {dialogue.FlashProgressBar1, dialogue.FlashProgressBar2}) {
+        EXPECT_EQ(b->minimum(), 0);
+        EXPECT_EQ(b->maximum(), 376);
+    }
+
+    struct Cas {
+        int etape, generale, titre;
+        const char* pourcentEtape;
+        const char* pourcentGenerale;
+        int barreEtape, barreGenerale;
+        const char* ligne1;
+    };
+    const Cas cas[] = {
+        {188, 94, 14, "50%", "25%", 188, 94, "Reprogrammation du système"},
+        {1, 375, 12, "0%", "100%", 1, 375, "Recherche du système"},
+        // A value past the end stays at the end.
+        {500, -3, 15, "100%", "0%", 376, 0, "Ecriture des données de configuration"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne1);
+        dialogue.Pont.Progression({3, c.etape, c.generale, c.titre});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogue.FlashProgressBar1->value(), c.barreEtape);
+        EXPECT_EQ(dialogue.FlashProgressBar2->value(), c.barreGenerale);
+        EXPECT_EQ(dialogue.Label6->text(), QString::fromUtf8(c.pourcentEtape));
+        EXPECT_EQ(dialogue.Label7->text(), QString::fromUtf8(c.pourcentGenerale));
+        EXPECT_EQ(dialogue.Label1->text(), QString::fromUtf8(c.ligne1));
+    }
+
+    // The second line blinks.
+    dialogue.Label2->show();
+    dialogue.show();
+    const bool avant = dialogue.Label2->isVisible();
+    dialogue.TimerClignoTimer();
+    EXPECT_NE(dialogue.Label2->isVisible(), avant);
+    dialogue.TimerClignoTimer();
+    EXPECT_EQ(dialogue.Label2->isVisible(), avant);
+}
