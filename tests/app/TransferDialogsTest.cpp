@@ -58,12 +58,12 @@ protected:
     }
 
     // Watches `dialogue` while its worker runs: Enter, Escape and closing must not end it;
-    // once OK shows, `fin` checks the result display and OK closes it.
-    void Surveille(TDlg_Transfert& dialogue, std::function<void()> fin)
+    // once OK shows, `fin` checks the result display and OK (or Enter) closes it.
+    void Surveille(TDlg_Transfert& dialogue, std::function<void()> fin, bool parEntree = false)
     {
         auto* t = new QTimer(&dialogue);
         t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, &dialogue, [&dialogue, t, fin, this] {
+        QObject::connect(t, &QTimer::timeout, &dialogue, [&dialogue, t, fin, parEntree, this] {
             if (!dialogue.isVisible())
                 return;
             if (!dialogue.BtnOk->isVisible()) {
@@ -78,7 +78,12 @@ protected:
             }
             t->stop();
             fin();
-            dialogue.BtnOk->click();
+            if (parEntree) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(&dialogue, &enter);
+            } else {
+                dialogue.BtnOk->click();
+            }
         });
         t->start();
     }
@@ -200,7 +205,7 @@ TEST_F(TransferDialogs, PanelReadBackFailureIsShownAndReported)
     Surveille(dialogue, [&] {
         EXPECT_EQ(dialogue.Label3->text(), QStringLiteral("Erreur lors de la lecture"));
         EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurEchec());
-    });
+    }, true);
     EXPECT_EQ(dialogue.LanceLecture(&image), 1);
     EXPECT_EQ(resultatOuvreur, 1);
     EXPECT_GT(tentativesPendant, 0); // Enter, Escape and close were tried while it ran
