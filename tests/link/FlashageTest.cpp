@@ -316,6 +316,24 @@ TEST_F(FlashageTroisPorts, ApplicationOnTheThirdPortIsSwitchedToItsLoader)
     ASSERT_EQ(obs.requestsAtPrompt.size(), 1u);
     ASSERT_LE(obs.requestsAtPrompt[0], all.size());
     EXPECT_EQ(all[obs.requestsAtPrompt[0] - 1].text, "Y");
+    // Search steps (total 7n + 3 = 24): loader search from 3n + 4, application search from
+    // 0, switch request from 3n + 1, the second loader search, then the total once found.
+    std::vector<int> etapes = {13};
+    for (int e = 14; e <= 25; ++e)
+        etapes.push_back(e);
+    for (int e = 0; e <= 7; ++e)
+        etapes.push_back(e);
+    etapes.insert(etapes.end(), {10, 11, 13});
+    for (int e = 14; e <= 22; ++e)
+        etapes.push_back(e);
+    etapes.push_back(24);
+    std::vector<std::pair<int, int>> vus, attendus;
+    for (const auto& p : obs.progress)
+        if (p.phase == 1)
+            vus.push_back({p.barreEtape, p.barreGenerale});
+    for (int e : etapes)
+        attendus.push_back({std::min(e * 376 / 24, kBarreMax), e * 3384 / 24 / 100});
+    EXPECT_EQ(vus, attendus);
     // After the prompt, the loader answers on the third port.
     EXPECT_EQ(sim.Mode(2), ModuleMode::Application); // restarted at the end
     EXPECT_EQ(sim.Bytes(Memory::Program, 0x0120, 1), std::vector<std::uint8_t>{0});
