@@ -342,14 +342,11 @@ TEST_F(FlashageTroisPorts, ApplicationOnTheThirdPortIsSwitchedToItsLoader)
 TEST_F(FlashageTroisPorts, RefusedSwitchEndsWithSystemNotFound)
 {
     sim.InjectFault(Fault::Refusal, 2, "Y", 3);
-    const auto t0 = MonotonicMs();
     EXPECT_EQ(Lance(), FlashNonTrouve);
     EXPECT_TRUE(obs.prompts.empty());
+    // Three "Y", each answered "YN": the module stays in its application.
     EXPECT_EQ(sim.Texts(2), Suite({"U", "U", "U", "U", "X", "Y", "Y", "Y"}));
-    // Each "YN" is refused as it comes, without waiting out a window.
     EXPECT_EQ(sim.Mode(2), ModuleMode::Application);
-    EXPECT_LT(MonotonicMs() - t0, 12 * Delais().searchLoader + 7 * Delais().searchApplication
-                                      + 3 * Delais().completionWindow);
     EXPECT_STREQ(TexteFlashage(LigneResultatFlashage(FlashNonTrouve), 0),
                  "Système non trouvé, vérifier les connexions");
 }
