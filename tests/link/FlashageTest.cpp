@@ -141,6 +141,22 @@ TEST_F(Flashage, ErasesOnlyUsedRegionsAndSkipsBlankLines)
     EXPECT_TRUE(vu(3, 376, 376, 14));
 }
 
+TEST_F(Flashage, OnlyTheTopRegionSkipsTheLowPass)
+{
+    sim.SetMode(0, ModuleMode::BootLoader);
+    const std::string ligneFFE0 = ":10FFE000" + std::string(30, 'F') + "00" + "20";
+    Charge(image, {ligneFFE0, ":00000001FF"});
+    ASSERT_EQ(image.Zones[4], 1);
+    ASSERT_EQ(image.Zones[0], 0);
+    EXPECT_EQ(Lance(), FlashSucces);
+    const auto textes = Sans(sim.Texts(0), "U");
+    ASSERT_GE(textes.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(textes.begin(), textes.begin() + 4),
+              Suite({":010000020BF2", ":0200000301C03A", ligneFFE0, ":00000001FF"}));
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), ":00000001FF"), 1);
+    EXPECT_EQ(sim.Byte(Memory::Program, 0xFFEF), 0x00);
+}
+
 TEST_F(Flashage, WritesTheConfigurationAfterThePrompt)
 {
     sim.SetMode(0, ModuleMode::BootLoader);
