@@ -216,6 +216,16 @@ TEST_F(Flashage, NoConfigurationStepWithoutTheFlagOrTheBytes)
     EXPECT_TRUE(obs.prompts.empty());
     for (const auto& t : sim.Texts(0))
         EXPECT_NE(t.rfind("CW", 0), 0u);
+
+    // Asked for, but no configuration bytes: nothing to write.
+    sim.SetMode(0, ModuleMode::BootLoader);
+    sim.ClearRequests();
+    obs.results.clear();
+    image.NbOctetsConfig = 0;
+    EXPECT_EQ(Lance(1, 1), FlashSucces);
+    EXPECT_TRUE(obs.prompts.empty());
+    for (const auto& t : sim.Texts(0))
+        EXPECT_NE(t.rfind("CW", 0), 0u);
 }
 
 TEST_F(Flashage, FailuresOfEachLoaderStepGiveTheirCode)
