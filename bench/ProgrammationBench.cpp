@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -66,8 +67,12 @@ void BM_Programmation64K(benchmark::State& state)
     for (auto _ : state) {
         b.sim.SetMode(0, qtrsim::ModuleMode::BootLoader);
         ProgrammationModule travail(p, obs);
-        if (travail.Execute() != FlashSucces)
-            state.SkipWithError("programming failed");
+        const int code = travail.Execute();
+        if (code != FlashSucces) {
+            // A loaded machine can miss the 20 ms data-line wait three times in a row.
+            state.SkipWithError(("programming failed with code " + std::to_string(code)).c_str());
+            break;
+        }
     }
     b.sim.ClearRequests();
 }
@@ -85,8 +90,14 @@ void BM_EchoNu64K(benchmark::State& state)
         for (const std::string& r : b.enregistrements) {
             port.Write(r, 1000);
             const auto attendu = static_cast<qint64>(r.size() + 3);
-            while (port.BytesWaiting() < attendu)
+            const std::int64_t debut = MonotonicMs();
+            qint64 n = 0;
+            while ((n = port.BytesWaiting()) >= 0 && n < attendu && MonotonicMs() - debut < 2000)
                 port.WaitForMore(100);
+            if (n != attendu) {
+                state.SkipWithError("echo missing");
+                return;
+            }
             benchmark::DoNotOptimize(port.Read(attendu));
         }
     }

@@ -1,12 +1,9 @@
-// Read-back dialogs: the configuration written into the master module (TAPP_RelectureCfg,
-// for the configuration editor and the diagnostic window) and the message-panel memory of
-// the keypad that stores it (TAPP_ReadPMV, for the message-panel tool). The opener uses the
-// data only when the result is 2.
+// Configuration read-back dialog: the configuration written into the master module, for the
+// configuration editor and the diagnostic window. The opener uses the data only when the
+// result is 2.
 #pragma once
 
 #include "App_dlg_transfert.h"
-
-class TMemory64;
 
 class TAPP_RelectureCfg : public TDlg_Transfert {
     Q_OBJECT
@@ -29,24 +26,5 @@ private slots:
 
 private:
     void Init(int langue, QWidget* ouvreur, int* resultatOuvreur);
-    int* resultatOuvreur_ = nullptr;
-};
-
-class TAPP_ReadPMV : public TDlg_Transfert {
-    Q_OBJECT
-public:
-    explicit TAPP_ReadPMV(QWidget* owner = nullptr);
-
-    void InitFenetre(int langue, QWidget* editeurPmv, int* resultatOuvreur = nullptr);
-    // Reads the panel memory into `image`; returns the result code once the dialog closed.
-    int LanceLecture(TMemory64* image);
-
-    int ResultatRelecture = 0;
-    QWidget* Ouvreur = nullptr;
-
-private slots:
-    void AfficheResultatRelecture(int code);
-
-private:
     int* resultatOuvreur_ = nullptr;
 };

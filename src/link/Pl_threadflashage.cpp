@@ -48,12 +48,6 @@ const std::string kRedemarrage = ":02000005800178";
 
 constexpr int kLigneDemandeDebranchement = 16;
 
-// x * facteur / total in integers, 0 when there is nothing to count.
-int Part(int x, int facteur, int total)
-{
-    return total > 0 ? static_cast<int>(static_cast<long long>(x) * facteur / total) : 0;
-}
-
 int Borne(int v)
 {
     return std::clamp(v, 0, kBarreMax);
@@ -126,22 +120,22 @@ void ProgrammationModule::Progression()
     pr.phase = phase_;
     switch (phase_) {
     case 1:
-        pr.barreEtape = Part(etapeRecherche_, 376, totalRecherche_);
-        pr.barreGenerale = Part(etapeRecherche_, 3384, totalRecherche_) / 100;
+        pr.barreEtape = PartEntiere(etapeRecherche_, 376, totalRecherche_);
+        pr.barreGenerale = PartEntiere(etapeRecherche_, 3384, totalRecherche_) / 100;
         pr.ligneTitre = 12;
         break;
     case 2:
-        pr.barreEtape = Part(zonesEffacees_, 376, zonesAEffacer_);
-        pr.barreGenerale = (Part(zonesEffacees_, 3384, zonesAEffacer_) + 3760) / 100;
+        pr.barreEtape = PartEntiere(zonesEffacees_, 376, zonesAEffacer_);
+        pr.barreGenerale = (PartEntiere(zonesEffacees_, 3384, zonesAEffacer_) + 3760) / 100;
         pr.ligneTitre = 13;
         break;
     case 3:
-        pr.barreEtape = Part(lignesEnvoyees_, 376, lignesAProgrammer_);
-        pr.barreGenerale = (Part(lignesEnvoyees_, 30080, lignesAProgrammer_) + 7520) / 100;
+        pr.barreEtape = PartEntiere(lignesEnvoyees_, 376, lignesAProgrammer_);
+        pr.barreGenerale = (PartEntiere(lignesEnvoyees_, 30080, lignesAProgrammer_) + 7520) / 100;
         pr.ligneTitre = 14;
         break;
     default:
-        pr.barreEtape = Part(lignesEnvoyees_, 376, lignesConfig_);
+        pr.barreEtape = PartEntiere(lignesEnvoyees_, 376, lignesConfig_);
         pr.barreGenerale = pr.barreEtape;
         pr.ligneTitre = 15;
         break;

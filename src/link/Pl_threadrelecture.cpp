@@ -29,11 +29,6 @@ const char* const kTextes[22] = {
 
 constexpr int kBlocsPanneau = 1023;
 
-int Part(int x, int facteur, int total)
-{
-    return total > 0 ? static_cast<int>(static_cast<long long>(x) * facteur / total) : 0;
-}
-
 } // namespace
 
 const char* TexteRelecture(int ligne, int langue)
@@ -68,12 +63,12 @@ void RelectureMemoire::Progression()
     TransferProgress pr;
     pr.phase = phase_;
     if (phase_ == 1) {
-        pr.barreEtape = Part(etapeRecherche_, 376, totalRecherche_);
-        pr.barreGenerale = Part(etapeRecherche_, 3384, totalRecherche_) / 100;
+        pr.barreEtape = PartEntiere(etapeRecherche_, 376, totalRecherche_);
+        pr.barreGenerale = PartEntiere(etapeRecherche_, 3384, totalRecherche_) / 100;
         pr.ligneTitre = 16;
     } else {
-        pr.barreEtape = Part(blocsLus_, 376, blocs_);
-        pr.barreGenerale = (Part(blocsLus_, 34216, blocs_) + 3760) / 100;
+        pr.barreEtape = PartEntiere(blocsLus_, 376, blocs_);
+        pr.barreGenerale = (PartEntiere(blocsLus_, 34216, blocs_) + 3760) / 100;
         pr.ligneTitre = 17;
     }
     // The search may make 5 attempts per port against a total counted at 3.
@@ -197,17 +192,5 @@ ThreadRelecture::ThreadRelecture(const QStringList& ports, unsigned char* buffer
 void ThreadRelecture::run()
 {
     RelectureMemoire travail(ports_, buffer_, longueur_, obs_);
-    resultat_ = travail.Execute();
-}
-
-ThreadLecturePmv::ThreadLecturePmv(const QStringList& ports, TMemory64* image,
-                                   ITransferObserver& observateur, QObject* parent)
-    : QThread(parent), ports_(ports), image_(image), obs_(observateur)
-{
-}
-
-void ThreadLecturePmv::run()
-{
-    RelectureMemoire travail(ports_, image_, obs_);
     resultat_ = travail.Execute();
 }

@@ -74,21 +74,3 @@ private:
     ITransferObserver& obs_;
     int resultat_ = RelectureNonTrouve;
 };
-
-// Worker of the message-panel read-back dialog.
-class ThreadLecturePmv : public QThread {
-    Q_OBJECT
-public:
-    ThreadLecturePmv(const QStringList& ports, TMemory64* image, ITransferObserver& observateur,
-                     QObject* parent = nullptr);
-    int Resultat() const { return resultat_; }
-
-protected:
-    void run() override;
-
-private:
-    QStringList ports_;
-    TMemory64* image_;
-    ITransferObserver& obs_;
-    int resultat_ = RelectureNonTrouve;
-};

@@ -18,6 +18,8 @@ struct TransferProgress {
 
 // Percentage shown beside a bar: value * 100 / kBarreMax, rounded.
 int PourcentageBarre(int valeur);
+// x * facteur / total in integers (the progress formulas), 0 when there is nothing to count.
+int PartEntiere(int x, int facteur, int total);
 
 class ITransferObserver {
 public:

@@ -1,6 +1,7 @@
 // The programming and read-back dialogs around their workers, against the simulator.
 #include "App_Roads.h"
 #include "App_dlg_flashage.h"
+#include "App_dlg_read_mess.h"
 #include "App_dlg_relecturecfg.h"
 #include "AppFixture.h"
 #include "Hwi_gestionhex.h"
@@ -57,12 +58,12 @@ protected:
     }
 
     // Watches `dialogue` while its worker runs: Enter, Escape and closing must not end it;
-    // once OK shows, `fin` checks the result display and OK closes it.
-    void Surveille(TDlg_Transfert& dialogue, std::function<void()> fin)
+    // once OK shows, `fin` checks the result display and OK (or Enter) closes it.
+    void Surveille(TDlg_Transfert& dialogue, std::function<void()> fin, bool parEntree = false)
     {
         auto* t = new QTimer(&dialogue);
         t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, &dialogue, [&dialogue, t, fin, this] {
+        QObject::connect(t, &QTimer::timeout, &dialogue, [&dialogue, t, fin, parEntree, this] {
             if (!dialogue.isVisible())
                 return;
             if (!dialogue.BtnOk->isVisible()) {
@@ -77,7 +78,12 @@ protected:
             }
             t->stop();
             fin();
-            dialogue.BtnOk->click();
+            if (parEntree) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(&dialogue, &enter);
+            } else {
+                dialogue.BtnOk->click();
+            }
         });
         t->start();
     }
@@ -199,8 +205,61 @@ TEST_F(TransferDialogs, PanelReadBackFailureIsShownAndReported)
     Surveille(dialogue, [&] {
         EXPECT_EQ(dialogue.Label3->text(), QStringLiteral("Erreur lors de la lecture"));
         EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurEchec());
-    });
+    }, true);
     EXPECT_EQ(dialogue.LanceLecture(&image), 1);
     EXPECT_EQ(resultatOuvreur, 1);
     EXPECT_GT(tentativesPendant, 0); // Enter, Escape and close were tried while it ran
+}
+
+namespace {
+// Lets the test speak for the worker, as its bridge does.
+class FlashageOuvert : public TAPP_Flashage {
+public:
+    using TAPP_Flashage::Pont;
+};
+} // namespace
+
+TEST_F(TransferDialogs, ProgressReachesTheBarsPercentagesAndTitleLine)
+{
+    FlashageOuvert dialogue;
+    dialogue.InitFenetre(0);
+    EXPECT_EQ(dialogue.TimerCligno->interval(), 400);
+    EXPECT_EQ(dialogue.Label3->size(), QSize(376, 126));
+    for (QProgressBar* b : {dialogue.FlashProgressBar1, dialogue.FlashProgressBar2}) {
+        EXPECT_EQ(b->minimum(), 0);
+        EXPECT_EQ(b->maximum(), 376);
+    }
+
+    struct Cas {
+        int etape, generale, titre;
+        const char* pourcentEtape;
+        const char* pourcentGenerale;
+        int barreEtape, barreGenerale;
+        const char* ligne1;
+    };
+    const Cas cas[] = {
+        {188, 94, 14, "50%", "25%", 188, 94, "Reprogrammation du système"},
+        {1, 375, 12, "0%", "100%", 1, 375, "Recherche du système"},
+        // A value past the end stays at the end.
+        {500, -3, 15, "100%", "0%", 376, 0, "Ecriture des données de configuration"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne1);
+        dialogue.Pont.Progression({3, c.etape, c.generale, c.titre});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogue.FlashProgressBar1->value(), c.barreEtape);
+        EXPECT_EQ(dialogue.FlashProgressBar2->value(), c.barreGenerale);
+        EXPECT_EQ(dialogue.Label6->text(), QString::fromUtf8(c.pourcentEtape));
+        EXPECT_EQ(dialogue.Label7->text(), QString::fromUtf8(c.pourcentGenerale));
+        EXPECT_EQ(dialogue.Label1->text(), QString::fromUtf8(c.ligne1));
+    }
+
+    // The second line blinks.
+    dialogue.Label2->show();
+    dialogue.show();
+    const bool avant = dialogue.Label2->isVisible();
+    dialogue.TimerClignoTimer();
+    EXPECT_NE(dialogue.Label2->isVisible(), avant);
+    dialogue.TimerClignoTimer();
+    EXPECT_EQ(dialogue.Label2->isVisible(), avant);
 }

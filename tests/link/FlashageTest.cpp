@@ -80,10 +80,12 @@ TEST_F(Flashage, LoaderAlreadyRunningGetsExactlyTheRecords)
         attendu.push_back(":020000030400F7");
     attendu.push_back(":030000030601FCF7");
     attendu.push_back(":02000005800178");
+    // "U" until the loader is found and its speed detected, then the records and nothing else.
     const auto textes = sim.Texts(0);
-    ASSERT_GE(textes.size(), 2u);
-    EXPECT_EQ(textes[0], "U");
-    EXPECT_EQ(Sans(textes, "U"), attendu);
+    const auto premierEnregistrement = std::find_if(textes.begin(), textes.end(),
+                                                    [](const std::string& t) { return t != "U"; });
+    EXPECT_GE(premierEnregistrement - textes.begin(), 2);
+    EXPECT_EQ(std::vector<std::string>(premierEnregistrement, textes.end()), attendu);
     for (const auto& r : sim.Requests(0)) {
         EXPECT_FALSE(r.framed) << r.text;
         EXPECT_EQ(r.baud, 115200) << r.text;
@@ -137,6 +139,22 @@ TEST_F(Flashage, ErasesOnlyUsedRegionsAndSkipsBlankLines)
     EXPECT_TRUE(vu(2, 376, (3384 + 3760) / 100, 13));
     EXPECT_TRUE(vu(3, 188, (30080 / 2 + 7520) / 100, 14));
     EXPECT_TRUE(vu(3, 376, 376, 14));
+}
+
+TEST_F(Flashage, OnlyTheTopRegionSkipsTheLowPass)
+{
+    sim.SetMode(0, ModuleMode::BootLoader);
+    const std::string ligneFFE0 = ":10FFE000" + std::string(30, 'F') + "00" + "20";
+    Charge(image, {ligneFFE0, ":00000001FF"});
+    ASSERT_EQ(image.Zones[4], 1);
+    ASSERT_EQ(image.Zones[0], 0);
+    EXPECT_EQ(Lance(), FlashSucces);
+    const auto textes = Sans(sim.Texts(0), "U");
+    ASSERT_GE(textes.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(textes.begin(), textes.begin() + 4),
+              Suite({":010000020BF2", ":0200000301C03A", ligneFFE0, ":00000001FF"}));
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), ":00000001FF"), 1);
+    EXPECT_EQ(sim.Byte(Memory::Program, 0xFFEF), 0x00);
 }
 
 TEST_F(Flashage, WritesTheConfigurationAfterThePrompt)
@@ -195,6 +213,16 @@ TEST_F(Flashage, NoConfigurationStepWithoutTheFlagOrTheBytes)
     Charge(image, {kLigne0120, ":00000001FF"});
     image.NbOctetsConfig = 20;
     EXPECT_EQ(Lance(1, 0), FlashSucces); // the message-panel editor's call
+    EXPECT_TRUE(obs.prompts.empty());
+    for (const auto& t : sim.Texts(0))
+        EXPECT_NE(t.rfind("CW", 0), 0u);
+
+    // Asked for, but no configuration bytes: nothing to write.
+    sim.SetMode(0, ModuleMode::BootLoader);
+    sim.ClearRequests();
+    obs.results.clear();
+    image.NbOctetsConfig = 0;
+    EXPECT_EQ(Lance(1, 1), FlashSucces);
     EXPECT_TRUE(obs.prompts.empty());
     for (const auto& t : sim.Texts(0))
         EXPECT_NE(t.rfind("CW", 0), 0u);
@@ -292,16 +320,13 @@ TEST_F(FlashageTroisPorts, ApplicationOnTheThirdPortIsSwitchedToItsLoader)
     EXPECT_EQ(Lance(), FlashSucces);
     ASSERT_EQ(obs.prompts, std::vector<int>{16});
     for (int port : {0, 1}) {
+        // Loader search, application search, then the loader search after the prompt.
+        EXPECT_EQ(sim.Texts(port), Suite({"U", "U", "U", "U", "X", "X", "X", "U", "U", "U", "U"}));
         const auto log = sim.Requests(port);
-        ASSERT_GE(log.size(), 7u);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(log[i].text, "U");
-            EXPECT_EQ(log[i].baud, 115200);
-        }
-        for (int i = 4; i < 7; ++i) {
-            EXPECT_EQ(log[i].text, "X");
-            EXPECT_TRUE(log[i].framed);
-            EXPECT_EQ(log[i].baud, 9600);
+        ASSERT_EQ(log.size(), 11u);
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(log[i].framed, log[i].text == "X");
+            EXPECT_EQ(log[i].baud, log[i].text == "X" ? 9600 : 115200);
         }
     }
     const auto log = sim.Requests(2);
@@ -317,6 +342,24 @@ TEST_F(FlashageTroisPorts, ApplicationOnTheThirdPortIsSwitchedToItsLoader)
     ASSERT_EQ(obs.requestsAtPrompt.size(), 1u);
     ASSERT_LE(obs.requestsAtPrompt[0], all.size());
     EXPECT_EQ(all[obs.requestsAtPrompt[0] - 1].text, "Y");
+    // Search steps (total 7n + 3 = 24): loader search from 3n + 4, application search from
+    // 0, switch request from 3n + 1, the second loader search, then the total once found.
+    std::vector<int> etapes = {13};
+    for (int e = 14; e <= 25; ++e)
+        etapes.push_back(e);
+    for (int e = 0; e <= 7; ++e)
+        etapes.push_back(e);
+    etapes.insert(etapes.end(), {10, 11, 13});
+    for (int e = 14; e <= 22; ++e)
+        etapes.push_back(e);
+    etapes.push_back(24);
+    std::vector<std::pair<int, int>> vus, attendus;
+    for (const auto& p : obs.progress)
+        if (p.phase == 1)
+            vus.push_back({p.barreEtape, p.barreGenerale});
+    for (int e : etapes)
+        attendus.push_back({std::min(e * 376 / 24, kBarreMax), e * 3384 / 24 / 100});
+    EXPECT_EQ(vus, attendus);
     // After the prompt, the loader answers on the third port.
     EXPECT_EQ(sim.Mode(2), ModuleMode::Application); // restarted at the end
     EXPECT_EQ(sim.Bytes(Memory::Program, 0x0120, 1), std::vector<std::uint8_t>{0});
@@ -327,10 +370,25 @@ TEST_F(FlashageTroisPorts, RefusedSwitchEndsWithSystemNotFound)
     sim.InjectFault(Fault::Refusal, 2, "Y", 3);
     EXPECT_EQ(Lance(), FlashNonTrouve);
     EXPECT_TRUE(obs.prompts.empty());
-    const auto textes = sim.Texts(2);
-    EXPECT_EQ(std::count(textes.begin(), textes.end(), "Y"), 3);
+    // Three "Y", each answered "YN": the module stays in its application.
+    EXPECT_EQ(sim.Texts(2), Suite({"U", "U", "U", "U", "X", "Y", "Y", "Y"}));
+    EXPECT_EQ(sim.Mode(2), ModuleMode::Application);
     EXPECT_STREQ(TexteFlashage(LigneResultatFlashage(FlashNonTrouve), 0),
                  "Système non trouvé, vérifier les connexions");
+}
+
+TEST_F(FlashageTroisPorts, ModuleThatDoesNotComeBackAsALoaderIsNotFound)
+{
+    sim.SetSwitchGoesToLoader(false);
+    EXPECT_EQ(Lance(), FlashNonTrouve);
+    ASSERT_EQ(obs.prompts, std::vector<int>{16});
+    // After the prompt every port is searched for its loader again, and nothing else is sent.
+    const auto all = sim.Requests();
+    ASSERT_EQ(all.size(), obs.requestsAtPrompt[0] + 12);
+    for (std::size_t i = obs.requestsAtPrompt[0]; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].text, "U");
+        EXPECT_EQ(all[i].port, static_cast<int>((i - obs.requestsAtPrompt[0]) / 4));
+    }
 }
 
 TEST_F(FlashageTroisPorts, NoPortAnswersAndUnopenablePortsAreSkipped)

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <array>
+
 #include <thread>
 
 using qtrsim::Fault;
@@ -73,6 +75,20 @@ TEST_F(Relecture, ReadsTheLengthThenTheDataBlocks)
     EXPECT_EQ(obs.progress.back().barreGenerale, kBarreMax);
     EXPECT_EQ(obs.progress.back().ligneTitre, 17);
     EXPECT_EQ(obs.progress.front().ligneTitre, 16);
+    // (phase, step bar, overall bar) in integer arithmetic: one port (search total 3), then
+    // three blocks.
+    std::vector<std::array<int, 3>> vus;
+    for (const auto& p : obs.progress)
+        vus.push_back({p.phase, p.barreEtape, p.barreGenerale});
+    const std::vector<std::array<int, 3>> attendus = {
+        {1, 0, 0},
+        {1, 376 / 3, 3384 / 3 / 100},
+        {2, 0, 3760 / 100},
+        {2, 376 / 3, (34216 / 3 + 3760) / 100},
+        {2, 2 * 376 / 3, (2 * 34216 / 3 + 3760) / 100},
+        {2, 376, 376},
+    };
+    EXPECT_EQ(vus, attendus);
 }
 
 TEST_F(Relecture, LengthThatIsNotFourHexDigitsIsAReadError)

@@ -471,9 +471,9 @@ void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bo
 
     if (mode == ModuleMode::Application && framed && checkOk && HostBaud(index) == 9600) {
         const std::string reply = AnswerApplication(index, text);
-        if (!reply.empty())
-            Send(index, text, reply, true);
-        if (text == "Y" && reply == "YO") {
+        const std::string sent = reply.empty() ? reply : Send(index, text, reply, true);
+        // A switch the module refused (or never answered) leaves it in its application.
+        if (text == "Y" && sent == "YO") {
             std::lock_guard lock(mutex_);
             if (switchToLoader_)
                 ports_[index].mode = ModuleMode::BootLoader;
@@ -605,7 +605,7 @@ std::string ModuleSimulator::AnswerLoader(int index, const std::string& r, bool*
     return r + kEnd;
 }
 
-void ModuleSimulator::Send(int index, const std::string& text, std::string reply, bool framed)
+std::string ModuleSimulator::Send(int index, const std::string& text, std::string reply, bool framed)
 {
     std::lock_guard lock(mutex_);
     const FaultRule* rule = nullptr;
@@ -624,11 +624,11 @@ void ModuleSimulator::Send(int index, const std::string& text, std::string reply
     if (rule) {
         switch (rule->fault) {
         case Fault::Silence:
-            return;
+            return {};
         case Fault::Refusal: {
             const std::size_t o = reply.find('O');
             if (!framed || o == std::string::npos || o > 1)
-                return;
+                return {};
             reply[o] = 'N';
             bytes = std::string(1, ACK) + Frame(reply);
             break;
@@ -665,6 +665,7 @@ void ModuleSimulator::Send(int index, const std::string& text, std::string reply
     ports_[index].output.push_back({due, bytes});
     if (!later.empty())
         ports_[index].output.push_back({due + gap, later});
+    return reply;
 }
 
 } // namespace qtrsim

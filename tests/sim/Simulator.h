@@ -117,7 +117,9 @@ private:
     void Handle(int index, const std::string& text, bool framed, bool checkOk);
     std::string AnswerApplication(int index, const std::string& text);
     std::string AnswerLoader(int index, const std::string& record, bool* restart);
-    void Send(int index, const std::string& text, std::string reply, bool framed);
+    // Queues `reply` with the fault that applies; answers the reply text as it goes out
+    // (refused form included), empty when nothing goes out.
+    std::string Send(int index, const std::string& text, std::string reply, bool framed);
     int HostBaud(int index) const;
     void Wake();
     std::vector<std::uint8_t>& Mem(Memory m);
