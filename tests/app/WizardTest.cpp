@@ -151,6 +151,24 @@ TEST_F(Wizard, OkAcceptsAndCloseCancels)
     EXPECT_EQ(other.findChild<QLabel*>("TxtModPui")->text(), QStringLiteral("Modules de puissance (MAX = 5) :"));
 }
 
+TEST_F(Wizard, EveryLabelShowsItsWholeTextWithItsCount)
+{
+    // The longest texts at a two-digit count still fit their labels, and no label runs
+    // past the window or into the next column's picture.
+    for (QLabel* l : dlg.findChildren<QLabel*>()) {
+        if (!l->objectName().startsWith(QStringLiteral("Txt")) || l->objectName().startsWith(QStringLiteral("TxtMod"))
+            || l->objectName() == QStringLiteral("TxtTensionAlim"))
+            continue;
+        const QString texte = l->text().section(QLatin1Char(':'), 0, 0) + QStringLiteral(": 10");
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(texte), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(l->geometry().right(), dlg.width() - 1) << l->objectName().toStdString();
+        for (QLabel* img : dlg.findChildren<QLabel*>())
+            if (img->objectName().startsWith(QStringLiteral("Img")) && img->objectName() != QStringLiteral("ImgBatterie"))
+                EXPECT_FALSE(l->geometry().intersects(img->geometry()))
+                    << l->objectName().toStdString() << " " << img->objectName().toStdString();
+    }
+}
+
 TNbModules Compte(std::initializer_list<std::pair<int, int>> counts)
 {
     TNbModules nb{};
