@@ -575,8 +575,9 @@ def relay_detail(c, x0, y0, x1, y1):
 # ---- side bar, page banners ----
 
 def side_banner(c):
-    gradient(c, 0, 0, c.w, c.h, (235, 242, 252), (170, 200, 240))
-    c.rect(c.w - 3, 0, c.w, c.h, NAVY)
+    # White under the glyphs (which are drawn on white), a pale blue band on the right.
+    gradient(c, 118, 0, 152, c.h, WHITE, SKY, vertical=False)
+    c.rect(150, 0, c.w, c.h, NAVY)
     # Between the last page entry and the save buttons.
     c.centred_text(607, "KORVANE", NAVY, 2)
 
@@ -593,8 +594,9 @@ def arc_blue(c):
 
 
 def top_banner(c):
-    gradient(c, 0, 0, c.w, c.h, (245, 248, 254), (205, 222, 246))
-    c.rect(0, c.h - 3, c.w, c.h, NAVY)
+    # White under the titles and buttons, a pale band and a navy line along the bottom.
+    gradient(c, 0, c.h - 10, c.w, c.h - 2, WHITE, SKY)
+    c.rect(0, c.h - 2, c.w, c.h, NAVY)
 
 
 # ---- button glyphs ----
