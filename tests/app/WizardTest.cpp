@@ -221,6 +221,29 @@ TEST(ChoixMaitre, HalvekAndBrakkaGiveTwoRowsHalvekFirst)
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
 }
 
+TEST(ChoixMaitre, FeatureTextsFitTheirLabels)
+{
+    TApp_Dlg_ChoixMaitre dlg;
+    dlg.InitChoixMaitre(0, Compte({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    auto tient = [](const QLabel* l) {
+        const QFontMetrics fm = l->fontMetrics();
+        if (l->wordWrap())
+            return fm.boundingRect(QRect(0, 0, l->width(), 0), Qt::TextWordWrap, l->text()).height() <= l->height();
+        const QStringList lignes = l->text().split(QLatin1Char('\n'));
+        for (const QString& t : lignes)
+            if (fm.horizontalAdvance(t) > l->width())
+                return false;
+        return lignes.size() * fm.lineSpacing() <= l->height();
+    };
+    for (int i = 0; i < 5; ++i)
+        for (const char* prefixe : {"LblMaster_", "LblSlave_"}) {
+            auto* l = dlg.findChild<QLabel*>(QLatin1String(prefixe) + QString::number(i));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->size(), QSize(246, 66));
+            EXPECT_TRUE(tient(l)) << prefixe << i << ": " << l->text().toStdString();
+        }
+}
+
 TEST(ChoixMaitre, AllFiveModelsInTheirOrder)
 {
     TApp_Dlg_ChoixMaitre dlg;
