@@ -575,9 +575,10 @@ def relay_detail(c, x0, y0, x1, y1):
 # ---- side bar, page banners ----
 
 def side_banner(c):
-    # White under the glyphs (which are drawn on white), a pale blue band on the right.
-    gradient(c, 118, 0, 152, c.h, WHITE, SKY, vertical=False)
-    c.rect(150, 0, c.w, c.h, NAVY)
+    # White under the glyphs and the label arcs (all drawn on white); a pale blue band and
+    # a navy line along the edge of the pages, which cover the banner from x = 152.
+    gradient(c, 143, 0, 150, c.h, WHITE, SKY, vertical=False)
+    c.rect(150, 0, 152, c.h, NAVY)
     # Between the last page entry and the save buttons.
     c.centred_text(607, "KORVANE", NAVY, 2)
 
