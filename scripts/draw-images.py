@@ -739,6 +739,122 @@ def battery(c):
     c.text((c.w - Canvas.text_width("12/24")) // 2, c.h - 13, "12/24", YELLOW)
 
 
+# ---- key pictograms (Images/Touches): the same symbols on round and square keys ----
+
+def symbol_beacon(c, cx, cy, s, col):
+    c.rect(int(cx - s * 0.45), int(cy + s * 0.25), int(cx + s * 0.45), int(cy + s * 0.4), col)
+    c.disc(cx, cy + s * 0.2, s * 0.3, col)
+    c.rect(int(cx - s * 0.32), int(cy + s * 0.2), int(cx + s * 0.32), int(cy + s * 0.26), col)
+    for a in (-150, -120, -90, -60, -30):
+        r = math.radians(a)
+        c.line(cx + s * 0.42 * math.cos(r), cy + s * 0.1 + s * 0.42 * math.sin(r),
+               cx + s * 0.62 * math.cos(r), cy + s * 0.1 + s * 0.62 * math.sin(r), col, 2)
+
+
+def symbol_speaker(c, cx, cy, s, col, waves=True):
+    c.rect(int(cx - s * 0.5), int(cy - s * 0.15), int(cx - s * 0.3), int(cy + s * 0.15), col)
+    triangle(c, [(cx - s * 0.32, cy), (cx + s * 0.05, cy - s * 0.42), (cx + s * 0.05, cy + s * 0.42)], col)
+    if waves:
+        for k in (1, 2):
+            for a in range(-45, 46, 3):
+                r = math.radians(a)
+                c.disc(cx + s * 0.05 + s * 0.2 * k * math.cos(r), cy + s * 0.2 * k * math.sin(r), 1.2, col)
+
+
+def symbol_horn(c, cx, cy, s, col):
+    triangle(c, [(cx - s * 0.45, cy), (cx + s * 0.45, cy - s * 0.35), (cx + s * 0.45, cy + s * 0.35)], col)
+    c.rect(int(cx - s * 0.5), int(cy - s * 0.08), int(cx - s * 0.2), int(cy + s * 0.08), col)
+
+
+def symbol_headlight(c, cx, cy, s, col):
+    c.disc(cx - s * 0.1, cy, s * 0.3, col)
+    c.rect(int(cx - s * 0.45), int(cy - s * 0.3), int(cx - s * 0.1), int(cy + s * 0.3), col)
+    for k in (-2, -1, 0, 1, 2):
+        y = cy + k * s * 0.14
+        c.line(cx + s * 0.28, y, cx + s * 0.55, y + s * 0.04, col, 2)
+
+
+def symbol_arrow(left):
+    def draw(c, cx, cy, s, col):
+        d = -1 if left else 1
+        c.rect(int(cx - s * 0.4 if left else cx - s * 0.45), int(cy - s * 0.1),
+               int(cx + s * 0.45 if left else cx + s * 0.4), int(cy + s * 0.1), col)
+        tip = cx + d * s * 0.55
+        triangle(c, [(tip, cy), (tip - d * s * 0.4, cy - s * 0.35), (tip - d * s * 0.4, cy + s * 0.35)], col)
+    return draw
+
+
+def symbol_hazard(c, cx, cy, s, col):
+    h = s * 0.95
+    pts = [(cx, cy - h * 0.55), (cx - h * 0.55, cy + h * 0.4), (cx + h * 0.55, cy + h * 0.4)]
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        c.line(a[0], a[1], b[0], b[1], col, 3)
+    inner = [(cx, cy - h * 0.22), (cx - h * 0.25, cy + h * 0.22), (cx + h * 0.25, cy + h * 0.22)]
+    for a, b in zip(inner, inner[1:] + inner[:1]):
+        c.line(a[0], a[1], b[0], b[1], col, 2)
+
+
+def symbol_worklight(c, cx, cy, s, col):
+    c.rect(int(cx - s * 0.3), int(cy - s * 0.45), int(cx + s * 0.3), int(cy - s * 0.1), col)
+    for k in (-2, -1, 0, 1, 2):
+        x = cx + k * s * 0.15
+        c.line(x, cy, x + k * s * 0.08, cy + s * 0.45, col, 2)
+
+
+def symbol_stop(c, cx, cy, s, col):
+    r = s * 0.5
+    pts = [(cx + r * math.cos(math.radians(22.5 + 45 * k)), cy + r * math.sin(math.radians(22.5 + 45 * k)))
+           for k in range(8)]
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        c.line(a[0], a[1], b[0], b[1], col, 2)
+    c.text(int(cx - Canvas.text_width("STOP") / 2), int(cy - 3), "STOP", col)
+
+
+def symbol_power(c, cx, cy, s, col):
+    r = s * 0.38
+    for a in range(-240, 61, 3):
+        t = math.radians(a)
+        c.disc(cx + r * math.cos(t), cy + r * math.sin(t), 1.6, col)
+    c.line(cx, cy - s * 0.5, cx, cy - s * 0.05, col, 3)
+
+
+def symbol_bulb(c, cx, cy, s, col):
+    c.ring(cx, cy - s * 0.12, s * 0.3, col, 2.5)
+    c.rect(int(cx - s * 0.13), int(cy + s * 0.2), int(cx + s * 0.13), int(cy + s * 0.42), col)
+
+
+def symbol_lightbar(c, cx, cy, s, col):
+    x0, x1 = cx - s * 0.6, cx + s * 0.6
+    c.frame(int(x0), int(cy - s * 0.15), int(x1), int(cy + s * 0.15), col, 2)
+    for k in range(4):
+        a = x0 + (x1 - x0) * k / 4
+        c.rect(int(a + 3), int(cy - s * 0.08), int(a + (x1 - x0) / 4 - 2), int(cy + s * 0.08), col)
+    c.rect(int(cx - s * 0.4), int(cy + s * 0.15), int(cx - s * 0.3), int(cy + s * 0.35), col)
+    c.rect(int(cx + s * 0.3), int(cy + s * 0.15), int(cx + s * 0.4), int(cy + s * 0.35), col)
+
+
+PICTOGRAMS = [
+    ("Gyrophare", symbol_beacon), ("Sirene", symbol_speaker), ("Klaxon", symbol_horn),
+    ("Phare", symbol_headlight), ("FlecheGauche", symbol_arrow(True)), ("FlecheDroite", symbol_arrow(False)),
+    ("Warning", symbol_hazard), ("FeuTravail", symbol_worklight), ("Stop", symbol_stop),
+    ("Marche", symbol_power), ("Eclairage", symbol_bulb), ("Rampe", symbol_lightbar),
+]
+
+
+def key_pictures():
+    for name, symbol in PICTOGRAMS:
+        def round_key(c, symbol=symbol):
+            c.disc(30.5, 30.5, 29, DARK)
+            c.ring(30.5, 30.5, 28.5, GREY, 1.5)
+            symbol(c, 30.5, 30.5, 30, WHITE)
+
+        def square_key(c, symbol=symbol):
+            rounded(c, 1, 1, 69, 49, 5, DARK)
+            symbol(c, 35, 25, 30, WHITE)
+        icon("Images/Touches/%s.trm" % name, 61, 61, round_key)
+        icon("Images/Touches/%s.tcm" % name, 70, 50, square_key)
+
+
 def editor_pictures():
     # Side bar and pages of the configuration editor.
     icon("Images/Environment/BanniereGauche.bmp", 160, 731, side_banner)
@@ -786,6 +902,9 @@ def editor_pictures():
     banner("Images/Environment/Korvane_2.bmp", 150, 60, 3, WHITE)
     for file_word, name, accent in power[:5]:
         icon("Images/Products/ModPui_%s_3.bmp" % file_word, 136, 61, power_module(name, accent))
+
+    # The key pictograms the editor hands to the keypad frames.
+    key_pictures()
 
 
 def main():

@@ -100,4 +100,24 @@ TEST_F(EditorPictures, SideBarShowsItsPicturesOnceTheDataIsLoaded)
     }
 }
 
+TEST_F(EditorPictures, ShippedKeyPictogramsFillBothImageLists)
+{
+    TAPP_Dlg_Parametrage w;
+    w.ChargeTouchesRondes();
+    w.ChargeTouchesCarrees();
+    ASSERT_GE(w.LstTouchesRondes.size(), 12);
+    EXPECT_EQ(w.LstTouchesCarrees.size(), w.LstTouchesRondes.size());
+    for (int i = 0; i < w.LstTouchesRondes.size(); ++i) {
+        EXPECT_TRUE(w.NomsTouchesRondes[i].endsWith(QStringLiteral(".trm"))) << i;
+        EXPECT_TRUE(w.NomsTouchesCarrees[i].endsWith(QStringLiteral(".tcm"))) << i;
+        // Drawn at the size of their lists: nothing is stretched.
+        EXPECT_EQ(apppictures::Charge(QStringLiteral("Images\\Touches\\") + w.NomsTouchesRondes[i]).size(),
+                  QSize(61, 61));
+        EXPECT_EQ(apppictures::Charge(QStringLiteral("Images\\Touches\\") + w.NomsTouchesCarrees[i]).size(),
+                  QSize(70, 50));
+    }
+    EXPECT_EQ(w.NomsTouchesRondes[0], QStringLiteral("Eclairage.trm"));
+    EXPECT_EQ(w.NomsTouchesRondes[w.LstTouchesRondes.size()], QStringLiteral("000"));
+}
+
 } // namespace
