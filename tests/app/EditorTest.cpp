@@ -273,6 +273,28 @@ TEST_F(Editeur, StoredLanguageAndFolderAreRead)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QTR 2009 - Paramétrage"));
 }
 
+TEST_F(Editeur, StoredInterlockFolderHoldsTheLibrary)
+{
+    {
+        Fichier f(*this, {{1, 1}});
+        f.Ajoute(0x0101, "Autre")->Identifiant = 0x0200;
+        f.Sauve(Travail(QStringLiteral("autre.qcf")));
+    }
+    // Only the stored folder knows 0200; the program's own "Asserv" does not.
+    EcritFichier(Travail(QStringLiteral("Biblio/Autres/korvane.dga")), "");
+    const QString definition = Travail(QStringLiteral("Biblio/Autres/Autre.ass"));
+    EcritFichier(definition, Definition("0200", 1, "Autre"));
+    TOriginCheck origine;
+    ASSERT_TRUE(origine.Lock_KorvaneFile(definition.toStdString()));
+    QtrSettings::SetPathAsservissement(Travail(QStringLiteral("Biblio/")));
+    TAPP_Dlg_Parametrage w;
+    w.FichierLigneCommande = Travail(QStringLiteral("autre.qcf"));
+    ASSERT_TRUE(w.InitParametrage(3)) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    ASSERT_NE(w.Config->GetAsservissement(0), nullptr);
+    EXPECT_EQ(w.Config->GetAsservissement(0)->Titre, "Autre");
+    EXPECT_EQ(w.BiblioAsserv->GetAsservissementParId(0x0101), nullptr);
+}
+
 TEST_F(Editeur, UnreadableFileShowsRow36)
 {
     EcritFichier(Travail(QStringLiteral("bad.qcf")), "<Configuration/>");
