@@ -29,6 +29,7 @@ KEY = (255, 0, 255)
 # A 5 x 7 pixel font, enough for the words drawn here.
 FONT = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
     "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
     "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
@@ -37,6 +38,7 @@ FONT = {
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
     "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
     "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
     "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
     "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
@@ -47,12 +49,17 @@ FONT = {
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
     "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
     "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
     "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
     "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
     "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
     "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
     "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
     "9": ["01110", "10001", "10001", "01111", "00001", "00001", "01110"],
+    "?": ["01110", "10001", "00001", "00010", "00100", "00000", "00100"],
+    "/": ["00001", "00010", "00010", "00100", "01000", "01000", "10000"],
     " ": ["00000"] * 7,
 }
 
@@ -418,6 +425,488 @@ def loading_animation(relative):
     gif_frames(relative, frames, palette, 12)
 
 
+# --------------------------------------------------------------------------------------
+# Configuration editor, new-configuration wizard and master-module choice
+
+STEEL = (70, 80, 95)
+DARK = (40, 44, 52)
+SKY = (200, 222, 250)
+TERMINAL = (30, 120, 60)
+
+
+def rounded(c, x0, y0, x1, y1, r, col):
+    c.rect(x0 + r, y0, x1 - r, y1, col)
+    c.rect(x0, y0 + r, x1, y1 - r, col)
+    for cx, cy in ((x0 + r, y0 + r), (x1 - r, y0 + r), (x0 + r, y1 - r), (x1 - r, y1 - r)):
+        c.disc(cx, cy, r, col)
+
+
+def gradient(c, x0, y0, x1, y1, top, bottom, vertical=True):
+    n = (y1 - y0) if vertical else (x1 - x0)
+    for k in range(n):
+        t = k / max(1, n - 1)
+        col = tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
+        if vertical:
+            c.rect(x0, y0 + k, x1, y0 + k + 1, col)
+        else:
+            c.rect(x0 + k, y0, x0 + k + 1, y1, col)
+
+
+def triangle(c, pts, col):
+    (ax, ay), (bx, by), (dx, dy) = pts
+    def side(px, py, qx, qy, rx, ry):
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px)
+    for y in range(int(min(ay, by, dy)), int(max(ay, by, dy)) + 1):
+        for x in range(int(min(ax, bx, dx)), int(max(ax, bx, dx)) + 1):
+            px, py = x + 0.5, y + 0.5
+            s1 = side(ax, ay, bx, by, px, py)
+            s2 = side(bx, by, dx, dy, px, py)
+            s3 = side(dx, dy, ax, ay, px, py)
+            if (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0):
+                c.set(x, y, col)
+
+
+def fitted_text(c, x0, x1, y, s, col):
+    # The largest scale at which the word fits between x0 and x1, centred there.
+    scale = 2 if Canvas.text_width(s, 2) <= x1 - x0 - 4 else 1
+    c.text(x0 + (x1 - x0 - Canvas.text_width(s, scale)) // 2, y, s, col, scale)
+    return 7 * scale
+
+
+# ---- products: power modules, keypads, interfaces ----
+
+def power_module(name, accent):
+    def draw(c):
+        w, h = c.w, c.h
+        rounded(c, 2, 2, w - 2, h - 10, 4, STEEL)
+        c.rect(6, 6, w - 6, 10, accent)
+        # Name plate.
+        c.rect(6, 13, w - 6, h - 16, DARK)
+        th = 14 if Canvas.text_width(name, 2) <= w - 16 else 7
+        fitted_text(c, 6, w - 6, 13 + (h - 29 - th) // 2, name, WHITE)
+        # Terminal strip with its screws.
+        c.rect(4, h - 10, w - 4, h - 2, TERMINAL)
+        for x in range(8, w - 6, 8):
+            c.disc(x, h - 6, 2, LIGHT)
+        c.disc(w - 10, 8, 2, (80, 230, 80))
+    return draw
+
+
+def message_panel(c):
+    w, h = c.w, c.h
+    c.rect(2, 2, w - 2, h - 12, DARK)
+    c.frame(2, 2, w - 2, h - 12, GREY)
+    for y in range(6, h - 15, 4):
+        for x in range(6, w - 5, 4):
+            c.set(x, y, (90, 60, 20))
+    fitted_text(c, 2, w - 2, (h - 14) // 2 - 6, "PMV", ORANGE)
+    c.rect(w // 2 - 3, h - 12, w // 2 + 3, h - 2, GREY)
+    c.rect(w // 2 - 14, h - 3, w // 2 + 14, h, GREY)
+
+
+def keypad(name, cols, rows, round_keys):
+    def draw(c):
+        w, h = c.w, c.h
+        rounded(c, 2, 2, w - 2, h - 2, 5, DARK)
+        top, bottom = 6, h - 14
+        left, right = 8, w - 8
+        cw, rh = (right - left) / cols, (bottom - top) / rows
+        for j in range(rows):
+            for i in range(cols):
+                cx, cy = left + (i + 0.5) * cw, top + (j + 0.5) * rh
+                if round_keys:
+                    r = max(1.5, min(cw, rh) / 2 - 1.5)
+                    c.disc(cx, cy, r, LIGHT)
+                    c.disc(cx + r * 0.45, cy - r * 0.45, max(1, r / 4), (80, 230, 80))
+                else:
+                    hw, hh = max(1, cw / 2 - 1.5), max(1, rh / 2 - 1.5)
+                    c.rect(int(cx - hw), int(cy - hh), int(cx + hw), int(cy + hh), LIGHT)
+        c.text((w - Canvas.text_width(name)) // 2, h - 11, name, WHITE)
+    return draw
+
+
+def interface_box(name, detail):
+    def draw(c):
+        w, h = c.w, c.h
+        # The cable on the left, the box on the right.
+        c.line(2, h // 2, w // 4, h // 2, BLACK, 3)
+        bx = w // 4
+        rounded(c, bx, 4, w - 3, h - 4, 4, (90, 110, 140))
+        c.rect(bx + 4, h - 16, w - 7, h - 7, DARK)
+        c.text(bx + (w - 3 - bx - Canvas.text_width(name)) // 2, h - 15, name, WHITE)
+        detail(c, bx + 4, 8, w - 7, h - 19)
+    return draw
+
+
+def inputs_detail(c, x0, y0, x1, y1):
+    n = 6
+    for k in range(n):
+        x = x0 + (x1 - x0) * (k + 0.5) / n
+        c.disc(x, (y0 + y1) / 2, max(1.5, min((x1 - x0) / n / 2 - 1, (y1 - y0) / 2 - 1)), YELLOW)
+
+
+def heater_detail(c, x0, y0, x1, y1):
+    for k in range(3):
+        x = x0 + (x1 - x0) * (k + 1) / 4
+        pts = [(x + (3 if i % 2 else -3), y0 + (y1 - y0) * i / 6) for i in range(7)]
+        for (a, b), (d, e) in zip(pts, pts[1:]):
+            c.line(a, b, d, e, ORANGE, 2)
+
+
+def anemometer_detail(c, x0, y0, x1, y1):
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    r = min(x1 - x0, y1 - y0) / 2 - 1
+    for k in range(3):
+        a = -math.pi / 2 + k * 2 * math.pi / 3
+        ex, ey = cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a)
+        c.line(cx, cy, ex, ey, WHITE, 1)
+        c.disc(ex, ey, max(1.5, r / 4), WHITE)
+    c.disc(cx, cy, 1.5, WHITE)
+
+
+def relay_detail(c, x0, y0, x1, y1):
+    n = 4
+    for k in range(n):
+        x = x0 + (x1 - x0) * k / n + 1
+        c.rect(int(x), y0 + 1, int(x + (x1 - x0) / n - 2), y1 - 1, (230, 230, 235))
+        c.disc(x + (x1 - x0) / n / 2 - 1, (y0 + y1) / 2, 1.5, RED)
+
+
+# ---- side bar, page banners ----
+
+def side_banner(c):
+    # White under the glyphs and the label arcs (all drawn on white); a pale blue band and
+    # a navy line along the edge of the pages, which cover the banner from x = 152.
+    gradient(c, 143, 0, 150, c.h, WHITE, SKY, vertical=False)
+    c.rect(150, 0, 152, c.h, NAVY)
+    # Between the last page entry and the save buttons.
+    c.centred_text(607, "KORVANE", NAVY, 2)
+
+
+def arc_blue(c):
+    # A pale blue arc under the side bar's labels.
+    for y in range(c.h):
+        for x in range(c.w):
+            dx = (x + 0.5 - c.w / 2) / (c.w / 2)
+            dy = (y + 0.5) / c.h
+            if dy >= 0.55 * dx * dx + 0.15:
+                c.set(x, y, SKY)
+    c.rect(0, c.h - 2, c.w, c.h, (120, 160, 220))
+
+
+def top_banner(c):
+    # White under the titles and buttons, a pale band and a navy line along the bottom.
+    gradient(c, 0, c.h - 10, c.w, c.h - 2, WHITE, SKY)
+    c.rect(0, c.h - 2, c.w, c.h, NAVY)
+
+
+# ---- button glyphs ----
+
+def keypad_button(c):
+    rounded(c, 10, 4, c.w - 10, c.h - 4, 6, DARK)
+    for j in range(2):
+        for i in range(4):
+            c.disc(24 + i * 16, 17 + j * 15, 5.5, LIGHT)
+
+
+def power_button(c):
+    power_module("", BLUE)(c)
+    c.line(c.w // 2 + 2, 15, c.w // 2 - 6, c.h // 2 - 2, YELLOW, 3)
+    c.line(c.w // 2 - 6, c.h // 2 - 2, c.w // 2 + 6, c.h // 2 - 2, YELLOW, 3)
+    c.line(c.w // 2 + 6, c.h // 2 - 2, c.w // 2 - 2, c.h - 17, YELLOW, 3)
+
+
+def interface_button(c):
+    interface_box("", inputs_detail)(c)
+
+
+def interlock_button(c):
+    # A padlock: the outputs are held until the condition is met.
+    c.ring(24, 18, 10, GREY, 4)
+    c.rect(8, 20, 40, 44, YELLOW)
+    c.frame(8, 20, 40, 44, ORANGE, 2)
+    c.disc(24, 29, 3.5, DARK)
+    c.rect(23, 30, 26, 38, DARK)
+
+
+def perso_button(c):
+    c.rect(6, 6, 34, 44, WHITE)
+    c.frame(6, 6, 34, 44, BLACK)
+    for y in (14, 20, 26):
+        c.rect(10, y, 30, y + 2, LIGHT)
+    c.line(18, 40, 42, 14, ORANGE, 5)
+    c.line(42, 14, 45, 11, RED, 5)
+    triangle(c, [(14, 44), (16, 36), (21, 41)], DARK)
+
+
+def general_button(c):
+    for k, (y, pos) in enumerate(((12, 30), (24, 14), (36, 24))):
+        c.rect(6, y - 1, 42, y + 2, GREY)
+        c.rect(pos - 3, y - 6, pos + 4, y + 7, BLUE)
+        c.frame(pos - 3, y - 6, pos + 4, y + 7, NAVY)
+
+
+def home_icon(c):
+    triangle(c, [(4, 20), (20, 5), (36, 20)], RED)
+    c.rect(8, 19, 32, 36, (240, 230, 200))
+    c.frame(8, 19, 32, 36, (150, 90, 40))
+    c.rect(17, 25, 24, 36, (150, 90, 40))
+
+
+def floppy(c, x, y, s, col=BLUE):
+    c.rect(x, y, x + s, y + s, col)
+    c.rect(x + s // 5, y, x + s * 4 // 5, y + s * 3 // 8, LIGHT)
+    c.rect(x + s * 3 // 5, y + 2, x + s * 7 // 10, y + s * 3 // 8 - 2, col)
+    c.rect(x + s // 6, y + s // 2, x + s * 5 // 6, y + s - 2, WHITE)
+
+
+def save_icon(c):
+    floppy(c, 6, 6, 28)
+
+
+def save_as_icon(c):
+    floppy(c, 4, 4, 26)
+    c.line(20, 36, 36, 18, ORANGE, 4)
+    triangle(c, [(17, 38), (18, 32), (23, 36)], DARK)
+
+
+def print_icon(c):
+    c.rect(11, 4, 29, 16, WHITE)
+    c.frame(11, 4, 29, 16, BLACK)
+    c.rect(4, 15, 36, 29, GREY)
+    c.frame(4, 15, 36, 29, BLACK)
+    c.rect(11, 25, 29, 37, WHITE)
+    c.frame(11, 25, 29, 37, BLACK)
+    for y in (29, 32):
+        c.rect(14, y, 26, y + 1, BLACK)
+    c.disc(31, 19, 1.5, GREEN)
+
+
+def export_icon(c):
+    c.rect(4, 6, 24, 34, WHITE)
+    c.frame(4, 6, 24, 34, BLACK)
+    for y in (12, 17, 22):
+        c.rect(8, y, 20, y + 2, LIGHT)
+    arrow(c, 16, 26, 36, 26, GREEN)
+
+
+def arrow_top(c):
+    triangle(c, [(3, c.h - 5), (c.w / 2, 4), (c.w - 3, c.h - 5)], BLUE)
+
+
+def arrow_bottom(c):
+    triangle(c, [(3, 5), (c.w / 2, c.h - 4), (c.w - 3, 5)], BLUE)
+
+
+def help_icon(c):
+    c.disc(c.w / 2, c.h / 2, c.w / 2 - 3, BLUE)
+    c.text((c.w - Canvas.text_width("?", 4)) // 2, (c.h - 28) // 2, "?", WHITE, 4)
+
+
+def plus_minus(col, plus):
+    def draw(c):
+        m = c.w / 2
+        c.disc(m, m, m - 1, col)
+        t = max(2, c.w // 8)
+        c.rect(int(m - m * 0.55), int(m - t / 2), int(m + m * 0.55) + 1, int(m + t / 2), WHITE)
+        if plus:
+            c.rect(int(m - t / 2), int(m - m * 0.55), int(m + t / 2), int(m + m * 0.55) + 1, WHITE)
+    return draw
+
+
+def interlock_move(up):
+    def draw(c):
+        # A list of three lines and an arrow that moves the shown one.
+        for k in range(3):
+            c.rect(3, 6 + k * 8, 15, 9 + k * 8, GREY)
+        if up:
+            triangle(c, [(17, 15), (23, 4), (29, 15)], GREEN)
+            c.rect(21, 14, 26, 27, GREEN)
+        else:
+            triangle(c, [(17, 16), (23, 27), (29, 16)], GREEN)
+            c.rect(21, 4, 26, 17, GREEN)
+    return draw
+
+
+def battery(c):
+    c.rect(4, 12, c.w - 4, c.h - 3, DARK)
+    c.rect(6, 14, c.w - 6, c.h - 5, (60, 66, 78))
+    c.rect(10, 6, 20, 12, GREY)
+    c.rect(c.w - 20, 6, c.w - 10, 12, GREY)
+    c.rect(11, 24, 19, 27, WHITE)
+    c.rect(14, 21, 17, 30, WHITE)
+    c.rect(c.w - 19, 24, c.w - 11, 27, WHITE)
+    c.text((c.w - Canvas.text_width("12/24")) // 2, c.h - 13, "12/24", YELLOW)
+
+
+# ---- key pictograms (Images/Touches): the same symbols on round and square keys ----
+
+def symbol_beacon(c, cx, cy, s, col):
+    c.rect(int(cx - s * 0.45), int(cy + s * 0.25), int(cx + s * 0.45), int(cy + s * 0.4), col)
+    c.disc(cx, cy + s * 0.2, s * 0.3, col)
+    c.rect(int(cx - s * 0.32), int(cy + s * 0.2), int(cx + s * 0.32), int(cy + s * 0.26), col)
+    for a in (-150, -120, -90, -60, -30):
+        r = math.radians(a)
+        c.line(cx + s * 0.42 * math.cos(r), cy + s * 0.1 + s * 0.42 * math.sin(r),
+               cx + s * 0.62 * math.cos(r), cy + s * 0.1 + s * 0.62 * math.sin(r), col, 2)
+
+
+def symbol_speaker(c, cx, cy, s, col, waves=True):
+    c.rect(int(cx - s * 0.5), int(cy - s * 0.15), int(cx - s * 0.3), int(cy + s * 0.15), col)
+    triangle(c, [(cx - s * 0.32, cy), (cx + s * 0.05, cy - s * 0.42), (cx + s * 0.05, cy + s * 0.42)], col)
+    if waves:
+        for k in (1, 2):
+            for a in range(-45, 46, 3):
+                r = math.radians(a)
+                c.disc(cx + s * 0.05 + s * 0.2 * k * math.cos(r), cy + s * 0.2 * k * math.sin(r), 1.2, col)
+
+
+def symbol_horn(c, cx, cy, s, col):
+    triangle(c, [(cx - s * 0.45, cy), (cx + s * 0.45, cy - s * 0.35), (cx + s * 0.45, cy + s * 0.35)], col)
+    c.rect(int(cx - s * 0.5), int(cy - s * 0.08), int(cx - s * 0.2), int(cy + s * 0.08), col)
+
+
+def symbol_headlight(c, cx, cy, s, col):
+    c.disc(cx - s * 0.1, cy, s * 0.3, col)
+    c.rect(int(cx - s * 0.45), int(cy - s * 0.3), int(cx - s * 0.1), int(cy + s * 0.3), col)
+    for k in (-2, -1, 0, 1, 2):
+        y = cy + k * s * 0.14
+        c.line(cx + s * 0.28, y, cx + s * 0.55, y + s * 0.04, col, 2)
+
+
+def symbol_arrow(left):
+    def draw(c, cx, cy, s, col):
+        d = -1 if left else 1
+        c.rect(int(cx - s * 0.4 if left else cx - s * 0.45), int(cy - s * 0.1),
+               int(cx + s * 0.45 if left else cx + s * 0.4), int(cy + s * 0.1), col)
+        tip = cx + d * s * 0.55
+        triangle(c, [(tip, cy), (tip - d * s * 0.4, cy - s * 0.35), (tip - d * s * 0.4, cy + s * 0.35)], col)
+    return draw
+
+
+def symbol_hazard(c, cx, cy, s, col):
+    h = s * 0.95
+    pts = [(cx, cy - h * 0.55), (cx - h * 0.55, cy + h * 0.4), (cx + h * 0.55, cy + h * 0.4)]
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        c.line(a[0], a[1], b[0], b[1], col, 3)
+    inner = [(cx, cy - h * 0.22), (cx - h * 0.25, cy + h * 0.22), (cx + h * 0.25, cy + h * 0.22)]
+    for a, b in zip(inner, inner[1:] + inner[:1]):
+        c.line(a[0], a[1], b[0], b[1], col, 2)
+
+
+def symbol_worklight(c, cx, cy, s, col):
+    c.rect(int(cx - s * 0.3), int(cy - s * 0.45), int(cx + s * 0.3), int(cy - s * 0.1), col)
+    for k in (-2, -1, 0, 1, 2):
+        x = cx + k * s * 0.15
+        c.line(x, cy, x + k * s * 0.08, cy + s * 0.45, col, 2)
+
+
+def symbol_stop(c, cx, cy, s, col):
+    r = s * 0.5
+    pts = [(cx + r * math.cos(math.radians(22.5 + 45 * k)), cy + r * math.sin(math.radians(22.5 + 45 * k)))
+           for k in range(8)]
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        c.line(a[0], a[1], b[0], b[1], col, 2)
+    c.text(int(cx - Canvas.text_width("STOP") / 2), int(cy - 3), "STOP", col)
+
+
+def symbol_power(c, cx, cy, s, col):
+    r = s * 0.38
+    for a in range(-240, 61, 3):
+        t = math.radians(a)
+        c.disc(cx + r * math.cos(t), cy + r * math.sin(t), 1.6, col)
+    c.line(cx, cy - s * 0.5, cx, cy - s * 0.05, col, 3)
+
+
+def symbol_bulb(c, cx, cy, s, col):
+    c.ring(cx, cy - s * 0.12, s * 0.3, col, 2.5)
+    c.rect(int(cx - s * 0.13), int(cy + s * 0.2), int(cx + s * 0.13), int(cy + s * 0.42), col)
+
+
+def symbol_lightbar(c, cx, cy, s, col):
+    x0, x1 = cx - s * 0.6, cx + s * 0.6
+    c.frame(int(x0), int(cy - s * 0.15), int(x1), int(cy + s * 0.15), col, 2)
+    for k in range(4):
+        a = x0 + (x1 - x0) * k / 4
+        c.rect(int(a + 3), int(cy - s * 0.08), int(a + (x1 - x0) / 4 - 2), int(cy + s * 0.08), col)
+    c.rect(int(cx - s * 0.4), int(cy + s * 0.15), int(cx - s * 0.3), int(cy + s * 0.35), col)
+    c.rect(int(cx + s * 0.3), int(cy + s * 0.15), int(cx + s * 0.4), int(cy + s * 0.35), col)
+
+
+PICTOGRAMS = [
+    ("Gyrophare", symbol_beacon), ("Sirene", symbol_speaker), ("Klaxon", symbol_horn),
+    ("Phare", symbol_headlight), ("FlecheGauche", symbol_arrow(True)), ("FlecheDroite", symbol_arrow(False)),
+    ("Warning", symbol_hazard), ("FeuTravail", symbol_worklight), ("Stop", symbol_stop),
+    ("Marche", symbol_power), ("Eclairage", symbol_bulb), ("Rampe", symbol_lightbar),
+]
+
+
+def key_pictures():
+    for name, symbol in PICTOGRAMS:
+        def round_key(c, symbol=symbol):
+            c.disc(30.5, 30.5, 29, DARK)
+            c.ring(30.5, 30.5, 28.5, GREY, 1.5)
+            symbol(c, 30.5, 30.5, 30, WHITE)
+
+        def square_key(c, symbol=symbol):
+            rounded(c, 1, 1, 69, 49, 5, DARK)
+            symbol(c, 35, 25, 30, WHITE)
+        icon("Images/Touches/%s.trm" % name, 61, 61, round_key)
+        icon("Images/Touches/%s.tcm" % name, 70, 50, square_key)
+
+
+def editor_pictures():
+    # Side bar and pages of the configuration editor.
+    icon("Images/Environment/BanniereGauche.bmp", 160, 731, side_banner)
+    icon("Images/Environment/ArcBlue.bmp", 142, 32, arc_blue)
+    icon("Images/Environment/BanniereHaut.bmp", 756, 76, top_banner)
+    icon("Images/Icons/BtnModCde.bmp", 96, 48, keypad_button)
+    icon("Images/Icons/BtnModPui.bmp", 96, 48, power_button)
+    icon("Images/Icons/BtnModInt.bmp", 60, 48, interface_button)
+    icon("Images/Icons/BtnAsserv.bmp", 48, 48, interlock_button)
+    icon("Images/Icons/Perso.bmp", 48, 48, perso_button)
+    icon("Images/Icons/BtnGeneraux.bmp", 48, 48, general_button)
+    icon("Images/Icons/Home.bmp", 40, 40, home_icon)
+    icon("Images/Icons/Save.bmp", 40, 40, save_icon)
+    icon("Images/Icons/Save_As.bmp", 40, 40, save_as_icon)
+    icon("Images/Icons/Print.bmp", 40, 40, print_icon)
+    icon("Images/Icons/Export.bmp", 40, 40, export_icon)
+    icon("Images/Icons/ArrowTop.bmp", 22, 22, arrow_top)
+    icon("Images/Icons/ArrowBottom.bmp", 22, 22, arrow_bottom)
+    icon("Images/Icons/Help.bmp", 48, 48, help_icon)
+    icon("Images/Icons/AddAsser.bmp", 30, 30, plus_minus(GREEN, True))
+    icon("Images/Icons/RemAsser.bmp", 30, 30, plus_minus(RED, False))
+    icon("Images/Icons/AsserUp.bmp", 30, 30, interlock_move(True))
+    icon("Images/Icons/AsserDown.bmp", 30, 30, interlock_move(False))
+
+    # Wizard: the battery, the plus and minus glyphs and one picture per model.
+    icon("Images/Icons/Battery.bmp", 56, 44, battery)
+    icon("Images/Icons/Add.bmp", 20, 20, plus_minus(GREEN, True))
+    icon("Images/Icons/Remove.bmp", 20, 20, plus_minus(RED, False))
+    power = [("Morwen", "MORWEN", BLUE), ("Brakka", "BRAKKA", ORANGE), ("Velgan", "VELGAN", GREEN),
+             ("Nerith", "NERITH", (150, 60, 170)), ("Halv", "HALVEK", RED), ("Ruvio", "RUVIO", YELLOW),
+             ("Tessal", "TESSAL", (0, 150, 160))]
+    for file_word, name, accent in power:
+        icon("Images/Products/ModPui_%s_2.bmp" % file_word, 80, 55, power_module(name, accent))
+    icon("Images/Products/ModPui_Pmv_2.bmp", 80, 55, message_panel)
+    keypads = [("Kesta", "KESTA", 3, 2, True), ("Valmo", "VALMO", 4, 2, True), ("Drenikb", "DRENIK", 4, 3, True),
+               ("Sorvel", "SORVEL", 6, 3, False), ("Quarnel", "QUARNEL", 9, 4, False)]
+    for file_word, name, cols, rows, round_keys in keypads:
+        icon("Images/Products/ModCde_%s_2.bmp" % file_word, 80, 55, keypad(name, cols, rows, round_keys))
+    icon("Images/Products/ModInt_Ostrel_2.bmp", 80, 55, interface_box("OSTREL", inputs_detail))
+    icon("Images/Products/ModInt_Cavro_2.bmp", 80, 55, interface_box("CAVRO", relay_detail))
+    icon("Images/Products/ModInt_Chauff_2.bmp", 80, 55, interface_box("CHAUFF", heater_detail))
+    icon("Images/Products/ModInt_Anemo_2.bmp", 80, 55, interface_box("ANEMO", anemometer_detail))
+
+    # Master-module choice: the logo and the wider pictures of the master-capable models.
+    banner("Images/Environment/Korvane_2.bmp", 150, 60, 3, WHITE)
+    for file_word, name, accent in power[:5]:
+        icon("Images/Products/ModPui_%s_3.bmp" % file_word, 136, 61, power_module(name, accent))
+
+    # The key pictograms the editor hands to the keypad frames.
+    key_pictures()
+
+
 def main():
     flag("Images/Flags/France.bmp", 96, 59, vertical([(0, 35, 149), WHITE, (237, 41, 57)]))
     flag("Images/Flags/UK.bmp", 96, 63, uk)
@@ -444,6 +933,7 @@ def main():
     banner("Images/Environment/Korvane_4.bmp", 106, 41, 2, WHITE)
     verrouillage("Images/Environment/Verrouillage2.bmp")
     loading_animation("datas/iso_xml.pbm")
+    editor_pictures()
 
 
 if __name__ == "__main__":

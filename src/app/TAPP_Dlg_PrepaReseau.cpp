@@ -81,8 +81,11 @@ void TAPP_Dlg_PrepaReseau::ConstruitFormulaire()
     TxtModCde = label("TxtModCde", 10, 355, 400, 20, true);
     TxtModInt = label("TxtModInt", 10, 515, 400, 20, true);
 
-    // Left, middle and right columns; the Ruvio row shares the Halvek row's place.
-    const int colonne[3] = {10, 270, 530};
+    // Left, middle and right columns; the Ruvio row shares the Halvek row's place. Each
+    // label runs up to the next column (the right one to the window's edge), so the
+    // longest label ("Interface Anémométrique : ") keeps its count in view.
+    const int colonne[3] = {10, 265, 510};
+    const int finColonne[3] = {colonne[1] - 5, colonne[2] - 5, 783 - 3};
     struct Place { const char* mot; int col; int y; };
     const Place places[] = {
         {"Morwen", 0, 145}, {"Brakka", 0, 210}, {"Velgan", 0, 275},
@@ -95,7 +98,7 @@ void TAPP_Dlg_PrepaReseau::ConstruitFormulaire()
     for (Ligne& l : lignes_) {
         for (const Place& p : places)
             if (qstrcmp(p.mot, l.mot) == 0)
-                ConstruitLigne(l, colonne[p.col], p.y);
+                ConstruitLigne(l, colonne[p.col], p.y, finColonne[p.col]);
     }
     // The Ruvio row is hidden in the form and nothing shows it.
     MontreLigne(LigneIndex(6), false);
@@ -119,7 +122,7 @@ void TAPP_Dlg_PrepaReseau::ConstruitFormulaire()
     connect(BtnCancel, &QPushButton::clicked, this, &TAPP_Dlg_PrepaReseau::BtnCancelClick);
 }
 
-void TAPP_Dlg_PrepaReseau::ConstruitLigne(Ligne& l, int x, int y)
+void TAPP_Dlg_PrepaReseau::ConstruitLigne(Ligne& l, int x, int y, int fin)
 {
     const QString mot = QString::fromLatin1(l.mot);
     l.img = new QLabel(this);
@@ -128,7 +131,7 @@ void TAPP_Dlg_PrepaReseau::ConstruitLigne(Ligne& l, int x, int y)
     l.img->setScaledContents(true);
     l.txt = new QLabel(this);
     l.txt->setObjectName(QStringLiteral("Txt") + mot);
-    l.txt->setGeometry(x + 85, y + 2, 165, 20);
+    l.txt->setGeometry(x + 85, y + 2, fin - (x + 85), 20);
     l.more = new QPushButton(this);
     l.more->setObjectName(QStringLiteral("BtnMore") + mot);
     l.more->setGeometry(x + 85, y + 25, 28, 28);

@@ -48,7 +48,7 @@ private:
     };
 
     void ConstruitFormulaire();
-    void ConstruitLigne(Ligne& l, int x, int y);
+    void ConstruitLigne(Ligne& l, int x, int y, int fin);
     void InitTableTextes();
     void AfficheTextes();
     void ChargeImages();

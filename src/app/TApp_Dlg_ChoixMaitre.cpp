@@ -40,6 +40,11 @@ TApp_Dlg_ChoixMaitre::TApp_Dlg_ChoixMaitre(QWidget* owner)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    // The window's plain font, as in the editor: the longest feature list (Velgan's, one
+    // line of it wrapped) then fits its 66-pixel label.
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPixelSize(11);
+    setFont(police);
     resize(kLargeur, 150);
 
     ImgLogoKorvane = new QLabel(this);
@@ -223,12 +228,14 @@ void TApp_Dlg_ChoixMaitre::AjouteLigne(int n, unsigned char type, const QString&
     lblMaitre->setObjectName(QStringLiteral("LblMaster_") + num);
     lblMaitre->setGeometry(245, n * 80 + 120, 246, 66);
     lblMaitre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblMaitre->setWordWrap(true); // a feature line longer than the column goes on below
     lblMaitre->show();
 
     auto* lblEsclave = new QLabel(siEsclave, this);
     lblEsclave->setObjectName(QStringLiteral("LblSlave_") + num);
     lblEsclave->setGeometry(510, n * 80 + 120, 246, 66);
     lblEsclave->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblEsclave->setWordWrap(true); // a feature line longer than the column goes on below
     lblEsclave->show();
 }
 

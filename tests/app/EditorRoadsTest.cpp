@@ -79,6 +79,18 @@ TEST_F(Editeur, NewConfigurationThroughNameWizard)
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+TEST_F(Editeur, NewConfigurationWithoutANameIsNoName)
+{
+    PiloteModal pilote({Nomme(""), [](QWidget* w) {
+                            Clique(w, "BtnMoreNerith");
+                            Clique(w, "BtnValid");
+                        }});
+    TAPP_Dlg_Parametrage w;
+    ASSERT_TRUE(w.InitParametrage(0));
+    EXPECT_EQ(w.Config->GetDescription(), "NoName");
+    EXPECT_EQ(w.Config->ArchiHard->GetModPui("Modul_0")->GetTypeModul(), 14);
+}
+
 TEST_F(Editeur, ClosingTheMasterChoiceAbandonsTheNewConfiguration)
 {
     PiloteModal pilote({Nomme("camion"),

@@ -1,6 +1,8 @@
 // Configuration editor: the window, opening, pages and the interlock check.
 #include "EditorFixture.h"
 
+#include "App_LoadAppli.h"
+
 #include "Pl_Asservissement.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -129,6 +131,12 @@ TEST_F(Editeur, MissingDataFileShowsItsMessageAndStops)
             EXPECT_EQ(prompt.asked[0].text, c.message);
             EXPECT_EQ(prompt.asked[0].icon, PromptIcon::None);
             EXPECT_EQ(w.Config, nullptr);
+            // The loading window stays behind the message until the editor goes; a missing
+            // marker file stops before it is made.
+            const bool marqueur = QString::fromLatin1(c.fichier).endsWith(QStringLiteral(".pbm"));
+            EXPECT_EQ(w.Chargement == nullptr, marqueur) << c.fichier;
+            if (w.Chargement != nullptr)
+                EXPECT_TRUE(w.Chargement->isVisible()) << c.fichier;
         }
         ASSERT_TRUE(QFile::rename(garde, chemin));
     }
@@ -230,6 +238,8 @@ TEST_F(Editeur, OpenTruckSetsFolderCaptionAndSaveButton)
     EXPECT_EQ(a->Titre, "Simple");
     EXPECT_NE(w.findChild<TAsserGenerique*>("Asserv_0"), nullptr);
     EXPECT_EQ(w.LabelCurrentAsser->text(), QStringLiteral("Lampe\n[1 / 1]"));
+    EXPECT_EQ(w.Chargement, nullptr); // freed once the data was loaded
+    EXPECT_EQ(w.findChild<TDlg_LoadAppli*>(), nullptr);
 }
 
 TEST_F(Editeur, CancelledOpenDialogAnswersFalseSilently)
@@ -271,6 +281,28 @@ TEST_F(Editeur, StoredLanguageAndFolderAreRead)
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, (travail.path() + QLatin1Char('/')).toStdString());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QTR 2009 - Paramétrage"));
+}
+
+TEST_F(Editeur, StoredInterlockFolderHoldsTheLibrary)
+{
+    {
+        Fichier f(*this, {{1, 1}});
+        f.Ajoute(0x0101, "Autre")->Identifiant = 0x0200;
+        f.Sauve(Travail(QStringLiteral("autre.qcf")));
+    }
+    // Only the stored folder knows 0200; the program's own "Asserv" does not.
+    EcritFichier(Travail(QStringLiteral("Biblio/Autres/korvane.dga")), "");
+    const QString definition = Travail(QStringLiteral("Biblio/Autres/Autre.ass"));
+    EcritFichier(definition, Definition("0200", 1, "Autre"));
+    TOriginCheck origine;
+    ASSERT_TRUE(origine.Lock_KorvaneFile(definition.toStdString()));
+    QtrSettings::SetPathAsservissement(Travail(QStringLiteral("Biblio/")));
+    TAPP_Dlg_Parametrage w;
+    w.FichierLigneCommande = Travail(QStringLiteral("autre.qcf"));
+    ASSERT_TRUE(w.InitParametrage(3)) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    ASSERT_NE(w.Config->GetAsservissement(0), nullptr);
+    EXPECT_EQ(w.Config->GetAsservissement(0)->Titre, "Autre");
+    EXPECT_EQ(w.BiblioAsserv->GetAsservissementParId(0x0101), nullptr);
 }
 
 TEST_F(Editeur, UnreadableFileShowsRow36)

@@ -151,6 +151,24 @@ TEST_F(Wizard, OkAcceptsAndCloseCancels)
     EXPECT_EQ(other.findChild<QLabel*>("TxtModPui")->text(), QStringLiteral("Modules de puissance (MAX = 5) :"));
 }
 
+TEST_F(Wizard, EveryLabelShowsItsWholeTextWithItsCount)
+{
+    // The longest texts at a two-digit count still fit their labels, and no label runs
+    // past the window or into the next column's picture.
+    for (QLabel* l : dlg.findChildren<QLabel*>()) {
+        if (!l->objectName().startsWith(QStringLiteral("Txt")) || l->objectName().startsWith(QStringLiteral("TxtMod"))
+            || l->objectName() == QStringLiteral("TxtTensionAlim"))
+            continue;
+        const QString texte = l->text().section(QLatin1Char(':'), 0, 0) + QStringLiteral(": 10");
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(texte), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(l->geometry().right(), dlg.width() - 1) << l->objectName().toStdString();
+        for (QLabel* img : dlg.findChildren<QLabel*>())
+            if (img->objectName().startsWith(QStringLiteral("Img")) && img->objectName() != QStringLiteral("ImgBatterie"))
+                EXPECT_FALSE(l->geometry().intersects(img->geometry()))
+                    << l->objectName().toStdString() << " " << img->objectName().toStdString();
+    }
+}
+
 TNbModules Compte(std::initializer_list<std::pair<int, int>> counts)
 {
     TNbModules nb{};
@@ -201,6 +219,29 @@ TEST(ChoixMaitre, HalvekAndBrakkaGiveTwoRowsHalvekFirst)
     // Closing without OK answers Cancel.
     QTimer::singleShot(0, [&] { dlg.close(); });
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
+TEST(ChoixMaitre, FeatureTextsFitTheirLabels)
+{
+    TApp_Dlg_ChoixMaitre dlg;
+    dlg.InitChoixMaitre(0, Compte({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    auto tient = [](const QLabel* l) {
+        const QFontMetrics fm = l->fontMetrics();
+        if (l->wordWrap())
+            return fm.boundingRect(QRect(0, 0, l->width(), 0), Qt::TextWordWrap, l->text()).height() <= l->height();
+        const QStringList lignes = l->text().split(QLatin1Char('\n'));
+        for (const QString& t : lignes)
+            if (fm.horizontalAdvance(t) > l->width())
+                return false;
+        return lignes.size() * fm.lineSpacing() <= l->height();
+    };
+    for (int i = 0; i < 5; ++i)
+        for (const char* prefixe : {"LblMaster_", "LblSlave_"}) {
+            auto* l = dlg.findChild<QLabel*>(QLatin1String(prefixe) + QString::number(i));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->size(), QSize(246, 66));
+            EXPECT_TRUE(tient(l)) << prefixe << i << ": " << l->text().toStdString();
+        }
 }
 
 TEST(ChoixMaitre, AllFiveModelsInTheirOrder)
