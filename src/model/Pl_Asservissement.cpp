@@ -164,30 +164,47 @@ std::string TEquation::ValeurCle(const std::string& cle, bool* existe) const
     return v;
 }
 
+std::string TEquation::CleChargee(const std::string& jeton, size_t prefixe, int capacite) const
+{
+    // Families are loaded from index 0 up to the first missing key; an index past a gap
+    // never gets a binding, a jump target or a table entry, so the compiler would emit
+    // nothing (or a jump to the table's base) for it.
+    int k = 0;
+    if (Fichier == nullptr || !IndiceApres(jeton, prefixe, &k) || k < 0 || k >= capacite)
+        return {};
+    const std::string famille = jeton.substr(0, prefixe);
+    for (int n = 0; n <= k; ++n)
+        if (!Fichier->ValueExists(kControle, famille + std::to_string(n)))
+            return {};
+    return famille + std::to_string(k);
+}
+
 bool TEquation::SautValide(const std::string& jeton) const
 {
     // The jump table holds MaxSauts targets; a token beyond it could never be loaded.
-    int k = 0;
-    if (!IndiceApres(jeton, 5, &k) || k < 0 || k >= TPl_Asservissement::MaxSauts)
+    const std::string cle = CleChargee(jeton, 5, TPl_Asservissement::MaxSauts);
+    if (cle.empty())
         return false;
-    const int v = Fichier != nullptr ? Fichier->ReadInteger(kControle, jeton, 256) : 256;
+    const int v = Fichier->ReadInteger(kControle, cle, 256);
     return v >= 0 && v <= 255;
 }
 
-// A table token ("Def_3"): its key must name an input and/or output key that exists.
+// A table token ("Def_3"): its entry must name an input and/or output that gets loaded.
 bool TEquation::EntreeTable(const std::string& jeton, size_t prefixe, bool entree, bool sortie) const
 {
-    int k = 0;
-    if (!IndiceApres(jeton, prefixe, &k) || k < 0 || k >= TPl_Asservissement::MaxTable)
+    const std::string cle = CleChargee(jeton, prefixe, TPl_Asservissement::MaxTable);
+    if (cle.empty())
         return false;
     bool existe = false;
-    const std::string valeur = ValeurCle(jeton, &existe);
+    const std::string valeur = ValeurCle(cle, &existe);
     if (!existe)
         return false;
     if (!((entree && Commence(valeur, "Int_")) || (sortie && Commence(valeur, "Out_"))))
         return false;
+    const std::string liaison = CleChargee(valeur, 4, TPl_Asservissement::MaxLiaisons);
     bool nommee = false;
-    ValeurCle(valeur, &nommee);
+    if (!liaison.empty())
+        ValeurCle(liaison, &nommee);
     return nommee;
 }
 
@@ -202,8 +219,9 @@ unsigned char TEquation::VerifieEquation()
         if (j.empty()) {
             TailleCompilee += 1;
         } else if (Commence(j, "Int_") || Commence(j, "Out_")) {
+            const std::string cle = CleChargee(j, 4, TPl_Asservissement::MaxLiaisons);
             bool existe = false;
-            const std::string v = ValeurCle(j, &existe);
+            const std::string v = cle.empty() ? std::string() : ValeurCle(cle, &existe);
             int mot = 0;
             ok = existe && HexVersMot(v, &mot);
             TailleCompilee += 2;
@@ -229,9 +247,9 @@ unsigned char TEquation::VerifieEquation()
             ok = EntreeTable(j, 4, true, false);
             TailleCompilee += 2;
         } else if (Commence(j, "Mess_")) {
-            bool existe = false;
-            ValeurCle(j, &existe);
-            ok = existe;
+            const std::string cle = CleChargee(j, 5, TPl_Asservissement::MaxLiaisons);
+            if (!cle.empty())
+                ValeurCle(cle, &ok);
             TailleCompilee += 1;
         } else {
             int v = 0;

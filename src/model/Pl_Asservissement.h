@@ -99,6 +99,9 @@ public:
 private:
     void Decoupe();
     std::string ValeurCle(const std::string& cle, bool* existe) const;
+    // The key the loader reads for a numbered token ("Int_3", "Saut_12"), whose number
+    // follows `prefixe` characters; empty when the loader never reaches that number.
+    std::string CleChargee(const std::string& jeton, size_t prefixe, int capacite) const;
     bool SautValide(const std::string& jeton) const;
     bool EntreeTable(const std::string& jeton, size_t prefixe, bool entree, bool sortie) const;
 };

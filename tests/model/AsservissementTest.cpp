@@ -185,6 +185,50 @@ TEST_F(Definitions, AcceptsEveryTokenKindWhenItsKeysAreRight)
     EXPECT_FALSE(a->EstFichierAssValide(g));
 }
 
+// Families load up to their first missing key, so a token numbered past a gap would
+// compile against nothing: a jump to the table's base, an input never bound.
+TEST_F(Definitions, TokensNumberedPastAGapInTheirFamilyAreRefused)
+{
+    struct Cas {
+        const char* quoi;
+        std::string controle; // added to kBase (Int_0 and equation 0)
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"Saut_2 after a gap", "Saut_0=1\nSaut_2=3\nEquation_1=Saut_2\nInit_Equation_1=1;2", false},
+        {"Saut_2 after a gap, init equation", "Saut_0=1\nSaut_2=3\nEquation_1=1;2\nInit_Equation_1=Saut_2", false},
+        {"Saut_2 without a gap", "Saut_0=1\nSaut_1=2\nSaut_2=3\nEquation_1=Saut_2\nInit_Equation_1=Saut_2", true},
+        {"Int_2 after a gap", "Int_2=0002\nEquation_1=Int_2\nInit_Equation_1=1;2", false},
+        {"Int_2 without a gap", "Int_1=0002\nInt_2=0002\nEquation_1=Int_2\nInit_Equation_1=1;2", true},
+        {"Out_1 with no Out_0", "Out_1=0003\nEquation_1=Out_1\nInit_Equation_1=1;2", false},
+        {"Out_1 without a gap", "Out_0=0003\nOut_1=0003\nEquation_1=Out_1\nInit_Equation_1=1;2", true},
+        {"Int_01 never loaded as Int_1", "Int_01=0002\nEquation_1=Int_01\nInit_Equation_1=1;2", false},
+        {"Mess_2 after a gap", "Mess_0=\nMess_2=\nEquation_1=Mess_2\nInit_Equation_1=1", false},
+        {"Mess_2 without a gap", "Mess_0=\nMess_1=\nMess_2=\nEquation_1=Mess_2\nInit_Equation_1=1", true},
+        {"Def_2 after a gap", "Out_0=0003\nDef_0=Out_0\nDef_2=Out_0\nEquation_1=Def_2\nInit_Equation_1=1;2", false},
+        {"Led_0 naming an input after a gap", "Int_2=0002\nLed_0=Int_2\nEquation_1=Led_0\nInit_Equation_1=1;2", false},
+        {"Led_0 naming an input without a gap", "Int_1=0002\nLed_0=Int_1\nEquation_1=Led_0\nInit_Equation_1=1;2", true},
+    };
+    int i = 0;
+    for (const Cas& c : cas) {
+        const std::string f = Place("trou" + std::to_string(i++) + ".ass", Definition(kBase + "\n" + c.controle));
+        Component proprio;
+        auto* a = Component::Create<TPl_Asservissement>(&proprio, "A");
+        EXPECT_EQ(a->EstFichierAssValide(f), c.accepte) << c.quoi;
+        EXPECT_EQ(a->ChargeFichierAss(f, 0), c.accepte) << c.quoi;
+    }
+
+    // Accepted, the jump reaches its own target: 300 + 3.
+    const std::string f = Place("saut.ass", Definition(kBase + "\n" + cas[2].controle));
+    Component proprio;
+    auto* a = Component::Create<TPl_Asservissement>(&proprio, "A");
+    ASSERT_TRUE(a->ChargeFichierAss(f, 0));
+    unsigned char buf[256] = {};
+    ASSERT_EQ(TEquation::CompileEquation(a->Equations[1], 300, buf), 2);
+    EXPECT_EQ(buf[0], 0x01);
+    EXPECT_EQ(buf[1], 0x2F);
+}
+
 TEST_F(Definitions, RefusesAFileEditedAfterSealingOrNeverSealed)
 {
     const std::string texte = Definition(kBase);
