@@ -246,6 +246,32 @@ TEST_F(Commandes, ClosingAsksWheneverTheModelDiffersFromTheFile)
     EXPECT_EQ(prompt.asked.size(), avant);
 }
 
+TEST_F(Commandes, TheCloseCheckNeverShowsTheWritersRefusal)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    w.show();
+    // A text the writer refuses: the model cannot be compared with the file, which counts
+    // as unsaved work; only the question on closing is asked.
+    w.Config->SetDescription(std::string(300, 'x'));
+    prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNoCancel);
+
+    // Saving it does tell the user.
+    prompt.answers = {PromptAnswer::Yes};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.SauvegardeEchec);
+    EXPECT_EQ(prompt.Messages().back(), "Erreur de sauvegarde !! Veuillez réessayer.");
+    EXPECT_NE(prompt.Messages()[prompt.Messages().size() - 2].find("Sauvegarde impossible"), std::string::npos);
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_TRUE(w.close());
+}
+
 TEST_F(Commandes, ClosingAsksForAnEditStillInAFrame)
 {
     Fichier f({{NbMod_Morwen, 1}});
