@@ -500,6 +500,39 @@ TEST_F(Commandes, RenamingByDoubleClickKeepsEightCharacters)
     EXPECT_EQ(w.Config->ArchiHard->GetModPui(nom)->GetUserName(), "Avant_12");
 }
 
+TEST_F(Commandes, RenamingAnInterlockMarksAndReachesTheSavedFile)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    f.Ajoute(0x0007, "Un");
+    f.Ajoute(0x0101, "Deux");
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    Clique(&w, "BtnAsserSuivant");
+    w.Modifiee = false;
+
+    PiloteModal pilote({[](QWidget* d) {
+        auto* e = d->findChild<QLineEdit*>("Edit");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text(), QStringLiteral("Deux"));
+        e->setText(QStringLiteral("Frein"));
+        static_cast<QDialog*>(d)->accept();
+    }});
+    QTest::mouseDClick(w.LabelCurrentAsser, Qt::LeftButton);
+    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(w.LabelCurrentAsser->text(), QStringLiteral("Frein\n[2 / 2]"));
+    EXPECT_TRUE(w.Modifiee);
+
+    PiloteModal export_({FermeExport()});
+    Clique(&w, "BtnSave");
+    TGestionParam param;
+    auto relu = Relit(qcf, param);
+    ASSERT_EQ(relu->GetNbAsservissements(), 2);
+    EXPECT_EQ(relu->GetAsservissement(0)->GetUserName(), "Un");
+    EXPECT_EQ(relu->GetAsservissement(1)->GetUserName(), "Frein");
+}
+
 TEST_F(Commandes, GeneralParametersCancelLeavesTheModel)
 {
     Fichier f({{NbMod_Morwen, 1}});
