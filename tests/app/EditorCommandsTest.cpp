@@ -630,6 +630,29 @@ TEST_F(Commandes, PrintCopiesBackMarksAndCallsThePrintingForm)
     EXPECT_EQ(ImpressionEssai::config, w.Config);
 }
 
+TEST_F(Commandes, PrintLeavesTheInterlockPageWhereAPageChangeCopiesIt)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    f.Ajoute(0x0007, "Un");
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    // The model holds a binding the interlock frame does not show.
+    TAssInOut* sortie = w.Config->GetAsservissement(0)->GetAssInOut(0, 0);
+    ASSERT_NE(sortie, nullptr);
+    sortie->SetModule(77);
+    w.PageAsserv.places[0].userName = QStringLiteral("Autre");
+
+    Clique(&w, "BtnPrintCfg");
+    EXPECT_EQ(sortie->GetModule(), 77);
+    EXPECT_EQ(w.Config->GetAsservissement(0)->GetUserName(), "Un");
+
+    Clique(&w, "BtnParaModPui");
+    EXPECT_NE(sortie->GetModule(), 77);
+    EXPECT_EQ(w.Config->GetAsservissement(0)->GetUserName(), "Autre");
+}
+
 TEST_F(Commandes, HoverAndHelp)
 {
     Fichier f({{NbMod_Morwen, 1}, {NbMod_Kesta, 1}});
