@@ -15,6 +15,8 @@
 #include "ProgramFolder.h"
 #include "Settings.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +177,14 @@ TEST_F(Commandes, SaveExportsTheImagesOfTheFourModuleConfiguration)
     }
     EXPECT_EQ(w.windowTitle(), kTitre + QStringLiteral(" - truck.qcf"));
     EXPECT_FALSE(w.Modifiee);
+    // The saved file names the session's user and the time of the save.
+    TGestionParam param;
+    auto relu = Relit(qcf, param);
+    EXPECT_EQ(relu->GetGenerateur(), NomUtilisateurSession());
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const double jour = QDate(1899, 12, 30).daysTo(maintenant.date());
+    EXPECT_GE(relu->GetDate(), jour - 1);
+    EXPECT_LE(relu->GetDate(), jour + 1);
 }
 
 TEST_F(Commandes, ClosingAfterAPageChangeAsksAndCancelKeepsTheWindow)
