@@ -209,6 +209,10 @@ QByteArray Empreinte(TConfig_Etendu* config)
     const QString chemin = dossier.filePath(QStringLiteral("empreinte.qcf"));
     // The writer also refreshes the stream the model keeps; keep it as it was.
     const std::string flux = config->DataE2prom != nullptr ? config->DataE2prom->GetData() : std::string();
+    // This write is the window's own check, not a save the user asked for: a refusal of
+    // the writer must not reach the user here (it does when the user saves).
+    RecordingPrompt silencieux;
+    const ScopedPrompt garde(&silencieux);
     const unsigned char r = config->SauveConfigQcf(chemin.toStdString());
     if (config->DataE2prom != nullptr)
         config->DataE2prom->SetData(flux);

@@ -15,6 +15,8 @@
 #include "ProgramFolder.h"
 #include "Settings.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +177,14 @@ TEST_F(Commandes, SaveExportsTheImagesOfTheFourModuleConfiguration)
     }
     EXPECT_EQ(w.windowTitle(), kTitre + QStringLiteral(" - truck.qcf"));
     EXPECT_FALSE(w.Modifiee);
+    // The saved file names the session's user and the time of the save.
+    TGestionParam param;
+    auto relu = Relit(qcf, param);
+    EXPECT_EQ(relu->GetGenerateur(), NomUtilisateurSession());
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const double jour = QDate(1899, 12, 30).daysTo(maintenant.date());
+    EXPECT_GE(relu->GetDate(), jour - 1);
+    EXPECT_LE(relu->GetDate(), jour + 1);
 }
 
 TEST_F(Commandes, ClosingAfterAPageChangeAsksAndCancelKeepsTheWindow)
@@ -244,6 +254,32 @@ TEST_F(Commandes, ClosingAsksWheneverTheModelDiffersFromTheFile)
     w2.show();
     EXPECT_TRUE(w2.close());
     EXPECT_EQ(prompt.asked.size(), avant);
+}
+
+TEST_F(Commandes, TheCloseCheckNeverShowsTheWritersRefusal)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    w.show();
+    // A text the writer refuses: the model cannot be compared with the file, which counts
+    // as unsaved work; only the question on closing is asked.
+    w.Config->SetDescription(std::string(300, 'x'));
+    prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNoCancel);
+
+    // Saving it does tell the user.
+    prompt.answers = {PromptAnswer::Yes};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.SauvegardeEchec);
+    EXPECT_EQ(prompt.Messages().back(), "Erreur de sauvegarde !! Veuillez réessayer.");
+    EXPECT_NE(prompt.Messages()[prompt.Messages().size() - 2].find("Sauvegarde impossible"), std::string::npos);
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_TRUE(w.close());
 }
 
 TEST_F(Commandes, ClosingAsksForAnEditStillInAFrame)
@@ -474,6 +510,39 @@ TEST_F(Commandes, RenamingByDoubleClickKeepsEightCharacters)
     EXPECT_EQ(w.Config->ArchiHard->GetModPui(nom)->GetUserName(), "Avant_12");
 }
 
+TEST_F(Commandes, RenamingAnInterlockMarksAndReachesTheSavedFile)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    f.Ajoute(0x0007, "Un");
+    f.Ajoute(0x0101, "Deux");
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    Clique(&w, "BtnAsserSuivant");
+    w.Modifiee = false;
+
+    PiloteModal pilote({[](QWidget* d) {
+        auto* e = d->findChild<QLineEdit*>("Edit");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text(), QStringLiteral("Deux"));
+        e->setText(QStringLiteral("Frein"));
+        static_cast<QDialog*>(d)->accept();
+    }});
+    QTest::mouseDClick(w.LabelCurrentAsser, Qt::LeftButton);
+    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(w.LabelCurrentAsser->text(), QStringLiteral("Frein\n[2 / 2]"));
+    EXPECT_TRUE(w.Modifiee);
+
+    PiloteModal export_({FermeExport()});
+    Clique(&w, "BtnSave");
+    TGestionParam param;
+    auto relu = Relit(qcf, param);
+    ASSERT_EQ(relu->GetNbAsservissements(), 2);
+    EXPECT_EQ(relu->GetAsservissement(0)->GetUserName(), "Un");
+    EXPECT_EQ(relu->GetAsservissement(1)->GetUserName(), "Frein");
+}
+
 TEST_F(Commandes, GeneralParametersCancelLeavesTheModel)
 {
     Fichier f({{NbMod_Morwen, 1}});
@@ -569,6 +638,29 @@ TEST_F(Commandes, PrintCopiesBackMarksAndCallsThePrintingForm)
     EXPECT_EQ(ImpressionEssai::appels, 1);
     EXPECT_EQ(ImpressionEssai::langue, 2);
     EXPECT_EQ(ImpressionEssai::config, w.Config);
+}
+
+TEST_F(Commandes, PrintLeavesTheInterlockPageWhereAPageChangeCopiesIt)
+{
+    Fichier f({{NbMod_Morwen, 1}});
+    f.Ajoute(0x0007, "Un");
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, qcf);
+    // The model holds a binding the interlock frame does not show.
+    TAssInOut* sortie = w.Config->GetAsservissement(0)->GetAssInOut(0, 0);
+    ASSERT_NE(sortie, nullptr);
+    sortie->SetModule(77);
+    w.PageAsserv.places[0].userName = QStringLiteral("Autre");
+
+    Clique(&w, "BtnPrintCfg");
+    EXPECT_EQ(sortie->GetModule(), 77);
+    EXPECT_EQ(w.Config->GetAsservissement(0)->GetUserName(), "Un");
+
+    Clique(&w, "BtnParaModPui");
+    EXPECT_NE(sortie->GetModule(), 77);
+    EXPECT_EQ(w.Config->GetAsservissement(0)->GetUserName(), "Autre");
 }
 
 TEST_F(Commandes, HoverAndHelp)

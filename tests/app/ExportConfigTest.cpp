@@ -113,6 +113,26 @@ TEST_F(ExportConfig, ClosingWithoutExportOrAfterAFailedOneAnswersCancel)
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
+TEST_F(ExportConfig, OneFileNotWrittenShowsItsOwnResultAndAnswersCancel)
+{
+    const QString d = Dossier(QStringLiteral("export"));
+    QtrSettings::SetPathConfig(d);
+    Init();
+    // A folder in the place of the second file: that file alone cannot be written.
+    QDir().mkpath(d + QStringLiteral("[Velgan] - truck.cfg"));
+    prompt.answers = {PromptAnswer::Yes};
+    Clique("BtnCreateFiles");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(Etat(0)->text(), QString::fromUtf8("--> Fichier créé"));
+    EXPECT_EQ(Etat(1)->text(), QStringLiteral("--> Erreur de sauvegarde"));
+    EXPECT_EQ(Etat(2)->text(), QString::fromUtf8("--> Fichier créé"));
+    EXPECT_NE(Etat(0)->palette().color(QPalette::WindowText), Etat(1)->palette().color(QPalette::WindowText));
+    EXPECT_TRUE(QFileInfo(d + QStringLiteral("[Brakka] - truck.cfg")).isFile());
+    EXPECT_FALSE(dlg.FichiersCrees);
+    Clique("BtnCancel");
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
 TEST_F(ExportConfig, NamesNeverLeaveTheExportFolder)
 {
     const QString d = Dossier(QStringLiteral("a/b"));
