@@ -2,6 +2,7 @@
 // model, save and save as, the export of the device images, print, renaming the
 // configuration, the general parameters and the question on closing.
 #include <cstdlib>
+#include "Parametrage_Chemins.h"
 #include "Parametrage_Commandes.h"
 
 #include "App_CreationConfig.h"
@@ -28,31 +29,12 @@
 #include <algorithm>
 #include <vector>
 
+using namespace EditeurChemins;
+
 namespace {
 
 std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-
-// Local date and time as a day count from 30 Dec 1899, the fraction being the time of day.
-double Maintenant()
-{
-    const QDateTime t = QDateTime::currentDateTime();
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(t.date()))
-           + t.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-int DernierSeparateur(const QString& chemin)
-{
-    return std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
-}
-
-QString DossierDe(const QString& chemin)
-{
-    const int i = DernierSeparateur(chemin);
-    return i < 0 ? QString() : chemin.left(i + 1);
-}
-
-const char* const kFiltreQcf = "Qcf Files (*.qcf)";
 
 Component* ModuleDuSlot(TConfig_Etendu* config, const TSlotPage& s)
 {

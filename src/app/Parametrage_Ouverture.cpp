@@ -1,6 +1,7 @@
 // Opening the editor: data files, loading window, key pictures, interlock library and the
 // four roads that give the editor its configuration.
 #include "TAPP_Dlg_Parametrage.h"
+#include "Parametrage_Chemins.h"
 
 #include "App_CreationConfig.h"
 #include "App_LoadAppli.h"
@@ -29,32 +30,11 @@
 #include <filesystem>
 #include <vector>
 
+using namespace EditeurChemins;
+
 namespace {
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
-
-// Local date and time as a day count from 30 Dec 1899, the fraction being the time of day.
-double Maintenant()
-{
-    const QDateTime t = QDateTime::currentDateTime();
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(t.date()))
-           + t.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-// Up to and including the last separator; empty when there is none.
-QString DossierDe(const QString& chemin)
-{
-    const int i = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
-    return i < 0 ? QString() : chemin.left(i + 1);
-}
-
-QString NomDe(const QString& chemin)
-{
-    const int i = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
-    return chemin.mid(i + 1);
-}
-
-const char* const kFiltreQcf = "Qcf Files (*.qcf)";
 
 } // namespace
 
