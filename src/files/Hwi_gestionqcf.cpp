@@ -86,6 +86,28 @@ void Refuse(const std::string& texte)
     Prompt().Message("Sauvegarde impossible : " + texte, "", PromptButtons::Ok, PromptIcon::Error);
 }
 
+// Seals the document and writes it beside `path`; the file as written is then checked and,
+// should the write have changed anything the seal covers, sealed again on disk before it
+// takes the place of the old one. `ecrit` runs once the file is written.
+template <class Ecrit>
+unsigned char EnregistreScelle(Doc& doc, const std::string& path, Ecrit ecrit)
+{
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty())
+        return 0;
+    TGestionSignXml sceau(nullptr);
+    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
+    if (!EnregistreDocument(doc.get(), temp.Path()))
+        return 0;
+    doc.reset();
+    ecrit();
+    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
+        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
+    if (resultat != 1)
+        return resultat;
+    return temp.Commit() ? 1 : 0;
+}
+
 // The parts that the configuration file and the message-panel file share. The panel file
 // carries no stream: its writers hand these a stream that is then dropped.
 
@@ -459,12 +481,9 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    // The document is sealed in memory and written once; the file as saved is then checked
-    // and, should the save have changed anything the seal covers, sealed again on disk.
-    TGestionSignXml sceau(nullptr);
     // The stream carries the seal of the file without its stream; a refusal here only
     // leaves that value at 0.
-    sceau.Lock_XML_KorvaneDoc(doc.get());
+    TGestionSignXml(nullptr).Lock_XML_KorvaneDoc(doc.get());
     flux.AjouteMarqueur("H");
     flux.AjouteChamp("0", ValeurSceau(doc.get()));
     const std::string stream = flux.AvecLongueur();
@@ -473,20 +492,8 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    SafeFile::TempBeside temp(path);
-    if (temp.Path().empty())
-        return 0;
     Attribut(Element(racine, "DataEncrypt"), "Value", stream);
-    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
-    if (!EnregistreDocument(doc.get(), temp.Path()))
-        return 0;
-    doc.reset();
-    config->DataE2prom->SetData(stream);
-    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
-        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
-    if (resultat != 1)
-        return resultat;
-    return temp.Commit() ? 1 : 0;
+    return EnregistreScelle(doc, path, [&] { config->DataE2prom->SetData(stream); });
 }
 
 // ---- .qmf --------------------------------------------------------------------------------
@@ -563,19 +570,7 @@ unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::s
     }
     EcritUserPass(Element(racine, "Parametres_Generaux"), config->Parameters);
 
-    SafeFile::TempBeside temp(path);
-    if (temp.Path().empty())
-        return 0;
-    TGestionSignXml sceau(nullptr);
-    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
-    if (!EnregistreDocument(doc.get(), temp.Path()))
-        return 0;
-    doc.reset();
-    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
-        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
-    if (resultat != 1)
-        return resultat;
-    return temp.Commit() ? 1 : 0;
+    return EnregistreScelle(doc, path, [] {});
 }
 
 // ---- the configuration root's file operations ------------------------------------------
