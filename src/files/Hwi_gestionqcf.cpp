@@ -41,10 +41,11 @@ T* Enfant(const Component* owner, const char* prefixe, int i)
     return owner->Find<T>(prefixe + std::to_string(i));
 }
 
-// Logical and analog inputs, the same under both kinds of module.
-template <class T>
-void EcritEntrees(xmlNodePtr mod, const Component* owner, int nombre, const char* prefixe, const char* element,
-                  const char* marqueur, bool analog, TFluxQcf& flux)
+// Inputs, outputs, keys and indicator lamps: each one there is, as an element that starts
+// with its GenericLabel and Position; `reste` writes what follows.
+template <class T, class Reste>
+void EcritEtiquetes(xmlNodePtr mod, const Component* owner, int nombre, const char* prefixe, const char* element,
+                    const char* marqueur, TFluxQcf& flux, Reste reste)
 {
     for (int i = 0; i < nombre; ++i) {
         T* e = Enfant<T>(owner, prefixe, i);
@@ -54,10 +55,20 @@ void EcritEntrees(xmlNodePtr mod, const Component* owner, int nombre, const char
         flux.AjouteMarqueur(marqueur);
         Valeur(n, flux, "GenericLabel", "0", e->GetGenericLabel());
         Valeur(n, flux, "Position", "1", H2(e->GetPosition()));
+        reste(n, e);
+    }
+}
+
+// Logical and analog inputs, the same under both kinds of module.
+template <class T>
+void EcritEntrees(xmlNodePtr mod, const Component* owner, int nombre, const char* prefixe, const char* element,
+                  const char* marqueur, bool analog, TFluxQcf& flux)
+{
+    EcritEtiquetes<T>(mod, owner, nombre, prefixe, element, marqueur, flux, [&](xmlNodePtr n, T* e) {
         Code(n, flux, "Used", analog ? "3" : "2", TGestionQcf::BoolVersXml(e->GetUsed()),
              TGestionQcf::BoolVersChamp(e->GetUsed()));
         Valeur(n, flux, "UserLabel", analog ? "2" : "3", e->GetUserLabel());
-    }
+    });
 }
 
 // The seal value as the stream stores it: the first KorvaneLock found anywhere in the
@@ -184,14 +195,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
 
     EcritEntrees<TEntreeLogique>(m, mod, mod->GetNbEntLog(), "EntLog_", "Entree_Logique", "7", false, flux);
     EcritEntrees<TEntreeAnalog>(m, mod, mod->GetNbEntAnalog(), "EntAnalog_", "Mes_Analog", "8", true, flux);
-    for (int i = 0, nb = mod->GetNbSorties(); i < nb; ++i) {
-        TSortie* s = Enfant<TSortie>(mod, "Sortie_", i);
-        if (s == nullptr)
-            continue;
-        xmlNodePtr n = Element(m, "Sortie");
-        flux.AjouteMarqueur("9");
-        Valeur(n, flux, "GenericLabel", "0", s->GetGenericLabel());
-        Valeur(n, flux, "Position", "1", H2(s->GetPosition()));
+    EcritEtiquetes<TSortie>(m, mod, mod->GetNbSorties(), "Sortie_", "Sortie", "9", flux, [&](xmlNodePtr n, TSortie* s) {
         Code(n, flux, "Used", "2", BoolVersXml(s->GetUsed()), BoolVersChamp(s->GetUsed()));
         Valeur(n, flux, "UserLabel", "3", s->GetUserLabel());
         Code(n, flux, "Mode", "4", ModeVersXml(s->GetMode()), ModeVersChamp(s->GetMode()));
@@ -200,7 +204,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
         Code(n, flux, "ClignoInv", "7", BoolVersXml(s->GetClignoInv()), BoolVersChamp(s->GetClignoInv()));
         Code(n, flux, "Chouv", "8", BoolVersXml(s->GetChouv()), BoolVersChamp(s->GetChouv()));
         Code(n, flux, "JN", "9", BoolVersXml(s->GetJN()), BoolVersChamp(s->GetJN()));
-    }
+    });
 
     {
         int tb0 = 0, tb1 = 0;
@@ -311,29 +315,15 @@ void TGestionQcf::EcritModCde(xmlNodePtr parent, TModCde* mod, TFluxQcf& flux)
     flux.AjouteMarqueur("b");
     EnteteModCde(m, mod, flux);
 
-    for (int i = 0, nb = mod->GetNbTouches(); i < nb; ++i) {
-        TTouche* t = Enfant<TTouche>(mod, "Touche_", i);
-        if (t == nullptr)
-            continue;
-        xmlNodePtr n = Element(m, "Touche");
-        flux.AjouteMarqueur(":");
-        Valeur(n, flux, "GenericLabel", "0", t->GetGenericLabel());
-        Valeur(n, flux, "Position", "1", H2(t->GetPosition()));
+    EcritEtiquetes<TTouche>(m, mod, mod->GetNbTouches(), "Touche_", "Touche", ":", flux, [&](xmlNodePtr n, TTouche* t) {
         Valeur(n, flux, "ImageFile", "2", t->GetImageFile());
         Valeur(n, flux, "UserLabel", "3", t->GetUserLabel());
-    }
+    });
     EcritEntrees<TEntreeLogique>(m, mod, mod->GetNbEntLog(), "EntLog_", "Entree_Logique", "7", false, flux);
     EcritEntrees<TEntreeAnalog>(m, mod, mod->GetNbEntAnalog(), "EntAnalog_", "Mes_Analog", "8", true, flux);
-    for (int i = 0, nb = mod->GetNbVoyants(); i < nb; ++i) {
-        TVoyant* v = Enfant<TVoyant>(mod, "Led_", i);
-        if (v == nullptr)
-            continue;
-        xmlNodePtr n = Element(m, "Led_Indic");
-        flux.AjouteMarqueur("9");
-        Valeur(n, flux, "GenericLabel", "0", v->GetGenericLabel());
-        Valeur(n, flux, "Position", "1", H2(v->GetPosition()));
+    EcritEtiquetes<TVoyant>(m, mod, mod->GetNbVoyants(), "Led_", "Led_Indic", "9", flux, [&](xmlNodePtr n, TVoyant* v) {
         Valeur(n, flux, "UserLabel", "2", v->GetUserLabel());
-    }
+    });
     for (int i = 0, nb = mod->GetNbMessBlc(); i < nb; ++i) {
         TMessBlc* b = mod->GetMessBlc(static_cast<unsigned char>(i));
         if (b == nullptr)
