@@ -122,12 +122,19 @@ unsigned char EnregistreScelle(Doc& doc, const std::string& path, Ecrit ecrit)
 // The parts that the configuration file and the message-panel file share. The panel file
 // carries no stream: its writers hand these a stream that is then dropped.
 
-void EnteteModPui(xmlNodePtr m, TModPui* mod, TFluxQcf& flux)
+// What every kind of module starts with.
+template <class T>
+void EnteteModule(xmlNodePtr m, T* mod, TFluxQcf& flux)
 {
     Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
     Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
     Valeur(m, flux, "UserName", "2", mod->GetUserName());
     Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+}
+
+void EnteteModPui(xmlNodePtr m, TModPui* mod, TFluxQcf& flux)
+{
+    EnteteModule(m, mod, flux);
     Valeur(m, flux, "Adresse_I2C", "4", H2(mod->GetAdresseI2C()));
     Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
 }
@@ -162,10 +169,7 @@ void EcritParamPmv(xmlNodePtr m, TParamPmv* pmv, TFluxQcf& flux)
 void EnteteModCde(xmlNodePtr m, TModCde* mod, TFluxQcf& flux)
 {
     using G = TGestionQcf;
-    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
-    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
-    Valeur(m, flux, "UserName", "2", mod->GetUserName());
-    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+    EnteteModule(m, mod, flux);
     Code(m, flux, "BarGraph", "4", G::BoolVersXml(mod->GetBarGraph()), G::BoolVersChamp(mod->GetBarGraph()));
     Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
     Valeur(m, flux, "Adresse_I2C", "6", H2(mod->GetAdresseI2C()));
@@ -351,10 +355,7 @@ void TGestionQcf::EcritModInt(xmlNodePtr parent, TModInt* mod, TFluxQcf& flux)
         return;
     xmlNodePtr m = Element(parent, "Module_Int");
     flux.AjouteMarqueur("a");
-    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
-    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
-    Valeur(m, flux, "UserName", "2", mod->GetUserName());
-    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+    EnteteModule(m, mod, flux);
     xmlNodePtr p = Element(m, "Param");
     flux.AjouteMarqueur("4");
     for (int i = 0; i < TModInt::NbVal; ++i)
