@@ -1,6 +1,7 @@
 #include "Pl_Listes.h"
 
 #include "KorvaneTools.h"
+#include "ModelFamily.h"
 #include "Pl_Config.h"
 #include "Pl_LectureScellee.h"
 
@@ -204,11 +205,7 @@ TListe* TListesElement::AjouteListe(int place, int id, int type)
 
 int TListesElement::GetNbListes() const
 {
-    int n = 0;
-    for (int i = 0; i < kMaxListes; ++i)
-        if (Find<TListe>("Liste_" + std::to_string(i)) != nullptr)
-            ++n;
-    return n;
+    return ModelFamily::Compte<TListe>(this, "Liste_", kMaxListes);
 }
 
 TListe* TListesElement::GetListeParId(int id) const
