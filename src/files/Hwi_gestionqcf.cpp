@@ -41,10 +41,11 @@ T* Enfant(const Component* owner, const char* prefixe, int i)
     return owner->Find<T>(prefixe + std::to_string(i));
 }
 
-// Logical and analog inputs, the same under both kinds of module.
-template <class T>
-void EcritEntrees(xmlNodePtr mod, const Component* owner, int nombre, const char* prefixe, const char* element,
-                  const char* marqueur, bool analog, TFluxQcf& flux)
+// Inputs, outputs, keys and indicator lamps: each one there is, as an element that starts
+// with its GenericLabel and Position; `reste` writes what follows.
+template <class T, class Reste>
+void EcritEtiquetes(xmlNodePtr mod, const Component* owner, int nombre, const char* prefixe, const char* element,
+                    const char* marqueur, TFluxQcf& flux, Reste reste)
 {
     for (int i = 0; i < nombre; ++i) {
         T* e = Enfant<T>(owner, prefixe, i);
@@ -54,10 +55,20 @@ void EcritEntrees(xmlNodePtr mod, const Component* owner, int nombre, const char
         flux.AjouteMarqueur(marqueur);
         Valeur(n, flux, "GenericLabel", "0", e->GetGenericLabel());
         Valeur(n, flux, "Position", "1", H2(e->GetPosition()));
+        reste(n, e);
+    }
+}
+
+// Logical and analog inputs, the same under both kinds of module.
+template <class T>
+void EcritEntrees(xmlNodePtr mod, const Component* owner, int nombre, const char* prefixe, const char* element,
+                  const char* marqueur, bool analog, TFluxQcf& flux)
+{
+    EcritEtiquetes<T>(mod, owner, nombre, prefixe, element, marqueur, flux, [&](xmlNodePtr n, T* e) {
         Code(n, flux, "Used", analog ? "3" : "2", TGestionQcf::BoolVersXml(e->GetUsed()),
              TGestionQcf::BoolVersChamp(e->GetUsed()));
         Valeur(n, flux, "UserLabel", analog ? "2" : "3", e->GetUserLabel());
-    }
+    });
 }
 
 // The seal value as the stream stores it: the first KorvaneLock found anywhere in the
@@ -86,15 +97,44 @@ void Refuse(const std::string& texte)
     Prompt().Message("Sauvegarde impossible : " + texte, "", PromptButtons::Ok, PromptIcon::Error);
 }
 
+// Seals the document and writes it beside `path`; the file as written is then checked and,
+// should the write have changed anything the seal covers, sealed again on disk before it
+// takes the place of the old one. `ecrit` runs once the file is written.
+template <class Ecrit>
+unsigned char EnregistreScelle(Doc& doc, const std::string& path, Ecrit ecrit)
+{
+    SafeFile::TempBeside temp(path);
+    if (temp.Path().empty())
+        return 0;
+    TGestionSignXml sceau(nullptr);
+    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
+    if (!EnregistreDocument(doc.get(), temp.Path()))
+        return 0;
+    doc.reset();
+    ecrit();
+    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
+        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
+    if (resultat != 1)
+        return resultat;
+    return temp.Commit() ? 1 : 0;
+}
+
 // The parts that the configuration file and the message-panel file share. The panel file
 // carries no stream: its writers hand these a stream that is then dropped.
 
-void EnteteModPui(xmlNodePtr m, TModPui* mod, TFluxQcf& flux)
+// What every kind of module starts with.
+template <class T>
+void EnteteModule(xmlNodePtr m, T* mod, TFluxQcf& flux)
 {
     Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
     Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
     Valeur(m, flux, "UserName", "2", mod->GetUserName());
     Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+}
+
+void EnteteModPui(xmlNodePtr m, TModPui* mod, TFluxQcf& flux)
+{
+    EnteteModule(m, mod, flux);
     Valeur(m, flux, "Adresse_I2C", "4", H2(mod->GetAdresseI2C()));
     Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
 }
@@ -129,10 +169,7 @@ void EcritParamPmv(xmlNodePtr m, TParamPmv* pmv, TFluxQcf& flux)
 void EnteteModCde(xmlNodePtr m, TModCde* mod, TFluxQcf& flux)
 {
     using G = TGestionQcf;
-    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
-    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
-    Valeur(m, flux, "UserName", "2", mod->GetUserName());
-    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+    EnteteModule(m, mod, flux);
     Code(m, flux, "BarGraph", "4", G::BoolVersXml(mod->GetBarGraph()), G::BoolVersChamp(mod->GetBarGraph()));
     Valeur(m, flux, "Type_HW", "5", H2(mod->GetTypeHW()));
     Valeur(m, flux, "Adresse_I2C", "6", H2(mod->GetAdresseI2C()));
@@ -162,14 +199,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
 
     EcritEntrees<TEntreeLogique>(m, mod, mod->GetNbEntLog(), "EntLog_", "Entree_Logique", "7", false, flux);
     EcritEntrees<TEntreeAnalog>(m, mod, mod->GetNbEntAnalog(), "EntAnalog_", "Mes_Analog", "8", true, flux);
-    for (int i = 0, nb = mod->GetNbSorties(); i < nb; ++i) {
-        TSortie* s = Enfant<TSortie>(mod, "Sortie_", i);
-        if (s == nullptr)
-            continue;
-        xmlNodePtr n = Element(m, "Sortie");
-        flux.AjouteMarqueur("9");
-        Valeur(n, flux, "GenericLabel", "0", s->GetGenericLabel());
-        Valeur(n, flux, "Position", "1", H2(s->GetPosition()));
+    EcritEtiquetes<TSortie>(m, mod, mod->GetNbSorties(), "Sortie_", "Sortie", "9", flux, [&](xmlNodePtr n, TSortie* s) {
         Code(n, flux, "Used", "2", BoolVersXml(s->GetUsed()), BoolVersChamp(s->GetUsed()));
         Valeur(n, flux, "UserLabel", "3", s->GetUserLabel());
         Code(n, flux, "Mode", "4", ModeVersXml(s->GetMode()), ModeVersChamp(s->GetMode()));
@@ -178,7 +208,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
         Code(n, flux, "ClignoInv", "7", BoolVersXml(s->GetClignoInv()), BoolVersChamp(s->GetClignoInv()));
         Code(n, flux, "Chouv", "8", BoolVersXml(s->GetChouv()), BoolVersChamp(s->GetChouv()));
         Code(n, flux, "JN", "9", BoolVersXml(s->GetJN()), BoolVersChamp(s->GetJN()));
-    }
+    });
 
     {
         int tb0 = 0, tb1 = 0;
@@ -289,29 +319,15 @@ void TGestionQcf::EcritModCde(xmlNodePtr parent, TModCde* mod, TFluxQcf& flux)
     flux.AjouteMarqueur("b");
     EnteteModCde(m, mod, flux);
 
-    for (int i = 0, nb = mod->GetNbTouches(); i < nb; ++i) {
-        TTouche* t = Enfant<TTouche>(mod, "Touche_", i);
-        if (t == nullptr)
-            continue;
-        xmlNodePtr n = Element(m, "Touche");
-        flux.AjouteMarqueur(":");
-        Valeur(n, flux, "GenericLabel", "0", t->GetGenericLabel());
-        Valeur(n, flux, "Position", "1", H2(t->GetPosition()));
+    EcritEtiquetes<TTouche>(m, mod, mod->GetNbTouches(), "Touche_", "Touche", ":", flux, [&](xmlNodePtr n, TTouche* t) {
         Valeur(n, flux, "ImageFile", "2", t->GetImageFile());
         Valeur(n, flux, "UserLabel", "3", t->GetUserLabel());
-    }
+    });
     EcritEntrees<TEntreeLogique>(m, mod, mod->GetNbEntLog(), "EntLog_", "Entree_Logique", "7", false, flux);
     EcritEntrees<TEntreeAnalog>(m, mod, mod->GetNbEntAnalog(), "EntAnalog_", "Mes_Analog", "8", true, flux);
-    for (int i = 0, nb = mod->GetNbVoyants(); i < nb; ++i) {
-        TVoyant* v = Enfant<TVoyant>(mod, "Led_", i);
-        if (v == nullptr)
-            continue;
-        xmlNodePtr n = Element(m, "Led_Indic");
-        flux.AjouteMarqueur("9");
-        Valeur(n, flux, "GenericLabel", "0", v->GetGenericLabel());
-        Valeur(n, flux, "Position", "1", H2(v->GetPosition()));
+    EcritEtiquetes<TVoyant>(m, mod, mod->GetNbVoyants(), "Led_", "Led_Indic", "9", flux, [&](xmlNodePtr n, TVoyant* v) {
         Valeur(n, flux, "UserLabel", "2", v->GetUserLabel());
-    }
+    });
     for (int i = 0, nb = mod->GetNbMessBlc(); i < nb; ++i) {
         TMessBlc* b = mod->GetMessBlc(static_cast<unsigned char>(i));
         if (b == nullptr)
@@ -339,10 +355,7 @@ void TGestionQcf::EcritModInt(xmlNodePtr parent, TModInt* mod, TFluxQcf& flux)
         return;
     xmlNodePtr m = Element(parent, "Module_Int");
     flux.AjouteMarqueur("a");
-    Valeur(m, flux, "TypeModul", "0", H2(mod->GetTypeModul()));
-    Valeur(m, flux, "GenericName", "1", mod->GetGenericName());
-    Valeur(m, flux, "UserName", "2", mod->GetUserName());
-    Valeur(m, flux, "Identifiant", "3", H2(mod->GetIdentifiant()));
+    EnteteModule(m, mod, flux);
     xmlNodePtr p = Element(m, "Param");
     flux.AjouteMarqueur("4");
     for (int i = 0; i < TModInt::NbVal; ++i)
@@ -459,12 +472,9 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    // The document is sealed in memory and written once; the file as saved is then checked
-    // and, should the save have changed anything the seal covers, sealed again on disk.
-    TGestionSignXml sceau(nullptr);
     // The stream carries the seal of the file without its stream; a refusal here only
     // leaves that value at 0.
-    sceau.Lock_XML_KorvaneDoc(doc.get());
+    TGestionSignXml(nullptr).Lock_XML_KorvaneDoc(doc.get());
     flux.AjouteMarqueur("H");
     flux.AjouteChamp("0", ValeurSceau(doc.get()));
     const std::string stream = flux.AvecLongueur();
@@ -473,20 +483,8 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
         return 0;
     }
 
-    SafeFile::TempBeside temp(path);
-    if (temp.Path().empty())
-        return 0;
     Attribut(Element(racine, "DataEncrypt"), "Value", stream);
-    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
-    if (!EnregistreDocument(doc.get(), temp.Path()))
-        return 0;
-    doc.reset();
-    config->DataE2prom->SetData(stream);
-    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
-        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
-    if (resultat != 1)
-        return resultat;
-    return temp.Commit() ? 1 : 0;
+    return EnregistreScelle(doc, path, [&] { config->DataE2prom->SetData(stream); });
 }
 
 // ---- .qmf --------------------------------------------------------------------------------
@@ -563,19 +561,7 @@ unsigned char TGestionQcf::SauveMessagesQmf(TConfig_Etendu* config, const std::s
     }
     EcritUserPass(Element(racine, "Parametres_Generaux"), config->Parameters);
 
-    SafeFile::TempBeside temp(path);
-    if (temp.Path().empty())
-        return 0;
-    TGestionSignXml sceau(nullptr);
-    unsigned char resultat = sceau.Lock_XML_KorvaneDoc(doc.get());
-    if (!EnregistreDocument(doc.get(), temp.Path()))
-        return 0;
-    doc.reset();
-    if (resultat == 1 && !sceau.Is_XML_KorvaneFile(temp.Path()))
-        resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
-    if (resultat != 1)
-        return resultat;
-    return temp.Commit() ? 1 : 0;
+    return EnregistreScelle(doc, path, [] {});
 }
 
 // ---- the configuration root's file operations ------------------------------------------

@@ -196,6 +196,32 @@ bool Caractere(const std::string& t, std::size_t& p, char c)
     return false;
 }
 
+// A date as read, checked and turned into a day count.
+bool Date(long a, unsigned m, unsigned j, unsigned h, unsigned mi, unsigned s, double* date)
+{
+    if (!DateValide(a, m, j, h, mi, s))
+        return false;
+    *date = Compose(a, m, j, h, mi, s);
+    return true;
+}
+
+// What may follow the day at `p`: nothing, or one of `separateurs`, hours and minutes, the
+// seconds if any, and nothing after them.
+bool Heure(const std::string& t, std::size_t p, std::string_view separateurs, unsigned& h, unsigned& mi,
+           unsigned& s)
+{
+    if (p == t.size())
+        return true;
+    if (separateurs.find(t[p]) == std::string_view::npos)
+        return false;
+    ++p;
+    if (!Nombre(t, p, 2, h) || !Caractere(t, p, ':') || !Nombre(t, p, 2, mi))
+        return false;
+    if (Caractere(t, p, ':') && !Nombre(t, p, 2, s))
+        return false;
+    return p == t.size();
+}
+
 bool FormeFrancaise(const std::string& t, double* date)
 {
     std::size_t p = 0;
@@ -205,18 +231,7 @@ bool FormeFrancaise(const std::string& t, double* date)
     const std::size_t debutAn = p;
     if (!Nombre(t, p, 4, a) || p - debutAn != 4)
         return false;
-    if (p < t.size()) {
-        if (!Caractere(t, p, ' ') || !Nombre(t, p, 2, h) || !Caractere(t, p, ':') || !Nombre(t, p, 2, mi))
-            return false;
-        if (Caractere(t, p, ':') && !Nombre(t, p, 2, s))
-            return false;
-        if (p != t.size())
-            return false;
-    }
-    if (!DateValide(a, m, j, h, mi, s))
-        return false;
-    *date = Compose(a, m, j, h, mi, s);
-    return true;
+    return Heure(t, p, " ", h, mi, s) && Date(a, m, j, h, mi, s, date);
 }
 
 bool FormeIso(const std::string& t, double* date)
@@ -226,19 +241,7 @@ bool FormeIso(const std::string& t, double* date)
     if (!Nombre(t, p, 4, a) || p != 4 || !Caractere(t, p, '-') || !Nombre(t, p, 2, m)
         || !Caractere(t, p, '-') || !Nombre(t, p, 2, j))
         return false;
-    if (p < t.size()) {
-        if (!(Caractere(t, p, 'T') || Caractere(t, p, ' ')) || !Nombre(t, p, 2, h)
-            || !Caractere(t, p, ':') || !Nombre(t, p, 2, mi))
-            return false;
-        if (Caractere(t, p, ':') && !Nombre(t, p, 2, s))
-            return false;
-        if (p != t.size())
-            return false;
-    }
-    if (!DateValide(a, m, j, h, mi, s))
-        return false;
-    *date = Compose(a, m, j, h, mi, s);
-    return true;
+    return Heure(t, p, "T ", h, mi, s) && Date(a, m, j, h, mi, s, date);
 }
 
 bool FormeSysteme(const std::string& t, double* date)
@@ -252,10 +255,8 @@ bool FormeSysteme(const std::string& t, double* date)
         const unsigned m = static_cast<unsigned>(tm.tm_mon + 1), j = static_cast<unsigned>(tm.tm_mday);
         const unsigned h = static_cast<unsigned>(tm.tm_hour), mi = static_cast<unsigned>(tm.tm_min);
         const unsigned s = static_cast<unsigned>(tm.tm_sec);
-        if (!DateValide(a, m, j, h, mi, s))
-            continue;
-        *date = Compose(a, m, j, h, mi, s);
-        return true;
+        if (Date(a, m, j, h, mi, s, date))
+            return true;
     }
     return false;
 }

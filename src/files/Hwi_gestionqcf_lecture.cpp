@@ -53,6 +53,55 @@ private:
 
 std::string Nom(const char* prefixe, long n) { return prefixe + std::to_string(n); }
 
+// The first element the path finds, or null.
+xmlNodePtr Premier(xmlXPathContextPtr ctx, const std::string& chemin)
+{
+    Requete q(ctx, chemin);
+    return q.Noeud(0);
+}
+
+// What both kinds of module carry, and the module made from it (named by its Identifiant);
+// null when a required value is missing or the Identifiant is taken.
+template <class T>
+T* CreeModule(xmlNodePtr n, Component* archi)
+{
+    unsigned char id, adresse, type, hw;
+    const std::string generique = LitTexte(n, "GenericName");
+    if (!H2(n, "Identifiant", &id) || !H2(n, "Adresse_I2C", &adresse) || !H2(n, "TypeModul", &type)
+        || generique.empty())
+        return nullptr;
+    if (!H2(n, "Type_HW", &hw))
+        hw = 255;
+    T* mod = Component::Create<T>(archi, Nom("Modul_", id));
+    if (mod == nullptr)
+        return nullptr;
+    mod->SetAdresseI2C(adresse);
+    mod->SetTypeModul(type);
+    mod->SetGenericName(generique);
+    mod->SetUserName(LitTexte(n, "UserName"));
+    mod->SetIdentifiant(id);
+    mod->SetTypeHW(hw);
+    return mod;
+}
+
+// What inputs, outputs, keys and indicator lamps share: Position and GenericLabel (both
+// required) and UserLabel. Null when a required value is missing or the name is taken.
+template <class T>
+T* CreeEtiquete(xmlNodePtr n, Component* mod, const char* prefixe, int i)
+{
+    unsigned char position;
+    const std::string generique = LitTexte(n, "GenericLabel");
+    if (!H2(n, "Position", &position) || generique.empty())
+        return nullptr;
+    T* e = Component::Create<T>(mod, Nom(prefixe, i));
+    if (e == nullptr)
+        return nullptr;
+    e->SetPosition(position);
+    e->SetGenericLabel(generique);
+    e->SetUserLabel(LitTexte(n, "UserLabel"));
+    return e;
+}
+
 // Reads one family of inputs (the same under both kinds of module).
 template <class T>
 int LitEntrees(xmlXPathContextPtr ctx, Component* mod, const char* element, const char* prefixe,
@@ -63,16 +112,9 @@ int LitEntrees(xmlXPathContextPtr ctx, Component* mod, const char* element, cons
         return aucun;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        unsigned char position;
-        const std::string generique = LitTexte(n, "GenericLabel");
-        if (!H2(n, "Position", &position) || generique.empty())
-            return mauvais;
-        T* e = Component::Create<T>(mod, Nom(prefixe, i));
+        T* e = CreeEtiquete<T>(n, mod, prefixe, i);
         if (e == nullptr)
             return mauvais;
-        e->SetGenericLabel(generique);
-        e->SetUserLabel(LitTexte(n, "UserLabel"));
-        e->SetPosition(position);
         if (TGestionQcf::XmlVersBool(LitTexte(n, "Used")))
             e->SetUsed();
         else
@@ -126,8 +168,7 @@ int TGestionQcf::Charge(TConfig_Etendu* config, const std::string& path, const s
 
 int TGestionQcf::LitInfoGenerales(xmlXPathContextPtr ctx, TConfig_Etendu* config)
 {
-    Requete q(ctx, "/Config/InfoGenerales");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "/Config/InfoGenerales");
     if (n == nullptr)
         return 4;
     const std::string description = LitTexte(n, "Description");
@@ -146,8 +187,7 @@ int TGestionQcf::LitInfoGenerales(xmlXPathContextPtr ctx, TConfig_Etendu* config
 
 int TGestionQcf::LitArchiHardware(xmlXPathContextPtr ctx, TConfig_Etendu* config, const std::string& kind)
 {
-    Requete q(ctx, "/Config/Archi_Hardware");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "/Config/Archi_Hardware");
     if (n == nullptr)
         return 6;
     const std::string tension = LitTexte(n, "TensionAlim");
@@ -177,22 +217,9 @@ int TGestionQcf::LitModulesPui(xmlXPathContextPtr ctx, TConfig_Etendu* config, c
         return 7;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        unsigned char id, adresse, type, hw;
-        const std::string generique = LitTexte(n, "GenericName");
-        if (!H2(n, "Identifiant", &id) || !H2(n, "Adresse_I2C", &adresse) || !H2(n, "TypeModul", &type)
-            || generique.empty())
-            return 8;
-        if (!H2(n, "Type_HW", &hw))
-            hw = 255;
-        TModPui* mod = Component::Create<TModPui>(config->ArchiHard, Nom("Modul_", id));
+        TModPui* mod = CreeModule<TModPui>(n, config->ArchiHard);
         if (mod == nullptr)
             return 8;
-        mod->SetAdresseI2C(adresse);
-        mod->SetTypeModul(type);
-        mod->SetGenericName(generique);
-        mod->SetUserName(LitTexte(n, "UserName"));
-        mod->SetIdentifiant(id);
-        mod->SetTypeHW(hw);
 
         SurNoeud sur(ctx, n);
         if (kind == "QCF") {
@@ -231,16 +258,9 @@ int TGestionQcf::LitSorties(xmlXPathContextPtr ctx, TModPui* mod)
         return 16;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        unsigned char position;
-        const std::string generique = LitTexte(n, "GenericLabel");
-        if (!H2(n, "Position", &position) || generique.empty())
-            return 17;
-        TSortie* s = Component::Create<TSortie>(mod, Nom("Sortie_", i));
+        TSortie* s = CreeEtiquete<TSortie>(n, mod, "Sortie_", i);
         if (s == nullptr)
             return 17;
-        s->SetPosition(position);
-        s->SetGenericLabel(generique);
-        s->SetUserLabel(LitTexte(n, "UserLabel"));
         if (XmlVersBool(LitTexte(n, "Used"))) s->SetUsed(); else s->ClrUsed();
         s->SetMode(XmlVersMode(LitTexte(n, "Mode")));
         if (XmlVersBool(LitTexte(n, "MaintVeille"))) s->SetMaintVeille(); else s->ClrMaintVeille();
@@ -254,8 +274,7 @@ int TGestionQcf::LitSorties(xmlXPathContextPtr ctx, TModPui* mod)
 
 int TGestionQcf::LitClignotement(xmlXPathContextPtr ctx, TModPui* mod)
 {
-    Requete q(ctx, "Clignotement");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "Clignotement");
     if (n == nullptr)
         return 19;
     int tb0, tb1;
@@ -269,8 +288,7 @@ int TGestionQcf::LitClignotement(xmlXPathContextPtr ctx, TModPui* mod)
 
 int TGestionQcf::LitModeNuit(xmlXPathContextPtr ctx, TModPui* mod)
 {
-    Requete q(ctx, "ModeNuit");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "ModeNuit");
     if (n == nullptr)
         return 48;
     unsigned char periode, ton;
@@ -282,8 +300,7 @@ int TGestionQcf::LitModeNuit(xmlXPathContextPtr ctx, TModPui* mod)
 
 int TGestionQcf::LitRatioMPower(xmlXPathContextPtr ctx, TModPui* mod)
 {
-    Requete q(ctx, "Ratio_MPower");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "Ratio_MPower");
     if (n == nullptr)
         return 51;
     unsigned char jour, nuit;
@@ -369,8 +386,7 @@ int TGestionQcf::LitEtapesTonal(xmlXPathContextPtr ctx, TTonalite* ton)
 
 int TGestionQcf::LitZandorTones(xmlXPathContextPtr ctx, TModPui* mod)
 {
-    Requete q(ctx, "ZandorTones");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "ZandorTones");
     if (n == nullptr)
         return 63;
     unsigned char t1, t2, t3;
@@ -382,8 +398,7 @@ int TGestionQcf::LitZandorTones(xmlXPathContextPtr ctx, TModPui* mod)
 
 int TGestionQcf::LitTonesLevel(xmlXPathContextPtr ctx, TModPui* mod)
 {
-    Requete q(ctx, "Tones_Level");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "Tones_Level");
     if (n == nullptr)
         return 60;
     unsigned char j1, n1, j2, n2, j3, n3;
@@ -398,8 +413,7 @@ int TGestionQcf::LitTonesLevel(xmlXPathContextPtr ctx, TModPui* mod)
 
 int TGestionQcf::LitParamPmv(xmlXPathContextPtr ctx, TModPui* mod)
 {
-    Requete q(ctx, "Param");
-    xmlNodePtr n = q.Noeud(0);
+    xmlNodePtr n = Premier(ctx, "Param");
     if (n == nullptr)
         return 69;
     unsigned char cartes;
@@ -438,22 +452,9 @@ int TGestionQcf::LitModulesCde(xmlXPathContextPtr ctx, TConfig_Etendu* config)
         return 28;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        unsigned char id, adresse, type, hw;
-        const std::string generique = LitTexte(n, "GenericName");
-        if (!H2(n, "Identifiant", &id) || !H2(n, "Adresse_I2C", &adresse) || !H2(n, "TypeModul", &type)
-            || generique.empty())
-            return 29;
-        if (!H2(n, "Type_HW", &hw))
-            hw = 255;
-        TModCde* mod = Component::Create<TModCde>(config->ArchiHard, Nom("Modul_", id));
+        TModCde* mod = CreeModule<TModCde>(n, config->ArchiHard);
         if (mod == nullptr)
             return 29;
-        mod->SetAdresseI2C(adresse);
-        mod->SetTypeModul(type);
-        mod->SetGenericName(generique);
-        mod->SetUserName(LitTexte(n, "UserName"));
-        mod->SetIdentifiant(id);
-        mod->SetTypeHW(hw);
         if (XmlVersBool(LitTexte(n, "BarGraph")))
             mod->SetBarGraph();
         else
@@ -478,16 +479,9 @@ int TGestionQcf::LitTouches(xmlXPathContextPtr ctx, TModCde* mod)
         return 31;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        unsigned char position;
-        const std::string generique = LitTexte(n, "GenericLabel");
-        if (!H2(n, "Position", &position) || generique.empty())
-            return 32;
-        TTouche* t = Component::Create<TTouche>(mod, Nom("Touche_", i));
+        TTouche* t = CreeEtiquete<TTouche>(n, mod, "Touche_", i);
         if (t == nullptr)
             return 32;
-        t->SetPosition(position);
-        t->SetUserLabel(LitTexte(n, "UserLabel"));
-        t->SetGenericLabel(generique);
         const std::string image = LitTexte(n, "ImageFile");
         if (!image.empty())
             t->SetImageFile(image);
@@ -500,19 +494,9 @@ int TGestionQcf::LitVoyants(xmlXPathContextPtr ctx, TModCde* mod)
     Requete q(ctx, "Led_Indic");
     if (!q.Valide())
         return 34;
-    for (int i = 0; i < q.Nombre(); ++i) {
-        xmlNodePtr n = q.Noeud(i);
-        unsigned char position;
-        const std::string generique = LitTexte(n, "GenericLabel");
-        if (!H2(n, "Position", &position) || generique.empty())
+    for (int i = 0; i < q.Nombre(); ++i)
+        if (CreeEtiquete<TVoyant>(q.Noeud(i), mod, "Led_", i) == nullptr)
             return 35;
-        TVoyant* v = Component::Create<TVoyant>(mod, Nom("Led_", i));
-        if (v == nullptr)
-            return 35;
-        v->SetPosition(position);
-        v->SetGenericLabel(generique);
-        v->SetUserLabel(LitTexte(n, "UserLabel"));
-    }
     return 36;
 }
 
@@ -583,8 +567,7 @@ int TGestionQcf::LitModulesInt(xmlXPathContextPtr ctx, TConfig_Etendu* config)
         mod->SetUserName(LitTexte(n, "UserName"));
         mod->SetIdentifiant(id);
         SurNoeud sur(ctx, n);
-        Requete p(ctx, "Param");
-        xmlNodePtr param = p.Noeud(0);
+        xmlNodePtr param = Premier(ctx, "Param");
         if (param == nullptr)
             return 67;
         for (int k = 0; k < TModInt::NbVal; ++k)
@@ -674,8 +657,7 @@ int TGestionQcf::LitParametresGeneraux(xmlXPathContextPtr ctx, TConfig_Etendu* c
     if (p == nullptr)
         return 46;
     auto premier = [ctx](const char* nom) {
-        Requete q(ctx, std::string("/Config/Parametres_Generaux/") + nom);
-        return q.Noeud(0);
+        return Premier(ctx, std::string("/Config/Parametres_Generaux/") + nom);
     };
     unsigned char octet;
     int mot;

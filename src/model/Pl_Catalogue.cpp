@@ -107,9 +107,12 @@ void AjouteClavier(TConfig_Etendu& cfg, unsigned char type, const char* nom,
     }
 }
 
-TModInt* CreeModInt(TArchiHard* archi, unsigned char type, const char* nom, unsigned char numero)
+// A module named by its bus number, with what every kind of module carries.
+template <class T>
+T* CreeModule(TArchiHard* archi, const char* prefixe, unsigned char type, const std::string& nom,
+              unsigned char numero)
 {
-    TModInt* m = Component::Create<TModInt>(archi, ModelFamily::Nom("ModInt_", numero));
+    T* m = Component::Create<T>(archi, ModelFamily::Nom(prefixe, numero));
     if (m == nullptr)
         return nullptr;
     m->SetTypeModul(type);
@@ -212,13 +215,10 @@ TModPui* TConfig_Etendu::CreeModPui(unsigned char typeModul, const std::string& 
                                     const TTableCatalogue& entAnalog,
                                     const TTableCatalogue& sorties)
 {
-    TModPui* m = Component::Create<TModPui>(ArchiHard, ModelFamily::Nom("Modul_", numero));
+    TModPui* m = CreeModule<TModPui>(ArchiHard, "Modul_", typeModul, genericName, numero);
     if (m == nullptr)
         return nullptr;
     m->SetAdresseI2C(adresse);
-    m->SetTypeModul(typeModul);
-    m->SetGenericName(genericName);
-    m->SetIdentifiant(numero);
     m->SetTypeHW(255);
 
     unsigned char periode = 0, ton = 0;
@@ -244,13 +244,10 @@ TModCde* TConfig_Etendu::CreeModCde(unsigned char typeModul, const std::string& 
                                     const TTableCatalogue& entAnalog,
                                     const TTableCatalogue& voyants)
 {
-    TModCde* m = Component::Create<TModCde>(ArchiHard, ModelFamily::Nom("Modul_", numero));
+    TModCde* m = CreeModule<TModCde>(ArchiHard, "Modul_", typeModul, genericName, numero);
     if (m == nullptr)
         return nullptr;
     m->SetAdresseI2C(adresse);
-    m->SetTypeModul(typeModul);
-    m->SetGenericName(genericName);
-    m->SetIdentifiant(numero);
     m->ClrBarGraph();
     m->SetTypeHW(255);
 
@@ -389,7 +386,7 @@ void TConfig_Etendu::AjouteQuarnel(unsigned char& numero, unsigned char nb)
 
 void TConfig_Etendu::AjouteIntChauff(unsigned char& numero, unsigned char)
 {
-    if (TModInt* m = CreeModInt(ArchiHard, TypeIntChauff, "Int_Chauff", numero)) {
+    if (TModInt* m = CreeModule<TModInt>(ArchiHard, "ModInt_", TypeIntChauff, "Int_Chauff", numero)) {
         // Temperature steps 2 to 17; the last four bytes stay 0.
         for (int k = 0; k < 16; ++k)
             m->Val[k] = static_cast<unsigned char>(k + 2);
@@ -399,7 +396,7 @@ void TConfig_Etendu::AjouteIntChauff(unsigned char& numero, unsigned char)
 
 void TConfig_Etendu::AjouteIntAnemo(unsigned char& numero, unsigned char)
 {
-    if (TModInt* m = CreeModInt(ArchiHard, TypeIntAnemo, "Int_Anemo", numero)) {
+    if (TModInt* m = CreeModule<TModInt>(ArchiHard, "ModInt_", TypeIntAnemo, "Int_Anemo", numero)) {
         m->Val[0] = 24;     // pulses for 10 km/h
         m->Val[1] = 50;     // first speed threshold
         m->Val[2] = 50;     // second speed threshold

@@ -2,9 +2,8 @@
 
 #include "KorvaneTools.h"
 #include "ModelFamily.h"
-#include "Pl_XmlLecture.h"
+#include "Pl_LectureScellee.h"
 #include "TextCodec.h"
-#include "XmlSeal.h"
 
 #include <memory>
 
@@ -60,20 +59,9 @@ TTonalite* TPl_BiblioTonalites::GetTonaliteParNom(const std::string& nom) const
 // ---------------------------------------------------------------------------------------
 unsigned char TGestionTon::ChargeFichierTonalites(TPl_BiblioTonalites* biblio, const std::string& chemin)
 {
-    {
-        auto sceau = std::make_unique<TGestionSignXml>();
-        if (!sceau->Is_XML_KorvaneFile(chemin))
-            return 0;
-    }
-    XmlLecture::Document doc(XmlLecture::LitDocument(chemin));
-    if (doc.get() == nullptr)
-        return 0;
-    if (xmlDocGetRootElement(doc.get()) == nullptr)
-        return 1;
-    XmlLecture::Contexte ctx(doc.get());
-    if (ctx.get() == nullptr)
-        return 2;
-    return LitTonalites(ctx.get(), biblio) == 5 ? 255 : 4;
+    return XmlLecture::LitFichierScelle(chemin, [&](xmlXPathContextPtr ctx) -> unsigned char {
+        return LitTonalites(ctx, biblio) == 5 ? 255 : 4;
+    });
 }
 
 unsigned char TGestionTon::LitTonalites(xmlXPathContextPtr ctx, TPl_BiblioTonalites* biblio)

@@ -1,9 +1,9 @@
 #include "Pl_Listes.h"
 
 #include "KorvaneTools.h"
+#include "ModelFamily.h"
 #include "Pl_Config.h"
-#include "Pl_XmlLecture.h"
-#include "XmlSeal.h"
+#include "Pl_LectureScellee.h"
 
 #include <memory>
 
@@ -205,11 +205,7 @@ TListe* TListesElement::AjouteListe(int place, int id, int type)
 
 int TListesElement::GetNbListes() const
 {
-    int n = 0;
-    for (int i = 0; i < kMaxListes; ++i)
-        if (Find<TListe>("Liste_" + std::to_string(i)) != nullptr)
-            ++n;
-    return n;
+    return ModelFamily::Compte<TListe>(this, "Liste_", kMaxListes);
 }
 
 TListe* TListesElement::GetListeParId(int id) const
@@ -225,20 +221,9 @@ TListe* TListesElement::GetListeParId(int id) const
 // ---------------------------------------------------------------------------------------
 unsigned char TGestionLis::ChargeFichierListes(TListesElement* listes, const std::string& chemin)
 {
-    {
-        auto sceau = std::make_unique<TGestionSignXml>();
-        if (!sceau->Is_XML_KorvaneFile(chemin))
-            return 0;
-    }
-    XmlLecture::Document doc(XmlLecture::LitDocument(chemin));
-    if (doc.get() == nullptr)
-        return 0;
-    if (xmlDocGetRootElement(doc.get()) == nullptr)
-        return 1;
-    XmlLecture::Contexte ctx(doc.get());
-    if (ctx.get() == nullptr)
-        return 2;
-    return LitListes(ctx.get(), listes) == 5 ? 255 : 4;
+    return XmlLecture::LitFichierScelle(chemin, [&](xmlXPathContextPtr ctx) -> unsigned char {
+        return LitListes(ctx, listes) == 5 ? 255 : 4;
+    });
 }
 
 unsigned char TGestionLis::LitListes(xmlXPathContextPtr ctx, TListesElement* listes)
