@@ -1,4 +1,5 @@
 #include "Pl_GestionParam.h"
+#include "Pl_LectureScellee.h"
 
 #include "KorvaneTools.h"
 #include "ModelFamily.h"
@@ -199,17 +200,11 @@ unsigned char TGestionParam::ChargeMessAfficheur(xmlXPathContext* ctx)
 
 bool TGestionParam::ChargeParametres(const std::string& path)
 {
-    {
-        TGestionSignXml sceau;
-        if (!sceau.Is_XML_KorvaneFile(path))
-            return false;
-    }
-    XmlLecture::Document doc(XmlLecture::LitDocument(path));
-    if (doc.get() == nullptr || xmlDocGetRootElement(doc.get()) == nullptr)
-        return false;
-    XmlLecture::Contexte ctx(doc.get());
-    if (ctx.get() == nullptr)
-        return false;
-    return ChargeParam(ctx.get()) != ParamEchec && ChargeParam2(ctx.get()) != Param2Echec
-           && ChargeMessAfficheur(ctx.get()) != MessEchec;
+    constexpr unsigned char kLu = 255;
+    return XmlLecture::LitFichierScelle(path, [this](xmlXPathContextPtr ctx) -> unsigned char {
+               const bool lu = ChargeParam(ctx) != ParamEchec && ChargeParam2(ctx) != Param2Echec
+                               && ChargeMessAfficheur(ctx) != MessEchec;
+               return lu ? kLu : 3;
+           })
+           == kLu;
 }
