@@ -2,9 +2,9 @@
 
 #include "ModelFamily.h"
 
-TEntreeLogique::TEntreeLogique(Component* owner, const std::string& name) : Component(owner, name) {}
-TEntreeAnalog::TEntreeAnalog(Component* owner, const std::string& name) : Component(owner, name) {}
-TSortie::TSortie(Component* owner, const std::string& name) : Component(owner, name) {}
+TEntreeLogique::TEntreeLogique(Component* owner, const std::string& name) : TBorneUtilisee(owner, name) {}
+TEntreeAnalog::TEntreeAnalog(Component* owner, const std::string& name) : TBorneUtilisee(owner, name) {}
+TSortie::TSortie(Component* owner, const std::string& name) : TBorneUtilisee(owner, name) {}
 TEtapeDefil::TEtapeDefil(Component* owner, const std::string& name) : Component(owner, name) {}
 TDefilement::TDefilement(Component* owner, const std::string& name) : Component(owner, name) {}
 

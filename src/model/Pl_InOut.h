@@ -5,6 +5,7 @@
 #include "Component.h"
 
 #include <string>
+#include <utility>
 
 // What the catalogue hands to the creation operations of inputs, outputs, keys and lamps.
 struct TIoInit {
@@ -18,61 +19,55 @@ struct TIoInit {
 enum : unsigned char { ModeCde = 1, ModePerm = 2, ModeDef = 3 };
 enum : unsigned char { ClignoNo = 0, ClignoS0 = 1, ClignoS1 = 2 };
 
-class TEntreeLogique : public Component {
+// What every terminal of a module has: its place on the connector, the maker's label and
+// the user's. Inputs, outputs, keys and lamps differ only in what they add to it.
+class TBorne : public Component {
+public:
+    void SetPosition(int v) { Position = static_cast<unsigned char>(v & 0xFF); }
+    unsigned char GetPosition() const { return Position; }
+    void SetGenericLabel(const std::string& t) { GenericLabel = t; }
+    std::string GetGenericLabel() const { return GenericLabel; }
+    void SetUserLabel(const std::string& t) { UserLabel = t; }
+    std::string GetUserLabel() const { return UserLabel; }
+
+protected:
+    TBorne(Component* owner, const std::string& name, std::string genericLabel = {})
+        : Component(owner, name), GenericLabel(std::move(genericLabel)) {}
+
+private:
+    unsigned char Position = 0;
+    std::string GenericLabel;
+    std::string UserLabel;
+};
+
+// A terminal of a power module or of the Ostrel module, which the user marks as wired.
+class TBorneUtilisee : public TBorne {
+public:
+    void SetUsed() { Used = 1; }
+    void ClrUsed() { Used = 0; }
+    unsigned char GetUsed() const { return Used; }
+
+protected:
+    TBorneUtilisee(Component* owner, const std::string& name) : TBorne(owner, name) {}
+
+private:
+    unsigned char Used = 0;
+};
+
+class TEntreeLogique : public TBorneUtilisee {
 public:
     TEntreeLogique(Component* owner, const std::string& name);
-
-    void SetUsed() { Used = 1; }
-    void ClrUsed() { Used = 0; }
-    unsigned char GetUsed() const { return Used; }
-    void SetPosition(int v) { Position = static_cast<unsigned char>(v & 0xFF); }
-    unsigned char GetPosition() const { return Position; }
-    void SetGenericLabel(const std::string& t) { GenericLabel = t; }
-    std::string GetGenericLabel() const { return GenericLabel; }
-    void SetUserLabel(const std::string& t) { UserLabel = t; }
-    std::string GetUserLabel() const { return UserLabel; }
-
-private:
-    unsigned char Position = 0;
-    unsigned char Used = 0;
-    std::string UserLabel;
-    std::string GenericLabel;
 };
 
-class TEntreeAnalog : public Component {
+class TEntreeAnalog : public TBorneUtilisee {
 public:
     TEntreeAnalog(Component* owner, const std::string& name);
-
-    void SetUsed() { Used = 1; }
-    void ClrUsed() { Used = 0; }
-    unsigned char GetUsed() const { return Used; }
-    void SetPosition(int v) { Position = static_cast<unsigned char>(v & 0xFF); }
-    unsigned char GetPosition() const { return Position; }
-    void SetGenericLabel(const std::string& t) { GenericLabel = t; }
-    std::string GetGenericLabel() const { return GenericLabel; }
-    void SetUserLabel(const std::string& t) { UserLabel = t; }
-    std::string GetUserLabel() const { return UserLabel; }
-
-private:
-    unsigned char Position = 0;
-    unsigned char Used = 0;
-    std::string UserLabel;
-    std::string GenericLabel;
 };
 
-class TSortie : public Component {
+class TSortie : public TBorneUtilisee {
 public:
     TSortie(Component* owner, const std::string& name);
 
-    void SetUsed() { Used = 1; }
-    void ClrUsed() { Used = 0; }
-    unsigned char GetUsed() const { return Used; }
-    void SetPosition(int v) { Position = static_cast<unsigned char>(v & 0xFF); }
-    unsigned char GetPosition() const { return Position; }
-    void SetGenericLabel(const std::string& t) { GenericLabel = t; }
-    std::string GetGenericLabel() const { return GenericLabel; }
-    void SetUserLabel(const std::string& t) { UserLabel = t; }
-    std::string GetUserLabel() const { return UserLabel; }
     void SetMode(int v) { Mode = static_cast<unsigned char>(v & 0xFF); }
     unsigned char GetMode() const { return Mode; }
     void SetCligno(int v) { Cligno = static_cast<unsigned char>(v & 0xFF); }
@@ -91,10 +86,6 @@ public:
     unsigned char GetJN() const { return JN; }
 
 private:
-    unsigned char Position = 0;
-    unsigned char Used = 0;
-    std::string GenericLabel;
-    std::string UserLabel;
     unsigned char Mode = ModePerm;
     unsigned char Cligno = ClignoNo;
     unsigned char MaintVeille = 0;

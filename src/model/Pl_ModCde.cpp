@@ -6,8 +6,8 @@ namespace {
 const char kParamQuarnel[] = "ParamQuarnel";
 } // namespace
 
-TTouche::TTouche(Component* owner, const std::string& name) : Component(owner, name) {}
-TVoyant::TVoyant(Component* owner, const std::string& name) : Component(owner, name) {}
+TTouche::TTouche(Component* owner, const std::string& name) : TBorne(owner, name, "Default") {}
+TVoyant::TVoyant(Component* owner, const std::string& name) : TBorne(owner, name, "Default") {}
 TMessBlc::TMessBlc(Component* owner, const std::string& name) : Component(owner, name) {}
 TParamQuarnel::TParamQuarnel(Component* owner, const std::string& name) : Component(owner, name) {}
 TModCde::TModCde(Component* owner, const std::string& name) : Component(owner, name) {}

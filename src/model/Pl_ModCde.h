@@ -7,41 +7,20 @@
 
 #include <string>
 
-class TTouche : public Component {
+class TTouche : public TBorne {
 public:
     TTouche(Component* owner, const std::string& name);
 
-    void SetPosition(int v) { Position = static_cast<unsigned char>(v & 0xFF); }
-    unsigned char GetPosition() const { return Position; }
-    void SetGenericLabel(const std::string& t) { GenericLabel = t; }
-    std::string GetGenericLabel() const { return GenericLabel; }
-    void SetUserLabel(const std::string& t) { UserLabel = t; }
-    std::string GetUserLabel() const { return UserLabel; }
     void SetImageFile(const std::string& t) { ImageFile = t; }
     std::string GetImageFile() const { return ImageFile; }
 
 private:
-    unsigned char Position = 0;
     std::string ImageFile = "000";
-    std::string UserLabel;
-    std::string GenericLabel = "Default";
 };
 
-class TVoyant : public Component {
+class TVoyant : public TBorne {
 public:
     TVoyant(Component* owner, const std::string& name);
-
-    void SetPosition(int v) { Position = static_cast<unsigned char>(v & 0xFF); }
-    unsigned char GetPosition() const { return Position; }
-    void SetGenericLabel(const std::string& t) { GenericLabel = t; }
-    std::string GetGenericLabel() const { return GenericLabel; }
-    void SetUserLabel(const std::string& t) { UserLabel = t; }
-    std::string GetUserLabel() const { return UserLabel; }
-
-private:
-    unsigned char Position = 0;
-    std::string UserLabel;
-    std::string GenericLabel = "Default";
 };
 
 // One sequence of a keypad display's background loop.
