@@ -29,7 +29,11 @@ bool Component::SetName(const std::string& name)
         if (other != nullptr && other != this)
             return false;
     }
+    if (owner_ != nullptr)
+        owner_->IndexRemove(this);
     name_ = name;
+    if (owner_ != nullptr)
+        owner_->IndexAdd(this);
     return true;
 }
 
@@ -37,10 +41,8 @@ Component* Component::FindChild(std::string_view name) const
 {
     if (name.empty())
         return nullptr;
-    for (Component* c : children_)
-        if (SameName(c->name_, name))
-            return c;
-    return nullptr;
+    auto it = index_.find(Key(name));
+    return it != index_.end() ? it->second : nullptr;
 }
 
 bool Component::DeleteChild(Component* child)
@@ -68,9 +70,43 @@ bool Component::SameName(std::string_view a, std::string_view b)
 void Component::Attach(Component* child)
 {
     children_.push_back(child);
+    IndexAdd(child);
 }
 
 void Component::Detach(Component* child)
 {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    IndexRemove(child);
+}
+
+std::string Component::Key(std::string_view name)
+{
+    std::string k(name);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return k;
+}
+
+void Component::IndexAdd(Component* child)
+{
+    if (!child->name_.empty())
+        index_.try_emplace(Key(child->name_), child);
+}
+
+void Component::IndexRemove(Component* child)
+{
+    if (child->name_.empty())
+        return;
+    const std::string k = Key(child->name_);
+    auto it = index_.find(k);
+    if (it == index_.end() || it->second != child)
+        return;
+    index_.erase(it);
+    // A sibling built directly (not through Create) may share the name: it takes over.
+    for (Component* c : children_)
+        if (c != child && SameName(c->name_, child->name_)) {
+            index_.emplace(k, c);
+            break;
+        }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,14 @@ public:
 private:
     void Attach(Component* child);
     void Detach(Component* child);
+    void IndexAdd(Component* child);
+    void IndexRemove(Component* child);
+    static std::string Key(std::string_view name);
 
     Component* owner_ = nullptr;
     std::string name_;
     std::vector<Component*> children_;
+    // Families are probed index by index, so lookups by name must not scan every sibling.
+    // Holds, for each name, the first child in creation order that bears it.
+    std::unordered_map<std::string, Component*> index_;
 };

@@ -55,3 +55,25 @@ TEST(Component, OwnerFreesItsWholeTree)
     }
     EXPECT_EQ(Leaf::destroyed, 3);
 }
+
+TEST(Component, LookupFollowsRenamesAndDeletions)
+{
+    Component root;
+    auto* a = Component::Create<Leaf>(&root, "Etape_1");
+    ASSERT_TRUE(a->SetName("Etape_2"));
+    EXPECT_EQ(root.FindChild("etape_1"), nullptr);
+    EXPECT_EQ(root.FindChild("ETAPE_2"), a);
+    auto* b = Component::Create<Leaf>(&root, "Etape_1");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(root.FindChild("Etape_1"), b);
+    ASSERT_TRUE(root.DeleteChild(a));
+    EXPECT_EQ(root.FindChild("Etape_2"), nullptr);
+    EXPECT_EQ(root.FindChild("Etape_1"), b);
+
+    // Built directly, two siblings may share a name: the older one answers until it goes.
+    auto* first = new Leaf(&root, "Twin");
+    auto* second = new Leaf(&root, "TWIN");
+    EXPECT_EQ(root.FindChild("twin"), first);
+    ASSERT_TRUE(root.DeleteChild(first));
+    EXPECT_EQ(root.FindChild("twin"), second);
+}
