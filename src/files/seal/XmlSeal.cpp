@@ -61,13 +61,25 @@ public:
     {
         for (const xmlNode* n = doc->children; n != nullptr; n = n->next)
             Node(n);
+        Flush();
     }
 
 private:
+    // The walk feeds many pieces of a few bytes; the digest gets them in larger blocks.
     void Bytes(const void* data, size_t len)
     {
-        if (ok_ && len > 0 && EVP_DigestUpdate(ctx_, data, len) != 1)
+        if (len == 0)
+            return;
+        buffer_.append(static_cast<const char*>(data), len);
+        if (buffer_.size() >= kBloc)
+            Flush();
+    }
+
+    void Flush()
+    {
+        if (ok_ && !buffer_.empty() && EVP_DigestUpdate(ctx_, buffer_.data(), buffer_.size()) != 1)
             ok_ = false;
+        buffer_.clear();
     }
 
     void Kind(char kind) { Bytes(&kind, 1); }
@@ -107,9 +119,14 @@ private:
                 Kind('A');
                 Namespace(a->ns);
                 String(View(a->name));
-                xmlChar* value = xmlNodeListGetString(a->doc, a->children, 1);
-                String(View(value));
-                xmlFree(value);
+                const xmlNode* v = a->children;
+                if (v != nullptr && v->next == nullptr && v->type == XML_TEXT_NODE) {
+                    String(View(v->content)); // the usual case: one plain text child
+                } else {
+                    xmlChar* value = xmlNodeListGetString(a->doc, a->children, 1);
+                    String(View(value));
+                    xmlFree(value);
+                }
             }
             for (const xmlNode* c = n->children; c != nullptr; c = c->next)
                 Node(c);
@@ -148,8 +165,10 @@ private:
         }
     }
 
+    static constexpr size_t kBloc = 8192;
     EVP_MD_CTX* ctx_;
     bool ok_ = true;
+    std::string buffer_;
 };
 
 // The seal value: the first 31 bits of the SHA-256 digest of the canonical walk, so it is
