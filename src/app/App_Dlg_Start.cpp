@@ -266,6 +266,17 @@ void TAPP_Dlg_Start::ConstruitFenetre()
     CheckFlashdataCfg = new QCheckBox(QStringLiteral("Ecriture des données de configuration"), this);
     CheckFlashdataCfg->setObjectName(QStringLiteral("CheckFlashdataCfg"));
     CheckFlashdataCfg->setGeometry(217, 429, 209, 17);
+    // The caption was laid out for a narrower face than the desktop's usual one: take the
+    // largest size, from 11 pixels down, that shows it whole in the box's fixed width.
+    {
+        QFont f = CheckFlashdataCfg->font();
+        for (int taille = 11; taille >= 8; --taille) {
+            f.setPixelSize(taille);
+            CheckFlashdataCfg->setFont(f);
+            if (CheckFlashdataCfg->sizeHint().width() <= CheckFlashdataCfg->width())
+                break;
+        }
+    }
 
     lignesMaJ_ = {ShpVertMaJLog, ShpHorMaJPortCom, LblMaJVitPortCom, ComboBoxVitesseCom, ShpHorMajHex,
                   LblMajFichierHex, ChkBoxFlashHex, EditFileHex, BtnMajOpenHex, ShpHorMajCfg,

@@ -264,3 +264,16 @@ TEST_F(UpdatePanelTest, TypedSpeedIsStoredAsTypedAndProgramsAtIndexFour)
     Click(w, "BtnMajStartFlash");
     EXPECT_EQ(done.speed, 4);
 }
+
+TEST_F(UpdatePanelTest, ConfigurationWriteCaptionIsReadableWhole)
+{
+    TAPP_Dlg_Start w(QStringList{QStringLiteral("OrbBE"), QStringLiteral("OptCfg")});
+    Click(w, "BtnMaJLogicielle");
+    QCheckBox* box = Box(w, "CheckFlashdataCfg");
+    ASSERT_FALSE(box->isHidden());
+    EXPECT_EQ(box->text(), QStringLiteral("Ecriture des données de configuration"));
+    EXPECT_EQ(box->geometry(), QRect(217, 429, 209, 17));
+    // The whole caption, box indicator included, fits the control's width and height.
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    EXPECT_LE(box->fontMetrics().height(), box->height());
+}
