@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QThread>
 #include <QToolButton>
 
@@ -216,6 +218,27 @@ void TAPP_Dlg_Start::ConstruitFenetre()
     ComboBoxVitesseCom->setEditable(true);
     ComboBoxVitesseCom->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxVitesseCom->setGeometry(280, 240, 66, 21);
+    {
+        // The narrow box was laid out for a smaller face: without this "115 000" scrolls in
+        // its edit and reads "15 000".
+        QStyleOptionComboBox opt;
+        opt.initFrom(ComboBoxVitesseCom);
+        opt.editable = true;
+        opt.frame = true;
+        opt.rect = QRect(QPoint(0, 0), ComboBoxVitesseCom->size());
+        const int place = ComboBoxVitesseCom->style()
+                              ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField,
+                                               ComboBoxVitesseCom)
+                              .width()
+            - 2; // the edit's own margin on each side
+        QFont f = ComboBoxVitesseCom->font();
+        for (int taille = 12; taille >= 8; --taille) {
+            f.setPixelSize(taille);
+            if (QFontMetrics(f).horizontalAdvance(QStringLiteral("115 000")) <= place)
+                break;
+        }
+        ComboBoxVitesseCom->setFont(f);
+    }
     // Only the user's changes are stored: filling the box at start-up writes nothing.
     connect(ComboBoxVitesseCom, &QComboBox::activated, this, &TAPP_Dlg_Start::ComboBoxVitesseComChange);
     connect(ComboBoxVitesseCom->lineEdit(), &QLineEdit::textEdited, this,

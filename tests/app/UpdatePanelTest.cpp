@@ -277,3 +277,20 @@ TEST_F(UpdatePanelTest, ConfigurationWriteCaptionIsReadableWhole)
     EXPECT_LE(box->sizeHint().width(), box->width());
     EXPECT_LE(box->fontMetrics().height(), box->height());
 }
+
+TEST_F(UpdatePanelTest, EverySpeedIsReadableWholeInTheSpeedBox)
+{
+    TAPP_Dlg_Start w;
+    w.show();
+    Click(w, "BtnMaJLogicielle");
+    auto* box = w.findChild<QComboBox*>(QStringLiteral("ComboBoxVitesseCom"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->geometry(), QRect(280, 240, 66, 21));
+    QApplication::processEvents();
+    QLineEdit* edit = box->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    // The edit scrolls a text wider than its inner width: "115 000" then reads "15 000".
+    const int room = edit->contentsRect().width() - 2;
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(box->itemText(i)), room) << box->itemText(i).toStdString();
+}
