@@ -609,3 +609,21 @@ TEST(EditeurFenetre, HoverOverTheBannerTakesTheBoldOff)
 }
 
 } // namespace
+
+// The two dotted lines that mark the ends of the green and orange zones must be drawn
+// across both gauges, between the frames where no bar hides them.
+TEST(EditeurJauges, ZoneMarksAreDrawn)
+{
+    TAPP_Dlg_Parametrage w;
+    auto* jauges = w.findChild<QWidget*>(QStringLiteral("PanelControlTauxRemplissage"));
+    ASSERT_NE(jauges, nullptr);
+    const QImage image = jauges->grab().toImage();
+    const QRgb fond = image.pixel(200, 40);
+    for (int x : {235, 274}) {
+        int marques = 0;
+        for (int y = 15; y < 65; ++y)
+            if (image.pixel(x, y) != fond && qGray(image.pixel(x, y)) < 200)
+                ++marques;
+        EXPECT_GE(marques, 10) << x;
+    }
+}
