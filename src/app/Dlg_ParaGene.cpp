@@ -61,9 +61,12 @@ TDlg_ParaGene::TDlg_ParaGene(QWidget* owner)
     LblTxtTempoArret = Libelle(GrpTempos, "LblTxtTempoArret", 10, 102);
     SliderTempoArret = Curseur(GrpTempos, "SliderTempoArret", 10, 122, 252, 2880, 1);
     LblValueTempoArret = Libelle(GrpTempos, "LblValueTempoArret", 14, 148);
-    LblTxtTimeOutLockArret = Libelle(GrpTempos, "LblTxtTimeOutLockArret", 10, 182);
-    SliderTimeOutLockArret = Curseur(GrpTempos, "SliderTimeOutLockArret", 10, 202, 252, 65, 1);
-    LblValueTimeOutLockArret = Libelle(GrpTempos, "LblValueTimeOutLockArret", 14, 228);
+    // The time-out caption is longer than the group is wide: it wraps on two lines, with
+    // its slider and value below them.
+    LblTxtTimeOutLockArret = Libelle(GrpTempos, "LblTxtTimeOutLockArret", 10, 178);
+    LblTxtTimeOutLockArret->setWordWrap(true);
+    SliderTimeOutLockArret = Curseur(GrpTempos, "SliderTimeOutLockArret", 10, 212, 252, 65, 1);
+    LblValueTimeOutLockArret = Libelle(GrpTempos, "LblValueTimeOutLockArret", 14, 238);
 
     GrpDefauts = new QGroupBox(this);
     GrpDefauts->setObjectName(QStringLiteral("GrpDefauts"));
@@ -144,9 +147,9 @@ void TDlg_ParaGene::InitTextes(int langue)
     avert24V_ = QString::fromUtf8("Attention le BLOC HALVEK ne fonctionnent pas en 24V");
     titreAvert_ = QStringLiteral("Attention");
 
-    for (QLabel* l : {LblTxtTempoVeille, LblTxtTempoArret, LblTxtTimeOutLockArret, LblTxtNbPbCom, LblTxtNbPbTherm,
-                      LblTxtNbPbChouv})
+    for (QLabel* l : {LblTxtTempoVeille, LblTxtTempoArret, LblTxtNbPbCom, LblTxtNbPbTherm, LblTxtNbPbChouv})
         l->adjustSize();
+    LblTxtTimeOutLockArret->resize(252, LblTxtTimeOutLockArret->heightForWidth(252));
     const std::pair<QLabel*, QLabel*> valeurs[] = {
         {LblTxtNbPbCom, LblValueNbPbCom}, {LblTxtNbPbTherm, LblValueNbPbTherm}, {LblTxtNbPbChouv, LblValueNbPbChouv}};
     for (const auto& [texte, valeur] : valeurs)

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -60,12 +61,26 @@ QFrame* NouveauCadre(QWidget* parent, const char* nom, int x, int y, int w, int 
     return f;
 }
 
-QFrame* LignePointillee(QWidget* parent, const char* nom, int x, int y, int h)
+// A style-sheet border on a frame without a frame shape is never painted, so the line
+// draws itself.
+class TLignePointillee : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        p.drawLine(0, 0, 0, height() - 1);
+    }
+};
+
+QWidget* LignePointillee(QWidget* parent, const char* nom, int x, int y, int h)
 {
-    auto* f = new QFrame(parent);
+    auto* f = new TLignePointillee(parent);
     f->setObjectName(QString::fromLatin1(nom));
     f->setGeometry(x, y, 1, h);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border-left: 1px dotted grey; }").arg(QString::fromLatin1(nom)));
     return f;
 }
 

@@ -595,6 +595,29 @@ TEST_F(PageEnMemoire, InterlockFrameRowsFollowTheBindings)
     EXPECT_EQ(a->GetAssInOut(0, 1)->GetPosition(), 255);
 }
 
+// The description keeps the width of its box and grows downwards to the wrapped text, so
+// a sentence reads across the box instead of in a narrow column.
+TEST_F(PageEnMemoire, InterlockDescriptionFillsTheWidthOfItsBox)
+{
+    Ajoute(0x0101, 1);
+    TPl_Asservissement* a = config->GetAsservissement(0);
+    a->Description = "Allume la sortie choisie tant que l'entree est fermee, puis l'eteint des que "
+                     "l'entree s'ouvre ; la sortie reste eteinte pendant la veille du systeme.";
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(ProgramPath("datas\\InOut.xml")));
+    TAsserGenerique frame;
+    frame.InitTextes(0, config.get(), &listes);
+    frame.AfficheAsservissement(a);
+    auto* texte = frame.findChild<QLabel*>(QStringLiteral("AssDescription"));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->width(), 721);
+    EXPECT_GE(texte->height(), texte->heightForWidth(721));
+
+    a->Description = "Court.";
+    frame.AfficheAsservissement(a);
+    EXPECT_EQ(texte->width(), 721);
+}
+
 TEST(EditeurFenetre, HoverOverTheBannerTakesTheBoldOff)
 {
     TAPP_Dlg_Parametrage w;
@@ -609,3 +632,21 @@ TEST(EditeurFenetre, HoverOverTheBannerTakesTheBoldOff)
 }
 
 } // namespace
+
+// The two dotted lines that mark the ends of the green and orange zones must be drawn
+// across both gauges, between the frames where no bar hides them.
+TEST(EditeurJauges, ZoneMarksAreDrawn)
+{
+    TAPP_Dlg_Parametrage w;
+    auto* jauges = w.findChild<QWidget*>(QStringLiteral("PanelControlTauxRemplissage"));
+    ASSERT_NE(jauges, nullptr);
+    const QImage image = jauges->grab().toImage();
+    const QRgb fond = image.pixel(200, 40);
+    for (int x : {235, 274}) {
+        int marques = 0;
+        for (int y = 15; y < 65; ++y)
+            if (image.pixel(x, y) != fond && qGray(image.pixel(x, y)) < 200)
+                ++marques;
+        EXPECT_GE(marques, 10) << x;
+    }
+}

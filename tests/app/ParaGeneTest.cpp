@@ -168,3 +168,28 @@ TEST_F(ParaGene, UnknownSupplyShows24VAndIsKeptUnlessConfirmed)
 }
 
 } // namespace
+
+// Every caption of the dialog must be readable in full: a label wider than its group is
+// cut at the group's border, and one taller than its own box loses its last lines.
+TEST_F(ParaGene, EveryLabelFitsInsideItsGroup)
+{
+    config->SetTensionAlim("12V");
+    P()->SetTempoVeille(2939);
+    dlg.ChargeParametres(P(), config.get());
+    for (QLabel* l : dlg.findChildren<QLabel*>()) {
+        if (l->objectName() == QStringLiteral("ImLogo"))
+            continue;
+        const QRect boite = l->geometry();
+        const QRect groupe = l->parentWidget()->rect();
+        EXPECT_LE(boite.right(), groupe.right()) << l->objectName().toStdString();
+        EXPECT_LE(boite.bottom(), groupe.bottom()) << l->objectName().toStdString();
+        if (l->wordWrap())
+            EXPECT_LE(l->heightForWidth(boite.width()), boite.height()) << l->objectName().toStdString();
+        else
+            EXPECT_LE(l->sizeHint().width(), boite.width()) << l->objectName().toStdString();
+    }
+    // the time-out slider and its value come below its caption, whatever its height
+    const auto* texte = dlg.findChild<QLabel*>(QStringLiteral("LblTxtTimeOutLockArret"));
+    const auto* curseur = dlg.findChild<QSlider*>(QStringLiteral("SliderTimeOutLockArret"));
+    EXPECT_GE(curseur->y(), texte->geometry().bottom());
+}

@@ -92,7 +92,10 @@ void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
     if (a == nullptr)
         return;
     AssDescription->setText(DepuisModele(a->Description));
-    AssDescription->adjustSize();
+    // A wrapped label left to size itself picks a narrow column; it keeps the box's width
+    // and takes the height of the wrapped text.
+    const int largeur = AssDescription->maximumWidth();
+    AssDescription->resize(largeur, AssDescription->heightForWidth(largeur));
 
     auto ligne = [&](QWidget* parent, const QString& prefixe, const QString& texte, int n, int largeur) {
         auto* l = new QLabel(texte + QString::number(n), parent);
