@@ -690,6 +690,24 @@ def export_icon(c):
     arrow(c, 16, 26, 36, 26, GREEN)
 
 
+def export_big(c):
+    c.rect(6, 8, 32, 46, WHITE)
+    c.frame(6, 8, 32, 46, BLACK)
+    for y in (15, 21, 27, 33):
+        c.rect(11, y, 27, y + 2, LIGHT)
+    arrow(c, 22, 38, 50, 38, GREEN)
+
+
+def show_dir(c):
+    folder(c, 6, 14, 43, 30)
+    c.rect(12, 24, 43, 38, (255, 236, 150))
+
+
+def cancel_big(c):
+    c.line(12, 12, 43, 43, RED, 6)
+    c.line(43, 12, 12, 43, RED, 6)
+
+
 def arrow_top(c):
     triangle(c, [(3, c.h - 5), (c.w / 2, 4), (c.w - 3, c.h - 5)], BLUE)
 
@@ -897,6 +915,11 @@ def editor_pictures():
     icon("Images/Products/ModInt_Cavro_2.bmp", 80, 55, interface_box("CAVRO", relay_detail))
     icon("Images/Products/ModInt_Chauff_2.bmp", 80, 55, interface_box("CHAUFF", heater_detail))
     icon("Images/Products/ModInt_Anemo_2.bmp", 80, 55, interface_box("ANEMO", anemometer_detail))
+
+    # Export dialog buttons.
+    icon("Images/Icons/Export_2.bmp", 55, 55, export_big)
+    icon("Images/Icons/ShowDir.bmp", 55, 55, show_dir)
+    icon("Images/Icons/Cancel_2.bmp", 55, 55, cancel_big)
 
     # Master-module choice: the logo and the wider pictures of the master-capable models.
     banner("Images/Environment/Korvane_2.bmp", 150, 60, 3, WHITE)
