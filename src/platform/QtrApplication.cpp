@@ -2,9 +2,19 @@
 
 #include "Prompt.h"
 
+#include <QFont>
+
 #include <exception>
 
-QtrApplication::QtrApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+QtrApplication::QtrApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The windows' boxes were sized for the Windows fonts; the metric-compatible Liberation
+    // faces keep their texts inside them, where the wider default faces would be cut.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("Liberation Serif"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+}
 
 bool QtrApplication::notify(QObject* receiver, QEvent* event)
 {
