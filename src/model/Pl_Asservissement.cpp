@@ -4,6 +4,7 @@
 #include "KorvaneTools.h"
 #include "OriginCheck.h"
 
+#include <string_view>
 #include <fstream>
 #include <iterator>
 
@@ -208,6 +209,32 @@ bool TEquation::EntreeTable(const std::string& jeton, size_t prefixe, bool entre
     return nommee;
 }
 
+namespace {
+
+// Table tokens: what their entry may name (an input, an output) and how many bytes they
+// compile to.
+struct JetonTable {
+    std::string_view prefixe;
+    bool entree;
+    bool sortie;
+    int taille;
+};
+
+constexpr JetonTable kJetonsTable[] = {
+    {"Def_", false, true, 2},  {"Led_", true, false, 2}, {"Bts_", false, true, 2},
+    {"Activ_", true, false, 2}, {"Mod_", true, true, 1},  {"Ana_", true, false, 2},
+};
+
+const JetonTable* TrouveJetonTable(const std::string& jeton)
+{
+    for (const JetonTable& t : kJetonsTable)
+        if (jeton.compare(0, t.prefixe.size(), t.prefixe) == 0)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
 unsigned char TEquation::VerifieEquation()
 {
     Valide = 0;
@@ -228,24 +255,9 @@ unsigned char TEquation::VerifieEquation()
         } else if (Commence(j, "Saut_")) {
             ok = SautValide(j);
             TailleCompilee += 2;
-        } else if (Commence(j, "Def_")) {
-            ok = EntreeTable(j, 4, false, true);
-            TailleCompilee += 2;
-        } else if (Commence(j, "Led_")) {
-            ok = EntreeTable(j, 4, true, false);
-            TailleCompilee += 2;
-        } else if (Commence(j, "Bts_")) {
-            ok = EntreeTable(j, 4, false, true);
-            TailleCompilee += 2;
-        } else if (Commence(j, "Activ_")) {
-            ok = EntreeTable(j, 6, true, false);
-            TailleCompilee += 2;
-        } else if (Commence(j, "Mod_")) {
-            ok = EntreeTable(j, 4, true, true);
-            TailleCompilee += 1;
-        } else if (Commence(j, "Ana_")) {
-            ok = EntreeTable(j, 4, true, false);
-            TailleCompilee += 2;
+        } else if (const JetonTable* t = TrouveJetonTable(j)) {
+            ok = EntreeTable(j, t->prefixe.size(), t->entree, t->sortie);
+            TailleCompilee += t->taille;
         } else if (Commence(j, "Mess_")) {
             const std::string cle = CleChargee(j, 5, TPl_Asservissement::MaxLiaisons);
             if (!cle.empty())

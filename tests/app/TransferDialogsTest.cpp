@@ -7,6 +7,7 @@
 #include "Hwi_gestionhex.h"
 #include "LinkTimeouts.h"
 #include "Pl_hexfile.h"
+#include "ShortTimeouts.h"
 #include "Simulator.h"
 
 #include <QLabel>
@@ -15,27 +16,6 @@
 #include <QToolButton>
 
 #include <functional>
-
-namespace {
-
-LinkTimeouts Rapides()
-{
-    LinkTimeouts t;
-    t.completionWindow = 250;
-    t.searchApplication = 150;
-    t.switchToLoader = 150;
-    t.searchLoader = 150;
-    t.loaderSpeed = 200;
-    t.loaderStart = 200;
-    t.erase = 200;
-    t.dataLine = 150;
-    t.loaderStep = 150;
-    t.configWrite = 200;
-    t.readBack = 200;
-    return t;
-}
-
-} // namespace
 
 class TransferDialogs : public AppTest {
 protected:
@@ -89,7 +69,7 @@ protected:
     }
 
     qtrsim::ModuleSimulator sim{1};
-    ScopedLinkTimeouts rapides{Rapides()};
+    ScopedLinkTimeouts rapides{ShortTimeouts()};
     QByteArray previousPorts;
     bool hadPorts = false;
     int tentativesPendant = 0;

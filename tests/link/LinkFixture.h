@@ -2,30 +2,13 @@
 #pragma once
 
 #include "LinkTimeouts.h"
+#include "ShortTimeouts.h"
 #include "SerialPort.h"
 #include "Simulator.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// Short waits for unit tests; long enough for a loaded machine.
-inline LinkTimeouts ShortTimeouts()
-{
-    LinkTimeouts t;
-    t.completionWindow = 300;
-    t.searchApplication = 150;
-    t.switchToLoader = 150;
-    t.searchLoader = 150;
-    t.loaderSpeed = 200;
-    t.loaderStart = 200;
-    t.erase = 200;
-    t.dataLine = 150;
-    t.loaderStep = 150;
-    t.configWrite = 200;
-    t.readBack = 200;
-    return t;
-}
 
 class SimTest : public ::testing::Test {
 protected:
