@@ -247,11 +247,14 @@ void PL_Thread_Diagnostic::TraiteReponses()
     }
     if (prend(TPL_AnalyseFrame::EN))
         etat_.LiaisonOk.store(0);
-    if (prend(TPL_AnalyseFrame::AtO)) {
+    // A mode reply tells the mode before any change the user asked since: while such a
+    // change waits to be sent, the reply must not undo it.
+    const bool modeAttendu = etat_.DemandeChangementMode.load() == 0;
+    if (prend(TPL_AnalyseFrame::AtO) && modeAttendu) {
         etat_.ModeAuto.store(0);
         etat_.ModeManuel.store(1);
     }
-    if (prend(TPL_AnalyseFrame::AtN)) {
+    if (prend(TPL_AnalyseFrame::AtN) && modeAttendu) {
         etat_.ModeManuel.store(0);
         etat_.ModeAuto.store(1);
     }

@@ -287,6 +287,15 @@ TEST(DiagReplies, ABatchAppliesTheAnalyserFlagsToTheSharedState)
     // Each flag is used once.
     EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::IO), 0);
 
+    // A mode reply does not undo a change the user asked after it was sent.
+    etat.DemandeChangementMode = 1; // the manual radio, meanwhile
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("@N"));
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.ModeManuel.load(), 1);
+    EXPECT_EQ(etat.ModeAuto.load(), 0);
+    EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::AtN), 0);
+    etat.DemandeChangementMode = 0;
+
     // A refused presence request, then silence past the limit.
     ASSERT_TRUE(thread.Analyseur.AnalyseTrame("INNNNNNNNNN"));
     thread.TraiteReponses();
