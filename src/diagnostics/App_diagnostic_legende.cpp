@@ -33,8 +33,11 @@ void Remplit(QWidget* panneau, std::initializer_list<Symbole> symboles)
         etat->setFont(f);
         auto* explication = new QLabel(QString::fromUtf8(s.texte), panneau);
         explication->setObjectName(QString::fromLatin1(s.explication));
-        explication->setGeometry(100, s.haut, 312, 16);
+        explication->setGeometry(96, s.haut, 316, 16);
         explication->setWordWrap(true);
+        QFont fe = explication->font();
+        fe.setPixelSize(11);
+        explication->setFont(fe);
     }
 }
 
@@ -46,6 +49,9 @@ TAPP_Dlg_Diagnostic_Legende::TAPP_Dlg_Diagnostic_Legende(QWidget* owner)
     setObjectName(QStringLiteral("TAPP_Dlg_Diagnostic_Legende"));
     resize(415, 173);
     setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
 
     Panel_Old = new QWidget(this);
     Panel_Old->setObjectName(QStringLiteral("Panel_Old"));
@@ -55,10 +61,6 @@ TAPP_Dlg_Diagnostic_Legende::TAPP_Dlg_Diagnostic_Legende(QWidget* owner)
     Panel_New = new QWidget(this);
     Panel_New->setObjectName(QStringLiteral("Panel_New"));
     Panel_New->setGeometry(0, 0, 421, 129);
-    Panel_New->setAutoFillBackground(true);
-    QPalette p = Panel_New->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Highlight).lighter(190));
-    Panel_New->setPalette(p);
     Panel_New->hide();
 
     ImgAttention = new TImage(Panel_New);
@@ -97,8 +99,12 @@ void TAPP_Dlg_Diagnostic_Legende::InitLegende(int langue, bool nouveauCodage)
                  {"Shape21", 145, QColor(0, 0, 0), "PB - HW", "Lbl_Txt_Pb_Hw",
                   ": Problème majeur (contacter le service clients Korvane)"}});
         // The under-voltage text runs on two lines.
-        if (auto* uv = Panel_Old->findChild<QLabel*>(QStringLiteral("Lbl_Txt_On_Uv")))
-            uv->setGeometry(uv->x(), uv->y(), uv->width(), 32);
+        if (auto* uv = Panel_Old->findChild<QLabel*>(QStringLiteral("Lbl_Txt_On_Uv"))) {
+            QFont fu = uv->font();
+            fu.setPixelSize(10);
+            uv->setFont(fu);
+            uv->setGeometry(uv->x(), uv->y(), uv->width(), 35);
+        }
         Remplit(Panel_New,
                 {{"Shape1", 10, kFaceBouton, "OFF", "Lbl_Txt_Off_New", nonCommandee},
                  {"Shape2", 30, QColor(0, 128, 0), "ON", "Lbl_Txt_On_New", enCharge},
