@@ -142,7 +142,7 @@ TEST_F(DiagTest, WindowIsPreparedWithItsTextsAndState)
 TEST_F(DiagTest, FramesFollowTheContractAndTheirModulesIdentifiers)
 {
     FrameMorwenEssai essai;
-    // Only the registered model gets a frame; the Brakka module gets none here.
+    // The stand-in takes the Morwen model; the Brakka module gets the program's frame.
     const QString f = Configuration({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}}, TypeMorwen);
     ASSERT_TRUE(Ouvre(f));
     TAPP_Dlg_Diagnostic& d = *fenetre;
@@ -154,7 +154,11 @@ TEST_F(DiagTest, FramesFollowTheContractAndTheirModulesIdentifiers)
     EXPECT_TRUE(essai.frame->isHidden());
     EXPECT_EQ(essai.frame->pos(), QPoint(0, 0));
     EXPECT_EQ(d.Etat.MasquePages[0].load(), 0x01);
-    for (int i = 1; i < TEtatDiagnostic::NbSlots; ++i) {
+    ASSERT_NE(d.Frames[1], nullptr);
+    EXPECT_EQ(d.Frames[1]->objectName(), QStringLiteral("FrameDiagBrakka_1"));
+    EXPECT_TRUE(d.Frames[1]->isHidden());
+    EXPECT_EQ(d.Etat.MasquePages[1].load(), 0x03);
+    for (int i = 2; i < TEtatDiagnostic::NbSlots; ++i) {
         EXPECT_EQ(d.Frames[i], nullptr) << i;
         EXPECT_EQ(d.Etat.MasquePages[i].load(), 0) << i;
     }
