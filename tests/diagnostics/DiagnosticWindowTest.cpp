@@ -162,7 +162,7 @@ TEST_F(DiagTest, FramesFollowTheContractAndTheirModulesIdentifiers)
         EXPECT_EQ(d.Frames[i], nullptr) << i;
         EXPECT_EQ(d.Etat.MasquePages[i].load(), 0) << i;
     }
-    EXPECT_EQ(d.findChildren<FrameEssai*>().size(), 1);
+    EXPECT_EQ(d.findChildren<TFrameDiagModule*>().size(), 2);
 }
 
 TEST_F(DiagTest, PollingShowsTheNetworkThenTheSelectedFrameAndLeavesInAutomaticMode)
