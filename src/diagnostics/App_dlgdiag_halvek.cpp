@@ -11,7 +11,7 @@ const TModeleDiag& TFrameDiag_Halvek::Modele()
          {3, "Sortie 4 (+Bat, filtrée, 10 A) :"}, {4, "Sortie 5 (Masse, 50 mA) :"}, {5, "Entrée 1 :"},
          {6, "Entrée 2 :"}, {8, "Radio Numérique (2A) :"}, {9, "Alimentation PC (3,5A) :"}, {10, "Tension Int. :"}},
         true, false, {910, 655},
-        {5, 10, 221, 106}, {5, 140, 366, 101}, {5, 265, 366, 76}, {380, 110, 526, 231}, {},
+        {5, 10, 221, 106}, {5, 140, 366, 101}, {5, 265, 366, 76, 40}, {380, 110, 526, 231}, {},
         {755, 15}, {225, 345, 498, 306},
         {
             {"Ent1", 0, 0, S::EntLog, 0, 5, 0, E::Moins, 0, 0, "Shp_Show_EntLog1"},

@@ -16,7 +16,7 @@ const TModeleDiag& TFrameDiag_Nerith::Modele()
          {10, "Tonalité à forcer "}, {11, "Tonalité 1"}, {12, "Tonalité 2"}, {13, "Tonalité 3"},
          {14, "Pédale Micro :"}},
         true, false, {910, 655},
-        {5, 10, 221, 106}, {5, 130, 366, 111}, {5, 250, 366, 76}, {380, 10, 526, 201}, {},
+        {5, 10, 221, 106}, {5, 130, 366, 126}, {5, 265, 366, 76, 40}, {380, 10, 526, 201}, {},
         {230, 30}, {115, 335, 677, 320},
         {
             {"Ent1", 0, 0, S::EntLog, 0, 4, 4, E::MoinsPlus, 0, 1, "Shp_Show_EntLog1"},

@@ -20,7 +20,7 @@ const TModeleDiag& TFrameDiag_Pmv::Modele()
          {7, "Tension Int. :"}, {8, "Message"}, {9, "personnalisé"},
          {10, "Resultat du mode test \n sur le panneau du PMV"}},
         false, false, {910, 655},
-        {5, 10, 221, 106}, {5, 130, 366, 86}, {5, 222, 366, 76}, {380, 10, 526, 176}, {},
+        {5, 10, 221, 106}, {5, 130, 366, 86, 40}, {5, 222, 366, 76, 40}, {380, 10, 526, 176}, {},
         {230, 30}, {115, 436, 680, 216},
         {
             {"Ent1", 0, 0, S::EntLog, 1, 5, 0, E::Active, 1, 0, "Shp_Show_EntLog1 Shp_Show_EntLog1P Shp_Show_EntLogM"},

@@ -47,6 +47,26 @@ QLabel* NouveauLabel(QWidget* parent, const QString& nom, int x, int y, int w, i
     return l;
 }
 
+// A row title, right-aligned against its name, in a type small enough for the longest.
+QLabel* Titre(QWidget* parent, const QString& nom, int x, int y, int w)
+{
+    QLabel* l = NouveauLabel(parent, nom, x, y, w, 18);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = l->font();
+    f.setPixelSize(11);
+    l->setFont(f);
+    return l;
+}
+
+// A column head: small bold type, so the longest heads fit their column.
+void Entete(QLabel* l)
+{
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPixelSize(11);
+    l->setFont(f);
+}
+
 QToolButton* NouveauRepere(QWidget* parent, const QString& nom, int x, int y)
 {
     auto* b = new QToolButton(parent);
@@ -119,9 +139,6 @@ void TFrameDiagPuissance::Construit()
         auto* box = new QGroupBox(this);
         box->setObjectName(QString::fromLatin1(nom));
         box->setGeometry(g.x, g.y, g.w, g.h);
-        QFont f = box->font();
-        f.setBold(true);
-        box->setFont(f);
         return box;
     };
     QGroupBox* desc = groupe("GrpDescModule", modele_.desc);
@@ -141,8 +158,8 @@ void TFrameDiagPuissance::Construit()
         if (!groupes[g])
             continue;
         const QString s = QString::fromLatin1(suffixes[g]);
-        NouveauLabel(groupes[g], QStringLiteral("LblTitreNomEntree") + s, 80, 25, 144, 18);
-        NouveauLabel(groupes[g], QStringLiteral("LblEtatEntree") + s, 230, 25, 91, 18);
+        Entete(NouveauLabel(groupes[g], QStringLiteral("LblTitreNomEntree") + s, 80, 22, 148, 18));
+        Entete(NouveauLabel(groupes[g], QStringLiteral("LblEtatEntree") + s, 230, 22, 91, 18));
     }
     for (const TLigneEntreeDiag& l : modele_.lignesEntrees) {
         QGroupBox* box = groupes[l.groupe];
@@ -150,8 +167,7 @@ void TFrameDiagPuissance::Construit()
             continue;
         const int y = places[l.groupe]->premiere + 25 * l.rang;
         const QString n = QString::fromLatin1(l.nom);
-        QLabel* titre = NouveauLabel(box, QStringLiteral("LblTitre_") + n, 5, y, 73, 18);
-        titre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Titre(box, QStringLiteral("LblTitre_") + n, 5, y, 73);
         if (!l.sansNom)
             NouveauLabel(box, QStringLiteral("LblNom_") + n, 80, y, 144, 18);
         NouveauLabel(box, l.nomEtat ? QString::fromLatin1(l.nomEtat) : QStringLiteral("LblEtat_") + n, 230, y, 91, 18);
@@ -167,12 +183,12 @@ void TFrameDiagPuissance::Construit()
     QGroupBox* sorties = groupe("GrpSorties", modele_.sorties);
     QGroupBox* relevage = groupes[2];
     if (sorties) {
-        NouveauLabel(sorties, QStringLiteral("LblTitreNomSortie"), 155, 15, 144, 18);
-        NouveauLabel(sorties, QStringLiteral("LblEtatSortie"), 315, 15, 120, 18);
+        Entete(NouveauLabel(sorties, QStringLiteral("LblTitreNomSortie"), 155, 15, 158, 18));
+        Entete(NouveauLabel(sorties, QStringLiteral("LblEtatSortie"), 315, 15, 120, 18));
     }
     if (relevage) {
-        NouveauLabel(relevage, QStringLiteral("LblTitreNomSortieRel"), 80, relevage->height() - 110, 144, 18);
-        NouveauLabel(relevage, QStringLiteral("LblEtatSortieRel"), 230, relevage->height() - 110, 120, 18);
+        Entete(NouveauLabel(relevage, QStringLiteral("LblTitreNomSortieRel"), 80, relevage->height() - 110, 148, 18));
+        Entete(NouveauLabel(relevage, QStringLiteral("LblEtatSortieRel"), 230, relevage->height() - 110, 120, 18));
     }
     for (int i = 0; i < static_cast<int>(modele_.lignesSorties.size()); ++i) {
         const TLigneSortieDiag& l = modele_.lignesSorties[i];
@@ -182,8 +198,7 @@ void TFrameDiagPuissance::Construit()
                 continue;
             // The motor row, its two direction buttons below it.
             const int y = relevage->height() - 85;
-            QLabel* titre = NouveauLabel(relevage, QStringLiteral("LblTitre_") + n, 5, y, 73, 18);
-            titre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Titre(relevage, QStringLiteral("LblTitre_") + n, 5, y, 73);
             NouveauLabel(relevage, QStringLiteral("LblNom_") + n, 80, y, 144, 18);
             auto* forme = new TShape(relevage, TShape::Kind::Circle);
             forme->setObjectName(QStringLiteral("ShpEtat_") + n);
@@ -208,8 +223,7 @@ void TFrameDiagPuissance::Construit()
         if (!sorties)
             continue;
         const int y = modele_.sorties.premiere + 25 * l.rang;
-        QLabel* titre = NouveauLabel(sorties, QStringLiteral("LblTitre_") + n, 10, y, 140, 18);
-        titre->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Titre(sorties, QStringLiteral("LblTitre_") + n, 4, y, 148);
         NouveauLabel(sorties, QStringLiteral("LblNom_") + n, 155, y, 144, 18);
         auto* forme = new TShape(sorties, TShape::Kind::Circle);
         forme->setObjectName(QStringLiteral("ShpEtat_") + n);
@@ -246,41 +260,57 @@ void TFrameDiagPuissance::Construit()
     Img_AffConn->SetStretch(true);
     Img_AffConn->SetProportional(true);
 
-    // Markers over the connector picture, in a grid of its pins.
+    // Markers over the connector picture: each shape on a pin of a grid over the picture,
+    // its "+" and "-" marks on either side of it; a mark shared by two shapes takes a pin
+    // of its own.
+    const QRect zone = modele_.image;
     int k = 0;
+    auto pin = [&zone](int i) {
+        return QPoint(zone.x() + zone.width() / 16 + (i % 12) * zone.width() / 14,
+                      zone.y() + zone.height() / 6 + ((i / 12) % 3) * zone.height() / 4);
+    };
     for (const char* m : modele_.marqueurs) {
         const QString nom = QString::fromLatin1(m);
-        const QRect zone = modele_.image;
-        const int x = zone.x() + 12 + (k % 12) * 34;
-        const int y = zone.y() + 40 + ((k / 12) % 4) * 60;
-        QWidget* w = nullptr;
         const bool marque = nom.startsWith(QStringLiteral("Lbl_Show")) || nom.endsWith(QStringLiteral("EntLog1P"))
                             || nom.endsWith(QStringLiteral("EntLogM"));
-        if (marque) {
-            auto* l = NouveauLabel(this, nom, x, y, 16, 31);
-            const bool plus = nom.startsWith(QStringLiteral("Lbl_ShowP_")) || nom.endsWith(QLatin1Char('P'));
-            l->setText(plus ? QStringLiteral("+") : QStringLiteral("-"));
-            l->setAlignment(Qt::AlignCenter);
-            QFont f = l->font();
-            f.setBold(true);
-            f.setPixelSize(24);
-            l->setFont(f);
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, Qt::red);
-            l->setPalette(p);
-            l->setAttribute(Qt::WA_TransparentForMouseEvents);
-            w = l;
-        } else {
-            auto* s = new TShape(this, TShape::Kind::RoundRect);
-            s->setObjectName(nom);
-            s->setGeometry(x, y, 31, nom.contains(QStringLiteral("_Pow")) ? 62 : 31);
-            s->SetPen(Qt::red, 5);
-            s->SetBrush(QColor());
-            w = s;
-        }
-        w->hide();
-        marqueurs_.push_back(w);
-        ++k;
+        if (marque)
+            continue;
+        auto* sh = new TShape(this, TShape::Kind::RoundRect);
+        sh->setObjectName(nom);
+        const QPoint p = pin(k++);
+        const bool double_ = nom.contains(QStringLiteral("_Pow")) || nom.contains(QStringLiteral("_EntAnalog"));
+        sh->setGeometry(p.x(), p.y(), 24, double_ ? 48 : 26);
+        sh->SetPen(Qt::red, 4);
+        sh->SetBrush(QColor());
+        sh->hide();
+        marqueurs_.push_back(sh);
+    }
+    for (const char* m : modele_.marqueurs) {
+        const QString nom = QString::fromLatin1(m);
+        const bool shp = nom.startsWith(QStringLiteral("Shp_Show"));
+        const bool marque = !shp || nom.endsWith(QStringLiteral("EntLog1P")) || nom.endsWith(QStringLiteral("EntLogM"));
+        if (!marque)
+            continue;
+        const bool plus = nom.startsWith(QStringLiteral("Lbl_ShowP_")) || nom.endsWith(QLatin1Char('P'));
+        const QString suffixe = shp ? QStringLiteral("EntLog1") : nom.mid(10);
+        QPoint p;
+        if (auto* voisin = findChild<TShape*>(QStringLiteral("Shp_Show_") + suffixe))
+            p = QPoint(voisin->x() + (plus ? -16 : voisin->width()), voisin->y());
+        else
+            p = pin(k++);
+        auto* l = NouveauLabel(this, nom, p.x(), p.y(), 16, 31);
+        l->setText(plus ? QStringLiteral("+") : QStringLiteral("-"));
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPixelSize(24);
+        l->setFont(f);
+        QPalette pl = l->palette();
+        pl.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(pl);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->hide();
+        marqueurs_.push_back(l);
     }
 }
 
