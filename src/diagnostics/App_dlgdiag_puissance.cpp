@@ -174,8 +174,10 @@ void TFrameDiagPuissance::Construit()
         if (l.reperes) {
             auto* b = NouveauRepere(box, QStringLiteral("BtnShow_") + n, 329, y - 2);
             connect(b, &QToolButton::clicked, this, [this, &l, b] {
-                if (!MasqueReperes(b))
+                if (!MasqueReperes(b)) {
+                    AvantReperesEntree(l);
                     MontreReperes(l.reperes);
+                }
             });
         }
     }

@@ -154,6 +154,8 @@ protected:
     virtual void Forcage(int ligne, QObject* sender);
     // A locate button of an output row about to show its markers.
     virtual void AvantReperes(int ligne) {}
+    // The same for an input row.
+    virtual void AvantReperesEntree(const TLigneEntreeDiag& ligne) {}
 
     QString Texte(int ligne) const { return Textes.Get(ligne, Langue); }
     std::uint8_t Identifiant() const;

@@ -141,6 +141,13 @@ void TFrameDiag_Velgan::AvantReperes(int ligne)
         Image(image);
 }
 
+void TFrameDiag_Velgan::AvantReperesEntree(const TLigneEntreeDiag& ligne)
+{
+    // The first input's pin is on the first picture; the lifting inputs' on the one shown.
+    if (QLatin1String(ligne.nom) == QLatin1String("Ent1"))
+        Image(1);
+}
+
 void TFrameDiag_Velgan::Forcage(int ligne, QObject* sender)
 {
     const TLigneSortieDiag& l = modele_.lignesSorties[ligne];

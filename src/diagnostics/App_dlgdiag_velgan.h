@@ -18,6 +18,7 @@ public:
 protected:
     void Forcage(int ligne, QObject* sender) override;
     void AvantReperes(int ligne) override;
+    void AvantReperesEntree(const TLigneEntreeDiag& ligne) override;
 
 private:
     void Image(int numero);

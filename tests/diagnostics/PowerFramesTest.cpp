@@ -317,6 +317,10 @@ TEST_F(DiagTest, VelganLiftingButtonsAndScatteredIndexes)
     QTest::mouseClick(l5, Qt::LeftButton);
     EXPECT_FALSE(b.frame->Controle<QWidget>(QStringLiteral("Shp_Show_Pow1_5"))->isVisible());
     EXPECT_EQ(velgan->NumImageAffConn, 0);
+    // The first input lives on the first picture.
+    QTest::mouseClick(b.frame->Controle<QToolButton>(QStringLiteral("BtnShow_Ent1")), Qt::LeftButton);
+    EXPECT_EQ(velgan->NumImageAffConn, 1);
+    EXPECT_EQ(b.frame->Img_AffConn->Picture().size(), QSize(40, 30));
     // Up then down: the "+" and "-" marks swap heights.
     QTest::mouseClick(b.frame->Controle<QToolButton>(QStringLiteral("BtnShow_PowMontee")), Qt::LeftButton);
     EXPECT_EQ(b.frame->Label(QStringLiteral("Lbl_ShowP_PowRel"))->y(), 483);
