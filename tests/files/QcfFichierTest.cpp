@@ -1,6 +1,7 @@
 // Configuration (.qcf) and message-panel (.qmf) files: layout, stream, round trips, and the
 // loads and saves that must fail without losing anything.
 #include "Hwi_gestionqcf.h"
+#include "Hostile.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "ProgramFolder.h"
@@ -384,6 +385,33 @@ TEST_F(QcfTest, ChangedOrBadFilesAreRefused)
     Modifie(chemin, "</Messages_systeme>",
             "<Message_systeme Classement=\"2\" UserName=\"\" GenName=\"\" Message=\"\"/></Messages_systeme>");
     EXPECT_EQ(Charge(chemin), 76);
+}
+
+// A DOCTYPE is refused with the reader's usual status, before any entity is expanded:
+// the entity fan, and a saved file sealed again with a DOCTYPE in front of its root.
+TEST_F(QcfTest, DocumentTypesAreRefusedAtOnce)
+{
+    auto c = Complete();
+    const std::string qcf = Chemin("essai.qcf");
+    const std::string qmf = Chemin("essai.qmf");
+    ASSERT_EQ(c->SauveConfigQcf(qcf), 1);
+    ASSERT_EQ(TGestionQcf().SauveMessagesQmf(c.get(), qmf), 1);
+    for (const std::string& chemin : {qcf, qmf}) {
+        std::string texte = Lit(chemin);
+        texte.insert(texte.find("<Config"), "<!DOCTYPE Config>\n");
+        ASSERT_TRUE(hostile::EcritScelleTelQuel(chemin, texte));
+    }
+    auto relue = Nouvelle();
+    EXPECT_EQ(TGestionQcf().ChargeConfigQcf(relue.get(), qcf), TGestionQcf::kRefuse);
+    EXPECT_EQ(TGestionQcf().ChargeMessagesQmf(relue.get(), qmf), TGestionQcf::kRefuse);
+
+    const std::string fan = Chemin("fan.qcf");
+    Ecrit(fan, hostile::EntityFan("Config"));
+    int statut = -1;
+    EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeConfigQcf(relue.get(), fan); }), 1.0);
+    EXPECT_EQ(statut, TGestionQcf::kRefuse);
+    EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeMessagesQmf(relue.get(), fan); }), 1.0);
+    EXPECT_EQ(statut, TGestionQcf::kRefuse);
 }
 
 TEST_F(QcfTest, LenientReadsThatLoseNothing)
