@@ -1,5 +1,6 @@
 // Configuration (.qcf) and message-panel (.qmf) files: layout, stream, round trips, and the
 // loads and saves that must fail without losing anything.
+#include "Hwi_gestionhex.h"
 #include "Hwi_gestionqcf.h"
 #include "Hostile.h"
 #include "Pl_Asservissement.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -412,6 +415,54 @@ TEST_F(QcfTest, DocumentTypesAreRefusedAtOnce)
     EXPECT_EQ(statut, TGestionQcf::kRefuse);
     EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeMessagesQmf(relue.get(), fan); }), 1.0);
     EXPECT_EQ(statut, TGestionQcf::kRefuse);
+}
+
+// Every save through a symbolic link replaces the file the link points to and keeps the
+// link, and a name of 250 bytes saves (its temporary files must stay within 255).
+TEST_F(QcfTest, EverySaveWritesThroughALinkAndTakesALongName)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    auto c = Complete();
+    ASSERT_EQ(c->SauveConfigQcf(Chemin("depart.qcf")), 1);
+    const std::string flux = c->DataE2prom->GetData();
+    const std::string longue(246, 'L');
+    fs::create_directories(dir_ / "vrai");
+
+    struct Sauvegarde {
+        const char* extension;
+        std::function<bool(const std::string&)> sauve;
+        std::function<bool(const std::string&)> relit;
+    };
+    const Sauvegarde sauvegardes[] = {
+        {".qcf", [&](const std::string& p) { return c->SauveConfigQcf(p) == 1; },
+         [&](const std::string& p) { return Charge(p) == 255; }},
+        {".qmf", [&](const std::string& p) { return c->SauveMessagesQmf(p) == 1; },
+         [&](const std::string& p) { return TGestionSignXml().Is_XML_KorvaneFile(p); }},
+        {".cfg", [&](const std::string& p) { TMemory64 prog, e2prom; return prog.SauveFichierCfg(p, e2prom); },
+         [&](const std::string& p) { return Lit(p).find(":00000001FF") != std::string::npos; }},
+        {"-relu.qcf",
+         [&](const std::string& p) {
+             return c->ReconstruitConfigQcf(p, flux.data() + 4, static_cast<int>(flux.size() - 4)) == 1;
+         },
+         [&](const std::string& p) { return Charge(p) == 255; }},
+    };
+    for (const Sauvegarde& s : sauvegardes) {
+        const std::string vrai = (dir_ / "vrai" / (std::string("cible") + s.extension)).string();
+        const std::string lien = Chemin((std::string("lien") + s.extension).c_str());
+        Ecrit(vrai, "ancien");
+        fs::create_symlink(vrai, lien);
+        ASSERT_TRUE(s.sauve(lien)) << s.extension;
+        EXPECT_TRUE(fs::is_symlink(lien)) << s.extension;
+        EXPECT_TRUE(s.relit(vrai)) << s.extension;
+
+        const std::string nom = Chemin((longue.substr(0, 250 - std::strlen(s.extension)) + s.extension).c_str());
+        ASSERT_EQ(fs::path(nom).filename().string().size(), 250u);
+        EXPECT_TRUE(s.sauve(nom)) << s.extension;
+        EXPECT_TRUE(s.relit(nom)) << s.extension;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "temporary left: " << e.path();
 }
 
 TEST_F(QcfTest, LenientReadsThatLoseNothing)
