@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
+#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
@@ -257,7 +258,14 @@ QImage ChargeImage(const char* dossier, const QString& nom)
 {
     if (!IsPlainFileName(nom))
         return QImage();
-    return LoadPictureFile(ProgramFile(std::string("Images\\") + dossier + "\\" + nom.toStdString())).toImage();
+    const QString chemin = ProgramFile(std::string("Images\\") + dossier + "\\" + nom.toStdString());
+    if (!QFileInfo(chemin).isFile())
+        return QImage();
+    // Read as a QImage, not through a screen pixmap: a one-bit drawing stays one bit deep
+    // on its way to the printer.
+    QImageReader lecteur(chemin);
+    lecteur.setDecideFormatFromContent(true);
+    return lecteur.read();
 }
 
 // The framework's date-time: days since 30 December 1899, the time of day as fraction.

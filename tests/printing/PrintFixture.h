@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 // Answers the printer choice with a PDF file, or cancels.
@@ -57,11 +59,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier.isValid());
+        // QTR_KEEP_PRINTS=1 keeps the printed files to look at them.
+        if (qEnvironmentVariableIsSet("QTR_KEEP_PRINTS")) {
+            dossier.setAutoRemove(false);
+            std::printf("prints in %s\n", qPrintable(dossier.path()));
+        }
         choix.fichier = dossier.filePath(QStringLiteral("feuilles.pdf"));
     }
 
     // The jobs in printing order: the cover's file, then one numbered file per module page.
-    std::vector<Job> Jobs() const
+    std::vector<Job> Jobs(bool avecTexte = true) const
     {
         std::vector<Job> jobs;
         auto lit = [&](const QString& f) {
@@ -74,7 +81,8 @@ protected:
                 if (l.startsWith(QStringLiteral("Pages:")))
                     j.pages = l.mid(6).trimmed().toInt();
             }
-            j.texte = Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+            if (avecTexte)
+                j.texte = Lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
             jobs.push_back(j);
         };
         if (QFile::exists(choix.fichier))
@@ -102,12 +110,32 @@ protected:
         return c;
     }
 
-    void Imprime(TConfig_Etendu* config, int langue = 0)
+    void Imprime(TConfig_Etendu* config, int langue = 0) { Formulaire(config, langue); }
+
+    // Prints and keeps the form, whose pages hold what their last print put in them.
+    std::unique_ptr<TDlg_PrintConn> Formulaire(TConfig_Etendu* config, int langue = 0)
     {
         ScopedPrinterChooser c(&choix);
         ScopedPrompt p(&prompt);
-        TDlg_PrintConn form;
-        form.ImprimeConnexions(langue, config);
+        auto form = std::make_unique<TDlg_PrintConn>();
+        form->ImprimeConnexions(langue, config);
+        return form;
+    }
+
+    // The titles of the module pages in printing order, as read back from the jobs.
+    static QStringList TitresImprimes(const std::vector<Job>& jobs, const QStringList& attendus)
+    {
+        QStringList titres;
+        for (std::size_t i = 1; i < jobs.size(); ++i) {
+            QString trouve = QStringLiteral("?");
+            for (const QString& t : attendus)
+                if (jobs[i].texte.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*")
+                                                              + QRegularExpression::escape(t)
+                                                              + QStringLiteral("\\s*\\n"))))
+                    trouve = t;
+            titres << trouve;
+        }
+        return titres;
     }
 
     QTemporaryDir dossier;
