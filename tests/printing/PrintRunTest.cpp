@@ -140,3 +140,13 @@ TEST_F(Impression, NoConfigurationAsksNothing)
     EXPECT_EQ(choix.appels, 0);
     EXPECT_EQ(NombreFichiers(), 0);
 }
+
+TEST_F(Impression, TheEditorsPrintCommandMakesThePrintingForm)
+{
+    QWidget editeur;
+    std::unique_ptr<IImpressionConnexions> i = FabriqueImpressionConnexions()(&editeur);
+    auto* form = dynamic_cast<TDlg_PrintConn*>(i.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentWidget(), &editeur);
+    EXPECT_FALSE(form->isVisible());
+}
