@@ -8,6 +8,7 @@ the pin drawn for it. Pictures shown at their own size are drawn at 96 dots per 
 pixel per screen dot, as the program shows them); the drawings are black and white, one
 bit per pixel, which keeps each file small."""
 
+import re
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
@@ -144,7 +145,9 @@ def draw_page(page, folder):
             continue
         for (x, y, fnt, name) in drawn:
             cy = y + HEIGHT[fnt] / 2
-            lamp = "_V" in name
+            lamp = re.match(r"Lbl_V\d+_", name) is not None
+            if any(abs(ly - cy) < 1.5 for (lx, ly) in page["lamps"]):
+                continue  # the page draws its own line from this label to its lamp
             if kind == "row":
                 # Labels side by side sit under their lamps.
                 s.circle(x + 3, y - 4, 1.6)
@@ -158,7 +161,7 @@ def draw_page(page, folder):
             right = body_right(cy)
             if right is not None and right < x - 14:
                 s.line(right, cy, x - 14, cy)
-        if kind == "col" and len(drawn) > 1:
+        if kind == "col" and len(drawn) > 1 and not page["lamps"]:
             # The connector that holds the column's pins.
             x = drawn[0][0]
             top = drawn[0][1] - 1

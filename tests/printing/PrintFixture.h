@@ -20,7 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <memory>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Answers the printer choice with a PDF file, or cancels.
 struct PdfChooser : IPrinterChooser {

@@ -348,3 +348,24 @@ TEST_F(Impression, EveryModelPrintsItsPages)
             EXPECT_EQ(j.pages, 1);
     }
 }
+
+TEST_F(Impression, TwoOstrelModulesAreBothListedCountedAndPrinted)
+{
+    auto c = Vide();
+    Clavier(*c, 5, TypeOstrel, "OstrelA");
+    Clavier(*c, 6, TypeOstrel, "OstrelB");
+    Puissance(*c, 0, TypeMorwen, "Morwen");
+    auto f = Formulaire(c.get());
+    EXPECT_EQ(f->NbPagesTotal, 4);
+    const QStringList s = Sommaire(*f);
+    ASSERT_EQ(s.size(), 9);
+    EXPECT_EQ(s[5], QStringLiteral("7: ...Page 3"));
+    EXPECT_EQ(s[6], QStringLiteral("7: UOstrelA [OstrelA]"));
+    EXPECT_EQ(s[7], QStringLiteral("8: ...Page 4"));
+    EXPECT_EQ(s[8], QStringLiteral("8: UOstrelB [OstrelB]"));
+    const std::vector<Job> jobs = Jobs();
+    const QStringList attendus = {"Caractéristiques mécaniques UMorwen", "Connexions électriques UMorwen",
+                                  "UOstrelA", "UOstrelB"};
+    EXPECT_EQ(TitresImprimes(jobs, attendus), attendus);
+    EXPECT_EQ(jobs.back().titre, QStringLiteral("Page  4/4"));
+}
