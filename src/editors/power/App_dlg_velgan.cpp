@@ -27,8 +27,8 @@ enum { GEntrees, GAnalog, GRelevage, GSorties };
 const TDescGroupe kGroupes[] = {
     {"GroupBoxEntrees", 35, 10, 356, 71, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
     {"GroupBoxAnalog", 395, 10, 306, 71, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxRelevage", 35, 128, 666, 152, TexteLibelle(25), TColonnes::Sorties},
-    {"GroupBoxSorties", 35, 288, 666, 352, TextePse(P::LigneGroupeSorties), TColonnes::Sorties, 5, 40, 656, 306},
+    {"GroupBoxRelevage", 35, 120, 666, 152, TexteLibelle(25), TColonnes::Sorties},
+    {"GroupBoxSorties", 35, 282, 666, 358, TextePse(P::LigneGroupeSorties), TColonnes::Sorties, 5, 40, 656, 312},
 };
 
 const TDescEntete kEntetes[] = {
@@ -108,6 +108,9 @@ TFrameVelgan::TFrameVelgan(QWidget* parent)
     : TFramePuissanceDefil(parent, Modele, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
                            TCouplage::EnUsage)
 {
+    // The lifting caption is longer than a row's label: it takes two lines.
+    if (auto* l = findChild<QLabel*>(QStringLiteral("TextPowRev")))
+        l->setWordWrap(true);
 }
 
 void TFrameVelgan::ChangeModeEntree(int ligne)
