@@ -17,6 +17,11 @@ public:
         NameChars,
         // Anything a file name may hold: refuses / \ : * ? " < > | and control characters.
         FileNameChars,
+        // The printable ASCII characters 32 to 126: aliases and display texts, which the
+        // devices show one byte per character.
+        PrintableAscii,
+        // "0" to "9": small numbers typed in full.
+        Digits,
     };
 
     // maxLength 0 or less: no length limit.
