@@ -25,8 +25,8 @@ bool NameValidator::IsAllowed(Rule rule, QChar c)
         if (u < 32 || u == 127)
             return false;
         return QStringView(u"/\\:*?\"<>|").indexOf(c) < 0;
-    case Rule::PrintableAscii:
-        return u >= 32 && u <= 126;
+    case Rule::AliasChars:
+        return u >= 0x20 && u <= 0x7E;
     case Rule::Digits:
         return u >= u'0' && u <= u'9';
     }

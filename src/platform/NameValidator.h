@@ -17,9 +17,9 @@ public:
         NameChars,
         // Anything a file name may hold: refuses / \ : * ? " < > | and control characters.
         FileNameChars,
-        // The printable ASCII characters 32 to 126: aliases and display texts, which the
-        // devices show one byte per character.
-        PrintableAscii,
+        // The characters 0x20 to 0x7E: the aliases of inputs, outputs, keys and lamps,
+        // which the devices store one byte per character.
+        AliasChars,
         // "0" to "9": small numbers typed in full.
         Digits,
     };

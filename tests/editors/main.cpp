@@ -1,4 +1,4 @@
-// Window tests: the real windows, off screen, driven with QTest.
+// Editor frame and dialog tests: the real widgets, off screen, driven with QTest.
 #include "QtrApplication.h"
 
 #include <gtest/gtest.h>

@@ -55,7 +55,7 @@ QLineEdit* NouvelAlias(QWidget* parent, const QString& nom)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(nom);
-    e->setValidator(new NameValidator(NameValidator::Rule::PrintableAscii, 16, e));
+    e->setValidator(new NameValidator(NameValidator::Rule::AliasChars, 16, e));
     return e;
 }
 
