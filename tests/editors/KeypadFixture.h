@@ -176,8 +176,13 @@ inline QString AttributPremier(const QString& texte, const QString& element, con
 inline void Tape(QWidget* w, const QString& texte)
 {
     for (QChar c : texte) {
-        const int cle = c == QLatin1Char('\t') ? Qt::Key_Tab : c == QChar(0x7f) ? Qt::Key_Delete
-            : (c.unicode() < 128 && c.isLetterOrNumber()) ? c.toUpper().unicode() : Qt::Key_unknown;
+        int cle = Qt::Key_unknown;
+        if (c == QLatin1Char('\t'))
+            cle = Qt::Key_Tab;
+        else if (c == QChar(0x7f))
+            cle = Qt::Key_Delete;
+        else if (c.unicode() < 128 && c.isLetterOrNumber())
+            cle = c.toUpper().unicode();
         QKeyEvent appui(QEvent::KeyPress, cle, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &appui);
         QKeyEvent relache(QEvent::KeyRelease, cle, Qt::NoModifier, QString(c));

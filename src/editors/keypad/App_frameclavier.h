@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "NameValidator.h"
 #include "Widgets.h"
 
 class KeypadStageEdit;
