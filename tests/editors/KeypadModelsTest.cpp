@@ -3,6 +3,7 @@
 #include "App_dlg_quarnel.h"
 #include "App_dlg_valmo.h"
 #include "KeypadFixture.h"
+#include "Pictures.h"
 #include "Pl_gestionpads.h"
 #include "PowerStageEdit.h"
 
@@ -340,6 +341,24 @@ TEST(GestionPads, IndexIsExactAndLanguagesFallBackToFrench)
     EXPECT_EQ(pads.GetIndexPad("num10", 1), 0);
     EXPECT_EQ(pads.GetFichierPad(0, 1), "num10");
     EXPECT_EQ(pads.GetFichierPad(2, 0), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GestionPads, ShippedPadListIsAcceptedWithItsPictures)
+{
+    TPL_GestionPads pads;
+    const std::string dossier = QTR_BINARY_DIR "/Images/Touches/";
+    ASSERT_EQ(pads.ChargePads(dossier + "Pads.ini", 0), 1);
+    ASSERT_GE(pads.GetListePads(0).size(), 1);
+    ASSERT_GE(pads.GetListePads(1).size(), 1);
+    for (int genre : {0, 1})
+        for (int i = 0; i < pads.GetListePads(genre).size(); ++i) {
+            const std::string f = pads.GetFichierPad(pads.SectionDeLigne(i, genre), genre);
+            EXPECT_FALSE(LoadPictureFile(QString::fromStdString(dossier + f + (genre ? ".pd10" : ".pd6"))).isNull()) << f;
+        }
 }
 
 } // namespace
