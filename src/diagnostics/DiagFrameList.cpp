@@ -10,8 +10,19 @@
 // A frame family registers its models here with EnregistreFrameDiag when it is built.
 #include "DiagFrames.h"
 
+#include "App_dlgdiag_drenik.h"
+#include "App_dlgdiag_kesta.h"
+#include "App_dlgdiag_quarnel.h"
+#include "App_dlgdiag_sorvel.h"
+#include "App_dlgdiag_valmo.h"
+
 void EnregistreFramesDiagProgramme()
 {
     // Power family.
     // Keypad family.
+    EnregistreFrameDiag(TClasseModule::ModCde, 1, EntreeFrameDiagClavier<TFrameDiag_Kesta>("FrameDiagKesta_", 0x10));
+    EnregistreFrameDiag(TClasseModule::ModCde, 2, EntreeFrameDiagClavier<TFrameDiag_Valmo>("FrameDiagValmo_", 0x10));
+    EnregistreFrameDiag(TClasseModule::ModCde, 3, EntreeFrameDiagClavier<TFrameDiag_Drenik>("FrameDiagDrenik_", 0x30));
+    EnregistreFrameDiag(TClasseModule::ModCde, 4, EntreeFrameDiagClavier<TFrameDiag_Sorvel>("FrameDiagSorvel_", 0x30));
+    EnregistreFrameDiag(TClasseModule::ModCde, 5, EntreeFrameDiagClavier<TFrameDiag_Quarnel>("FrameDiagQuarnel_", 0x70));
 }
