@@ -117,7 +117,7 @@ def quarnel(out):
         c.well(330 + 70 * (i % 4), 345 + 28 * (i // 4), 59, 19, False)
     for i in range(7):
         c.well(60 + 80 * i, 412, 72, 36, False)
-    c.text(560, 395, "QUARNEL", 14)
+    c.text(290, 14, "QUARNEL", 14)
     c.save(out, "Images/Products/ModCde_Quarnel_3.bmp")
 
 

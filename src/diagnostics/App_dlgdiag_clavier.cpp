@@ -116,7 +116,7 @@ void TFrameDiagClavier::Construit()
 
     LblDiagNonDispo = new QLabel(this);
     LblDiagNonDispo->setObjectName(QStringLiteral("LblDiagNonDispo"));
-    LblDiagNonDispo->setGeometry(164, 552, 581, 96);
+    LblDiagNonDispo->setGeometry(164, 559, 581, 96);
     LblDiagNonDispo->setAlignment(Qt::AlignCenter);
     LblDiagNonDispo->setWordWrap(true);
     QFont verdana(QStringLiteral("Verdana"));

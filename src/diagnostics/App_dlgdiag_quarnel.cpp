@@ -17,7 +17,7 @@ int PaveY(int k) { return Pave6Y + 4 + (Pave6H - 10) * (2 * (k / 3) + 1) / 4; }
 
 TModeleDiagClavier ConstruitModele()
 {
-    TModeleDiagClavier m{"PhotoQuarnel", "Images\\Products\\ModCde_Quarnel_3.bmp", 124, 108, LargeurPhoto,
+    TModeleDiagClavier m{"PhotoQuarnel", "Images\\Products\\ModCde_Quarnel_3.bmp", 124, 120, LargeurPhoto,
                          HauteurPhoto, TPictos::Carre};
     // The six keys of the 6-key pad: outlines only, lamps on keys 5 and 6.
     for (int k = 0; k < 6; ++k) {
