@@ -255,3 +255,28 @@ TEST_F(KeypadDiag, QuarnelLampsAndPadsReadInPlace)
     EXPECT_FALSE(g->ImgPad10->HasPicture());
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files, QDir::Name), avant);
 }
+
+// The pictures the build draws put a socket under every lamp and sensor and a key under
+// every picture key, where the frames' tables place them.
+TEST(KeypadDiagPictures, LampsAndKeysLieOnTheDrawnPicture)
+{
+    const std::pair<const TModeleDiagClavier*, const char*> modeles[] = {
+        {&TFrameDiag_Drenik::Modele(), "Images/Diag/Drenik_Advanced.bmp"},
+        {&TFrameDiag_Sorvel::Modele(), "Images/Products/ModCde_Sorvel_3.bmp"},
+        {&TFrameDiag_Quarnel::Modele(), "Images/Products/ModCde_Quarnel_3.bmp"},
+    };
+    for (const auto& [m, fichier] : modeles) {
+        const QImage photo(QDir(QString::fromLatin1(QTR_BINARY_DIR)).filePath(QString::fromLatin1(fichier)));
+        ASSERT_FALSE(photo.isNull()) << fichier;
+        EXPECT_EQ(photo.size(), QSize(m->pl, m->ph)) << fichier;
+        auto gris = [&](int x, int y) { return qGray(photo.pixel(x, y)); };
+        for (const TDescLampe& l : m->lampes)
+            EXPECT_LT(gris(l.cx, l.cy), 60) << fichier << " " << l.nom;
+        for (const TDescAnneau& a : m->anneaux) {
+            if (a.image.empty())
+                EXPECT_LT(gris(a.cx, a.cy), 60) << fichier << " " << a.anneau;
+            else
+                EXPECT_GT(gris(a.cx, a.cy), 150) << fichier << " " << a.anneau;
+        }
+    }
+}
