@@ -1,5 +1,8 @@
 #include "App_dlg_puissance.h"
 
+#include "App_dlg_advancedconfigjn.h"
+#include "App_dlg_configcligno.h"
+#include "App_dlg_configjn.h"
 #include "NameValidator.h"
 #include "Pictures.h"
 #include "Pl_ModPui.h"
@@ -626,8 +629,32 @@ void TFramePuissance::MajLienDefilement()
 
 void TFramePuissance::LabelClignotClick()
 {
+    TDlg_ConfigCligno dlg(this);
+    dlg.InitTextes(Langue_);
+    dlg.SetSignal(0, static_cast<unsigned short>(S0_Tb), S0_TOn, S0_TOff);
+    dlg.SetSignal(1, static_cast<unsigned short>(S1_Tb), S1_TOn, S1_TOff);
+    if (dlg.exec() == QDialog::Accepted) {
+        dlg.GetSignal(0, S0_TOn, S0_TOff);
+        dlg.GetSignal(1, S1_TOn, S1_TOff);
+    }
 }
 
 void TFramePuissance::OuvreConfigJN()
 {
+    // A plain caption (night mode edited on the main module only) opens nothing.
+    if (LabelJN == nullptr || !LabelJN->EstLien())
+        return;
+    if (modele_.nuit == TNuit::Avancee) {
+        TDlg_AdvancedConfigJn dlg(this);
+        dlg.InitTextes(Langue_);
+        dlg.SetParametres(Periode, TOn, RatioJour, RatioNuit);
+        if (dlg.exec() == QDialog::Accepted)
+            dlg.GetParametres(Periode, TOn, RatioJour, RatioNuit);
+    } else if (modele_.nuit == TNuit::LienMaitre) {
+        TDlg_ConfigJn dlg(this);
+        dlg.InitTextes(Langue_);
+        dlg.SetModeNuit(Periode, TOn);
+        if (dlg.exec() == QDialog::Accepted)
+            dlg.GetModeNuit(Periode, TOn);
+    }
 }
