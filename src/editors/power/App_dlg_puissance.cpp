@@ -63,6 +63,7 @@ Colonnes ColonnesDe(TColonnes c)
     switch (c) {
     case TColonnes::Entrees: return {5, 150, 160, 91, 260, 86};
     case TColonnes::EntreesEtroites: return {5, 110, 120, 91, 220, 80};
+    case TColonnes::SortiesLarges: return {5, 330, 340, 91, 440, 75};
     case TColonnes::Sorties: break;
     }
     return {5, 160, 170, 91, 270, 75};
@@ -185,7 +186,7 @@ void TFramePuissance::Construit()
     }
     for (int s = 0; s < modele_.nbSorties; ++s) {
         const TDescSortie& d = modele_.sorties[s];
-        const Colonnes c = ColonnesDe(TColonnes::Sorties);
+        const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         QWidget* parent = conteneurs_[d.groupe];
         const int dx = dxDe(d.groupe);
         const bool court = d.noms == TNoms::Court;
@@ -195,6 +196,7 @@ void TFramePuissance::Construit()
         l.Texte->setObjectName(Nom("TextPow", d.suffixe));
         l.Texte->setGeometry(c.texteX + dx, d.y - 5, c.texteL, 31);
         l.Texte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l.Texte->setWordWrap(modele_.groupes[d.groupe].colonnes == TColonnes::SortiesLarges);
         l.Mode = new QComboBox(parent);
         l.Mode->setObjectName(court ? Nom("Combo", d.suffixe, "Mode") : Nom("ComboPow", d.suffixe, "Mode"));
         l.Mode->setGeometry(c.modeX + dx, d.y, c.modeL, kHauteurCombo);
