@@ -61,6 +61,7 @@ void TDlg_AdvancedConfigJn::ConstruitMPower(MPower& m, const QString& nom, int x
     m.Groupe->setGeometry(x, 10, 296, 201);
     QWidget* g = m.Groupe;
     Ligne(g, QStringLiteral("ShpMPow") + nom + QStringLiteral("Debut"), Qt::red)->setGeometry(kGauche - 1, kHaut - 5, 1, kBas - kHaut + 10);
+    Ligne(g, QStringLiteral("ShpMPow") + nom + QStringLiteral("Fin"), Qt::red)->setGeometry(kDroite + 2, kHaut - 5, 1, kBas - kHaut + 10);
     m.TOn = Ligne(g, QStringLiteral("ShpMPow") + nom + QStringLiteral("TOn"), Qt::black);
     m.Edge = Ligne(g, QStringLiteral("ShpMPow") + nom + QStringLiteral("Edge"), Qt::black);
     m.TOff = Ligne(g, QStringLiteral("ShpMPow") + nom + QStringLiteral("TOff"), Qt::black);

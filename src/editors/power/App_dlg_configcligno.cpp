@@ -57,6 +57,9 @@ TDlg_ConfigCligno::TDlg_ConfigCligno(QWidget* owner)
     ImLogo = new TImage(this);
     ImLogo->setObjectName(QStringLiteral("ImLogo"));
     ImLogo->setGeometry(8, 290, 169, 55);
+    // The logo is drawn larger than its place: shown whole, scaled down.
+    ImLogo->SetStretch(true);
+    ImLogo->SetProportional(true);
     auto bouton = [this](const char* nom, int x) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(nom));

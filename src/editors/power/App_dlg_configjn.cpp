@@ -163,6 +163,9 @@ void PrepareBoutonsNuit(QDialog* dialogue, TImage*& logo, QToolButton*& ok, QToo
     logo = new TImage(dialogue);
     logo->setObjectName(QStringLiteral("ImLogo"));
     logo->setGeometry(QRect(posLogo, QSize(169, 55)));
+    // The logo is drawn larger than its place: shown whole, scaled down.
+    logo->SetStretch(true);
+    logo->SetProportional(true);
     auto bouton = [dialogue](const char* nom, QPoint p) {
         auto* b = new QToolButton(dialogue);
         b->setObjectName(QString::fromLatin1(nom));

@@ -62,7 +62,8 @@ Colonnes ColonnesDe(TColonnes c)
 {
     switch (c) {
     case TColonnes::Entrees: return {5, 150, 160, 91, 260, 86};
-    case TColonnes::EntreesEtroites: return {5, 110, 120, 91, 220, 80};
+    // The two-line analog captions need a few pixels more than the box's 110.
+    case TColonnes::EntreesEtroites: return {1, 117, 120, 91, 220, 80};
     case TColonnes::SortiesLarges: return {5, 330, 340, 91, 440, 75};
     case TColonnes::Sorties: break;
     }
@@ -196,7 +197,8 @@ void TFramePuissance::Construit()
         l.Texte->setObjectName(Nom("TextPow", d.suffixe));
         l.Texte->setGeometry(c.texteX + dx, d.y - 5, c.texteL, 31);
         l.Texte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l.Texte->setWordWrap(modele_.groupes[d.groupe].colonnes == TColonnes::SortiesLarges);
+        // Long captions take two lines, as the rows are 30 pixels apart.
+        l.Texte->setWordWrap(true);
         l.Mode = new QComboBox(parent);
         l.Mode->setObjectName(court ? Nom("Combo", d.suffixe, "Mode") : Nom("ComboPow", d.suffixe, "Mode"));
         l.Mode->setGeometry(c.modeX + dx, d.y, c.modeL, kHauteurCombo);
