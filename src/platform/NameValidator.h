@@ -20,6 +20,8 @@ public:
         // The characters 0x20 to 0x7E: the aliases of inputs, outputs, keys and lamps,
         // which the devices store one byte per character.
         AliasChars,
+        // "0" to "9": small numbers typed in full.
+        Digits,
     };
 
     // maxLength 0 or less: no length limit.
