@@ -10,8 +10,12 @@
 #include "EditorFrames.h"
 
 #include "App_dlg_brakka.h"
+#include "App_dlg_cavro.h"
+#include "App_dlg_halvek.h"
 #include "App_dlg_morwen.h"
+#include "App_dlg_nerith.h"
 #include "App_dlg_velgan.h"
+#include "App_dlg_zandor_8.h"
 
 // Keypad and interface frames.
 #include "App_dlg_anemo.h"
@@ -97,7 +101,11 @@ void EnregistreFramesClavier()
 void EnregistreFramesProgramme()
 {
     EnregistreFrameModule(TClasseModule::ModPui, 10, EntreeFramePuissance<TFrame_Morwen>("Morwen_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 11, EntreeFramePuissance<TFrame_Zandor_8>("Tessal_"));
     EnregistreFrameModule(TClasseModule::ModPui, 12, EntreeFramePuissanceDefil<TFrameBrakka>("BlocBrakka_"));
     EnregistreFrameModule(TClasseModule::ModPui, 13, EntreeFramePuissanceDefil<TFrameVelgan>("BlocVelgan_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 14, TFrameNerith::Entree());
+    EnregistreFrameModule(TClasseModule::ModPui, 15, EntreeFramePuissance<TFrameHalvek>("BlocHalv_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 17, EntreeFramePuissance<TFrame_Cavro>("Cavro_"));
     EnregistreFramesClavier();
 }

@@ -38,6 +38,7 @@ enum class TColonnes {
     Entrees,        // inputs box 356 wide: label 150, combo 91, alias 86
     EntreesEtroites, // analog box 306 wide: label 110, combo 91, alias 80
     Sorties,        // outputs box: label, mode, alias, flashing, Inv, standby, open circuit, day/night
+    SortiesLarges,  // special outputs with long captions: label 330 wrapped, mode, alias, standby
 };
 
 // Where a caption's text comes from.
