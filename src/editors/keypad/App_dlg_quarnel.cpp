@@ -1,5 +1,6 @@
 #include "App_dlg_quarnel.h"
 
+#include "App_dlg_configmess.h"
 #include "KeypadStageEdit.h"
 #include "NameValidator.h"
 #include "Pictures.h"
@@ -237,4 +238,7 @@ void TFrameQuarnel::SauveModule(TModCde* module)
 
 void TFrameQuarnel::Label1Click()
 {
+    TDlg_ConfigMess dlg(this);
+    dlg.InitFenetre(langue_, config_, listes_, module_);
+    dlg.exec();
 }
