@@ -9,6 +9,10 @@
 // A frame family registers itself here with EnregistreFrameModule when it is built.
 #include "EditorFrames.h"
 
+#include "App_dlg_brakka.h"
+#include "App_dlg_morwen.h"
+#include "App_dlg_velgan.h"
+
 // Keypad and interface frames.
 #include "App_dlg_anemo.h"
 #include "App_dlg_kesta.h"
@@ -92,5 +96,8 @@ void EnregistreFramesClavier()
 
 void EnregistreFramesProgramme()
 {
+    EnregistreFrameModule(TClasseModule::ModPui, 10, EntreeFramePuissance<TFrame_Morwen>("Morwen_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 12, EntreeFramePuissanceDefil<TFrameBrakka>("BlocBrakka_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 13, EntreeFramePuissanceDefil<TFrameVelgan>("BlocVelgan_"));
     EnregistreFramesClavier();
 }

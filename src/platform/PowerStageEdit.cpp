@@ -171,14 +171,18 @@ void PowerStageEdit::ApplyAsserClign(QComboBox* clign, QCheckBox* inv, int langu
 void PowerStageEdit::ApplyAsserXOR(QComboBox* mode, QLineEdit* alias, QComboBox* autreMode,
                                    QLineEdit* autreAlias, int langue) const
 {
-    (void)alias;
     if (mode == nullptr || autreMode == nullptr)
         return;
-    const bool utilisee = mode->isEnabled() && EntreeUtilisee(mode, langue);
+    // Judged on both rows, so the order in which a load runs the rows' handlers does not
+    // matter: the unused row of a pin whose other use is taken is locked, and nothing else.
+    const bool utilisee = EntreeUtilisee(mode, langue);
     const bool autreUtilisee = EntreeUtilisee(autreMode, langue);
-    const bool verrouille = utilisee && !autreUtilisee;
-    autreMode->setEnabled(!verrouille);
-    Active(autreAlias, !verrouille && autreUtilisee);
+    const bool verrouille = !utilisee && autreUtilisee;
+    const bool autreVerrouille = utilisee && !autreUtilisee;
+    mode->setEnabled(!verrouille);
+    autreMode->setEnabled(!autreVerrouille);
+    Active(alias, !verrouille && utilisee);
+    Active(autreAlias, !autreVerrouille && autreUtilisee);
 }
 
 void PowerStageEdit::PrepareAlias(QLineEdit* alias)

@@ -87,8 +87,8 @@ public:
                               int langue) const;
     // The Inv box follows the flashing choice.
     void ApplyAsserClign(QComboBox* clign, QCheckBox* inv, int langue) const;
-    // Two rows on one input pin: when the changed row is in use and the other is not, the
-    // other row is locked; otherwise the other row is editable again.
+    // Two rows on one input pin: when one row is in use and the other is not, the unused
+    // one is locked; otherwise both are editable.
     void ApplyAsserXOR(QComboBox* mode, QLineEdit* alias, QComboBox* autreMode, QLineEdit* autreAlias,
                        int langue) const;
 

@@ -157,6 +157,7 @@ TEST(PowerStageEdit, SharedPinLocksOnlyAnUnusedRow)
         EXPECT_EQ(b.isEnabled(), k.bModeEnabled) << k.a << k.b;
         EXPECT_EQ(ab.isEnabled(), k.bAliasEnabled) << k.a << k.b;
         EXPECT_EQ(aa.isEnabled(), k.a == 1);
+        EXPECT_EQ(a.isEnabled(), k.a == 1 || k.b == 0) << "an unused row is locked by the other use";
         EXPECT_EQ(b.currentIndex(), k.b);
     }
 }

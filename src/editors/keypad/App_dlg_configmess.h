@@ -22,7 +22,7 @@ class TConfig_Etendu;
 class TListe;
 class TListesElement;
 class TModCde;
-class TLabelLien;
+class TLienClavier;
 
 class TDlg_ConfigMess : public QDialog {
     Q_OBJECT
@@ -56,7 +56,7 @@ public:
 
     QGroupBox* GroupBoxParamBlc = nullptr;
     QGroupBox* GroupBoxApercu = nullptr;
-    TLabelLien* LabelMesBase = nullptr;
+    TLienClavier* LabelMesBase = nullptr;
     QLabel* LabelVarIns = nullptr;
     QLabel* LabelTypeMes = nullptr;
     QLabel* LabelSeq[kSequences] = {};

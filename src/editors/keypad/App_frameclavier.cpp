@@ -59,7 +59,7 @@ QLineEdit* NouvelAlias(QWidget* parent, const QString& nom)
     return e;
 }
 
-TLabelLien::TLabelLien(QWidget* parent) : QLabel(parent)
+TLienClavier::TLienClavier(QWidget* parent) : QLabel(parent)
 {
     QFont f = font();
     f.setUnderline(true);
@@ -70,7 +70,7 @@ TLabelLien::TLabelLien(QWidget* parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void TLabelLien::mouseReleaseEvent(QMouseEvent* event)
+void TLienClavier::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

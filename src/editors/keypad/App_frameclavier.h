@@ -128,10 +128,10 @@ protected:
 };
 
 // A label that acts as a link: blue, underlined, hand cursor.
-class TLabelLien : public QLabel {
+class TLienClavier : public QLabel {
     Q_OBJECT
 public:
-    explicit TLabelLien(QWidget* parent);
+    explicit TLienClavier(QWidget* parent);
 
 signals:
     void clicked();
