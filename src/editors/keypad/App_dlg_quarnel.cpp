@@ -170,6 +170,8 @@ void TFrameQuarnel::InitFrame(int langue, const QList<QPixmap>* images, const QS
     delete GestionPads;
     GestionPads = new TPL_GestionPads(this);
     GestionPads->ChargePads(ProgramFile("Images\\Touches\\Pads.ini").toStdString(), langue);
+    Combo_ChoixPad6->clear();
+    Combo_ChoixPad10->clear();
     Combo_ChoixPad6->addItems(GestionPads->GetListePads(0));
     Combo_ChoixPad10->addItems(GestionPads->GetListePads(1));
 }
