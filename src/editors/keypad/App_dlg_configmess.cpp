@@ -43,7 +43,8 @@ TDlg_ConfigMess::TDlg_ConfigMess(QWidget* owner)
     GroupBoxParamBlc = new QGroupBox(this);
     GroupBoxParamBlc->setObjectName(QStringLiteral("GroupBoxParamBlc"));
     GroupBoxParamBlc->setGeometry(8, 6, 634, 200);
-    LabelMesBase = new TLienClavier(GroupBoxParamBlc);
+    LabelMesBase = new TLabelLien(GroupBoxParamBlc);
+    LabelMesBase->SetLien(true);
     LabelMesBase->setObjectName(QStringLiteral("LabelMesBase"));
     LabelMesBase->setGeometry(90, 20, 180, 18);
     LabelMesBase->setAlignment(Qt::AlignCenter);
@@ -115,7 +116,7 @@ TDlg_ConfigMess::TDlg_ConfigMess(QWidget* owner)
     TimerMess->setObjectName(QStringLiteral("TimerMess"));
     TimerMess->setInterval(300);
     connect(TimerMess, &QTimer::timeout, this, &TDlg_ConfigMess::TimerMessTimer);
-    connect(LabelMesBase, &TLienClavier::clicked, this, &TDlg_ConfigMess::LabelMesBaseClick);
+    connect(LabelMesBase, &TLabelLien::clicked, this, &TDlg_ConfigMess::LabelMesBaseClick);
     connect(BtnOk, &QToolButton::clicked, this, &TDlg_ConfigMess::BtnOkClick);
     connect(BtnCancel, &QToolButton::clicked, this, &TDlg_ConfigMess::BtnCancelClick);
 }

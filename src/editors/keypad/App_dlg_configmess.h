@@ -22,7 +22,7 @@ class TConfig_Etendu;
 class TListe;
 class TListesElement;
 class TModCde;
-class TLienClavier;
+class TLabelLien;
 
 class TDlg_ConfigMess : public QDialog {
     Q_OBJECT
@@ -56,7 +56,7 @@ public:
 
     QGroupBox* GroupBoxParamBlc = nullptr;
     QGroupBox* GroupBoxApercu = nullptr;
-    TLienClavier* LabelMesBase = nullptr;
+    TLabelLien* LabelMesBase = nullptr;
     QLabel* LabelVarIns = nullptr;
     QLabel* LabelTypeMes = nullptr;
     QLabel* LabelSeq[kSequences] = {};

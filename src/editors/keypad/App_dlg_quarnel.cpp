@@ -113,7 +113,8 @@ TFrameQuarnel::TFrameQuarnel(QWidget* owner, TConfig_Etendu* config, TListesElem
     ChkRetro->setObjectName(QStringLiteral("ChkRetro"));
     ChkRetro->setGeometry(6, 28, 270, 20);
 
-    Label1 = new TLienClavier(this);
+    Label1 = new TLabelLien(this);
+    Label1->SetLien(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(565, 332, 182, 32);
     Label1->setWordWrap(true);
@@ -121,7 +122,7 @@ TFrameQuarnel::TFrameQuarnel(QWidget* owner, TConfig_Etendu* config, TListesElem
     connect(Combo_ChoixPad6, &QComboBox::activated, this, &TFrameQuarnel::Combo_ChoixPad6Change);
     connect(Combo_ChoixPad10, &QComboBox::activated, this, &TFrameQuarnel::Combo_ChoixPad10Change);
     connect(ChkRetro, &QCheckBox::toggled, this, &TFrameQuarnel::ChkRetroClick);
-    connect(Label1, &TLienClavier::clicked, this, &TFrameQuarnel::Label1Click);
+    connect(Label1, &TLabelLien::clicked, this, &TFrameQuarnel::Label1Click);
 
     TexteRetro.Set(0, QString::fromUtf8("Voyant en rétro-eclairage"));
     TexteRetro.Set(1, QStringLiteral("RetroEclaire"));

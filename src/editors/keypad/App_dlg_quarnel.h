@@ -42,7 +42,7 @@ public:
     QComboBox* Combo_ChoixPad10 = nullptr;
     TImage* ImgPad6 = nullptr;
     TImage* ImgPad10 = nullptr;
-    TLienClavier* Label1 = nullptr;
+    TLabelLien* Label1 = nullptr;
 
 protected:
     std::shared_ptr<KeypadStageEdit>& Stage() const override { return StageCourant; }

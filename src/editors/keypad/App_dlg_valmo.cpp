@@ -227,7 +227,8 @@ TFrameDrenik::TFrameDrenik(QWidget* owner, TConfig_Etendu* config, TListesElemen
     RdBtn_TypeFacade->setObjectName(QStringLiteral("RdBtn_TypeFacade"));
     RdBtn_TypeFacade->setGeometry(108, 26, 95, 20);
     RdBtn_TypeBoitier->setChecked(true);
-    Label1 = new TLienClavier(this);
+    Label1 = new TLabelLien(this);
+    Label1->SetLien(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 588, 630, 20);
     Label1->setText(QString::fromUtf8("Cliquer pour définir"));
@@ -240,7 +241,7 @@ TFrameDrenik::TFrameDrenik(QWidget* owner, TConfig_Etendu* config, TListesElemen
         if (on)
             RdBtn_TypeFacadeClick();
     });
-    connect(Label1, &TLienClavier::clicked, this, &TFrameDrenik::Label1Click);
+    connect(Label1, &TLabelLien::clicked, this, &TFrameDrenik::Label1Click);
 }
 
 void TFrameDrenik::InitFrame(int langue, const QList<QPixmap>* images, const QStringList* noms)

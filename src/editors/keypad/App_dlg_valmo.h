@@ -75,7 +75,7 @@ public:
     QGroupBox* GrpBoxType = nullptr;
     QRadioButton* RdBtn_TypeBoitier = nullptr;
     QRadioButton* RdBtn_TypeFacade = nullptr;
-    TLienClavier* Label1 = nullptr;
+    TLabelLien* Label1 = nullptr;
     TEntreeAnalogClavier* Analog = nullptr;
 
 protected:
