@@ -261,6 +261,8 @@ TEST_F(Page, PreviewAndTextsFollowTheLanguage)
         EXPECT_EQ(page->GifAnimation->geometry(), QRect(193, 40, 371, 382));
         ASSERT_NE(page->GifAnimation->movie(), nullptr);
         EXPECT_EQ(page->GifAnimation->movie()->state(), QMovie::Running);
+        page->hide();
+        EXPECT_EQ(page->GifAnimation->movie()->state(), QMovie::NotRunning) << "a hidden page is still";
         EXPECT_EQ(page->findChild<QLabel*>("TxtDescGraphique")->text(), QStringLiteral("Représentation graphique"));
         EXPECT_EQ(page->findChild<QLabel*>("AssDescription")->text(), QStringLiteral("Une description"));
         EXPECT_EQ(Combo(*page, "COMBO_O_0")->itemText(0), kNonUtilisee);

@@ -132,13 +132,29 @@ void TAsserGenerique::AffichePrevisualisation()
         animation_ = new QMovie(anim, QByteArray("gif"), this);
         if (animation_->isValid()) {
             GifAnimation->setMovie(animation_);
-            animation_->start();
+            animation_->jumpToFrame(0);
+            if (isVisible())
+                animation_->start();
         }
     }
     GifAnimation->show();
     LblNoGifFile->setText(Textes.Get(SansImage, langue_));
     LblNoGifFile->show();
     LblNoGifFile->raise();
+}
+
+void TAsserGenerique::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (animation_ != nullptr && animation_->isValid() && animation_->state() != QMovie::Running)
+        animation_->start();
+}
+
+void TAsserGenerique::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (animation_ != nullptr)
+        animation_->stop();
 }
 
 void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)

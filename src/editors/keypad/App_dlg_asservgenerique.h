@@ -41,6 +41,12 @@ public:
     QLabel* GifAnimation = nullptr;
     QLabel* LblNoGifFile = nullptr;
 
+protected:
+    // An editor holds one page per interlock and shows one at a time: only the page shown
+    // plays its animation.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void AffichePrevisualisation();
     void ChargeChoixInOut(int entree, int n);
