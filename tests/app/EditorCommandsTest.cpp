@@ -452,8 +452,13 @@ TEST_F(Commandes, AddingAnInterlockShowsItAndMovingOneMarksTheConfiguration)
     TAPP_Dlg_Parametrage w;
     Ouvre(w, qcf);
 
-    // No chooser installed: nothing is added.
+    // The chooser cancelled: nothing is added.
+    PiloteModal annule({[](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("TAPP_Dlg_ChoixAsserv"));
+        QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
+    }});
     Clique(&w, "BtnAddAsser");
+    EXPECT_EQ(annule.Faites(), 1u);
     EXPECT_EQ(w.PageAsserv.count, 1);
     EXPECT_FALSE(w.Modifiee);
 
