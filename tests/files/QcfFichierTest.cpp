@@ -426,7 +426,7 @@ TEST_F(QcfTest, LenientReadsThatLoseNothing)
     Ecrit(chemin, texte);
     ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(chemin), 1);
     ASSERT_EQ(Charge(chemin, &relu), 255);
-    EXPECT_EQ(relu->Parameters->GetTempoVeille(), 0x0258);
+    EXPECT_EQ(relu->Parameters->GetTempoVeille(), map_.GetParamOrb("APP_TEMPO_VEILLE_SYSTEME")->GetDefaut());
 }
 
 TEST_F(QcfTest, BacklightGivenTwiceIsNotGuessedAndToneStepsKeepTheirNumbers)
