@@ -263,7 +263,11 @@ bool TAPP_Dlg_Parametrage::OuvreConfiguration()
 bool TAPP_Dlg_Parametrage::OuvreConfigurationLigneCommande()
 {
     EcritPathConfig(FichierLigneCommande);
-    return OuvreFichier(FichierLigneCommande);
+    // The file is kept by its full path, so that saving and exporting later still find
+    // its folder when it was named without one ("qtrsetup truck.qcf" in its folder).
+    if (FichierLigneCommande.isEmpty())
+        return OuvreFichier(FichierLigneCommande);
+    return OuvreFichier(QFileInfo(FichierLigneCommande).absoluteFilePath());
 }
 
 bool TAPP_Dlg_Parametrage::OuvreFichier(const QString& chemin)
