@@ -226,7 +226,12 @@ bool TAPP_Dlg_Parametrage::NouvelleConfiguration()
         return false;
 
     auto config = std::make_unique<TConfig_Etendu>(Parametres);
-    config->CreeConfiguration(assistant.NbModules, maitre.GetTypeMaitre());
+    // A set of modules the builder refuses opens nothing: an empty configuration would
+    // pass for the one the user asked for.
+    if (!config->CreeConfiguration(assistant.NbModules, maitre.GetTypeMaitre())) {
+        Prompt().Message(Utf8(Texte(42)), Utf8(Texte(0)), PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
     config->SetDescription(TextCodec::Utf8ToCp1252(Utf8(nom.GetNomConfig())));
     config->SetGenerateur("123456");
     config->SetDate(Maintenant());

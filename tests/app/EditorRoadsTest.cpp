@@ -7,6 +7,7 @@
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
 #include "ProgramFolder.h"
+#include "TAPP_Dlg_PrepaReseau.h"
 
 #include <array>
 
@@ -106,6 +107,28 @@ TEST_F(Editeur, GeneralParametersOkOnANewConfigurationChangesNothing)
                                       p.GetTempoVeille(),   p.GetTempoArret(),      p.GetTimeOutLockArret()};
     EXPECT_EQ(apres, avant);
     EXPECT_EQ(w.Config->GetTensionAlim(), tension);
+}
+
+// A set of modules the builder refuses is reported, and no empty configuration opens.
+TEST_F(Editeur, RefusedNewConfigurationIsReportedAndOpensNothing)
+{
+    PiloteModal pilote({Nomme("camion"), [](QWidget* w) {
+                            auto* assistant = qobject_cast<TAPP_Dlg_PrepaReseau*>(w);
+                            ASSERT_NE(assistant, nullptr);
+                            Clique(w, "BtnMoreMorwen");
+                            // more power modules than the bus holds
+                            assistant->NbModules[NbMod_Morwen] = 4;
+                            assistant->NbModules[NbMod_Cavro] = 1;
+                            assistant->NbModules[NbMod_Pmv] = 1;
+                            Clique(w, "BtnValid");
+                        }});
+    TAPP_Dlg_Parametrage w;
+    EXPECT_FALSE(w.InitParametrage(0));
+    EXPECT_EQ(pilote.Faites(), 2u);
+    EXPECT_EQ(w.Config, nullptr);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0],
+              "Impossible de créer cette configuration : le réseau choisi ne peut pas être construit.");
 }
 
 TEST_F(Editeur, NewConfigurationWithoutANameIsNoName)
