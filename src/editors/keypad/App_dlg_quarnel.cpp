@@ -113,6 +113,7 @@ TFrameQuarnel::TFrameQuarnel(QWidget* owner, TConfig_Etendu* config, TListesElem
     ChkRetro->setGeometry(6, 28, 270, 20);
 
     Label1 = new TLabelLien(this);
+    Label1->SetLien(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(565, 332, 182, 32);
     Label1->setWordWrap(true);

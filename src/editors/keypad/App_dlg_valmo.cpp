@@ -227,6 +227,7 @@ TFrameDrenik::TFrameDrenik(QWidget* owner, TConfig_Etendu* config, TListesElemen
     RdBtn_TypeFacade->setGeometry(108, 26, 95, 20);
     RdBtn_TypeBoitier->setChecked(true);
     Label1 = new TLabelLien(this);
+    Label1->SetLien(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 588, 630, 20);
     Label1->setText(QString::fromUtf8("Cliquer pour définir"));

@@ -59,24 +59,6 @@ QLineEdit* NouvelAlias(QWidget* parent, const QString& nom)
     return e;
 }
 
-TLabelLien::TLabelLien(QWidget* parent) : QLabel(parent)
-{
-    QFont f = font();
-    f.setUnderline(true);
-    setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(p);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TLabelLien::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(event);
-}
-
 // ---- Pictogram grid ----
 
 TDrawGridPicto::TDrawGridPicto(QWidget* parent, QSize cellule) : QTableWidget(parent), cellule_(cellule)

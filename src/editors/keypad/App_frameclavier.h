@@ -127,19 +127,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 };
 
-// A label that acts as a link: blue, underlined, hand cursor.
-class TLabelLien : public QLabel {
-    Q_OBJECT
-public:
-    explicit TLabelLien(QWidget* parent);
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 class TFrameClavier : public QWidget {
     Q_OBJECT
 public:

@@ -18,33 +18,6 @@
 #include <QSignalBlocker>
 
 // ---------------------------------------------------------------------------------------
-// TLabelLien
-
-TLabelLien::TLabelLien(QWidget* parent) : QLabel(parent) {}
-
-void TLabelLien::SetLien(bool lien)
-{
-    lien_ = lien;
-    QFont f = font();
-    f.setUnderline(lien);
-    setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, lien ? QColor(Qt::blue) : QApplication::palette().color(QPalette::WindowText));
-    setPalette(p);
-    if (lien)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-}
-
-void TLabelLien::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (lien_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-// ---------------------------------------------------------------------------------------
 // Geometry of the family's columns, inside a row's box.
 
 namespace {

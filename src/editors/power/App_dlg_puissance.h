@@ -8,6 +8,7 @@
 #include "EditorFrames.h"
 #include "Pl_ModPui.h"
 #include "TextTable.h"
+#include "Widgets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,25 +29,6 @@ class TEntreeLogique;
 class TModPui;
 class TImage;
 class TSortie;
-
-// A caption that can act as a link: blue, underlined, hand cursor, and a click signal.
-// While it is a plain caption a click does nothing.
-class TLabelLien : public QLabel {
-    Q_OBJECT
-public:
-    explicit TLabelLien(QWidget* parent = nullptr);
-    void SetLien(bool lien);
-    bool EstLien() const { return lien_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool lien_ = false;
-};
 
 // The rule an output row's mode change runs (PowerStageEdit).
 enum class TAsserSortie { Sorties, CO, PWM };
