@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -365,7 +366,7 @@ TEST_F(QcfTest, ChangedOrBadFilesAreRefused)
         {"Classement=\"0\" Id=\"2345\"", "Classement=\"x\" Id=\"2345\"", 38},
         {"Id=\"2345\"", "Id=\"23\"", 38},
         {"<Clignotement", "<Clignotement_", 20},               // a module that would lose data
-        {"J2=\"14\" N2=\"15\" J3=\"1E\" N3=\"1F\"", "", 61},
+        {"J2=\"14\" N2=\"15\"", "J2=\"G4\" N2=\"15\"", 61}, // missing levels take defaults; a bad one is refused
         {"GenericLabel=\"S5\"", "GenericLabel=\"\"", 17},
         {"Mess=\"04\"", "Mess=\"G0\"", 85},
         {"<Tonalite Position=\"06\"", "<Tonalite Position=\"05\"", 55}, // two tones at one position
@@ -505,7 +506,7 @@ TEST_F(QcfTest, LenientReadsThatLoseNothing)
     Ecrit(chemin, texte);
     ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(chemin), 1);
     ASSERT_EQ(Charge(chemin, &relu), 255);
-    EXPECT_EQ(relu->Parameters->GetTempoVeille(), 0x0258);
+    EXPECT_EQ(relu->Parameters->GetTempoVeille(), map_.GetParamOrb("APP_TEMPO_VEILLE_SYSTEME")->GetDefaut());
 }
 
 TEST_F(QcfTest, BacklightGivenTwiceIsNotGuessedAndToneStepsKeepTheirNumbers)
@@ -727,4 +728,57 @@ TEST_F(QcfTest, SavedFilesAreWellFormedForAnotherParser)
     std::unique_ptr<TConfig_Etendu> relu;
     ASSERT_EQ(Charge(qcf, &relu), 255);
     EXPECT_EQ(relu->GetDescription(), std::string("<&>\"'\x7F\x81\x80\xFF", 9));
+}
+
+// An older master stored the levels of its first tone only. What the rebuild makes of its
+// stream must open whole: the missing levels take the factory values, and the next save
+// writes all six.
+TEST_F(QcfTest, OlderMasterStreamWithFirstToneLevelsOnlyOpensWithAllItsModules)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    auto c = Complete();
+    auto* suivant = Component::Create<TModPui>(c->ArchiHard, "Modul_1");
+    suivant->SetTypeModul(14);
+    suivant->SetGenericName("Bloc_Nerith");
+    suivant->SetIdentifiant(1);
+    suivant->SetAdresseI2C(40);
+    suivant->SetClignotement(8, 52, 82, 8, 250, 250);
+    ASSERT_EQ(c->SauveConfigQcf(Chemin("original.qcf")), 1);
+    std::string corps = c->DataE2prom->GetData().substr(4);
+    const std::string tous = "?0020A3020B10214402152021E5021F";
+    const auto at = corps.find(tous);
+    ASSERT_NE(at, std::string::npos) << corps;
+    corps.replace(at, tous.size(), "?0020A3020B");
+
+    const std::string relu = Chemin("relu.qcf");
+    ASSERT_EQ(c->ReconstruitConfigQcf(relu, corps.data(), static_cast<int>(corps.size())), 1);
+    std::unique_ptr<TConfig_Etendu> charge;
+    ASSERT_EQ(Charge(relu, &charge), 255);
+    TModPui* maitre = charge->ArchiHard->GetModPui("Modul_0");
+    ASSERT_NE(maitre, nullptr);
+    EXPECT_NE(charge->ArchiHard->GetModPui("Modul_1"), nullptr);
+    EXPECT_NE(charge->ArchiHard->GetModCde("Modul_5"), nullptr);
+    EXPECT_NE(charge->ArchiHard->GetModInt("ModInt_10"), nullptr);
+    EXPECT_NE(charge->GetAsservissement(0), nullptr);
+    unsigned char jour = 0, nuit = 0;
+    ASSERT_TRUE(maitre->GetTonesLevel(1, jour, nuit));
+    EXPECT_EQ(jour, 0x0A);
+    EXPECT_EQ(nuit, 0x0B);
+    const int jourDefaut = map_.GetParamOrb("APP_PUISSANCE_JOUR_TONALITE")->GetDefaut();
+    const int nuitDefaut = map_.GetParamOrb("APP_PUISSANCE_NUIT_TONALITE")->GetDefaut();
+    for (int t : {2, 3}) {
+        ASSERT_TRUE(maitre->GetTonesLevel(t, jour, nuit));
+        EXPECT_EQ(jour, jourDefaut) << t;
+        EXPECT_EQ(nuit, nuitDefaut) << t;
+    }
+    ASSERT_EQ(charge->SauveConfigQcf(Chemin("resauve.qcf")), 1);
+    char attendu[80];
+    std::snprintf(attendu, sizeof attendu, "<Tones_Level J1=\"0A\" N1=\"0B\" J2=\"%02X\" N2=\"%02X\" J3=\"%02X\" N3=\"%02X\"/>",
+                  jourDefaut, nuitDefaut, jourDefaut, nuitDefaut);
+    EXPECT_NE(Lit(Chemin("resauve.qcf")).find(attendu), std::string::npos) << attendu;
+
+    // A level that is there but unreadable is still refused.
+    Modifie(relu, "<Tones_Level J1=\"0A\" N1=\"0B\"", "<Tones_Level J1=\"0A\" N1=\"0B\" J3=\"ZZ\"");
+    EXPECT_EQ(Charge(relu), 61);
 }
