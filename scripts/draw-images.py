@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
-"""Draws the simple pictures the windows load (icons, flags, banners, the loading
-animation) into Images/ and datas/. Standard library only; run from anywhere:
+"""Draws the pictures the windows load (icons, flags, banners, the loading animation,
+product and page drawings) into Images/ and datas/ under an output folder:
 
-    python3 scripts/draw-images.py
+    python3 scripts/draw-images.py --out build
 
-The pictures are committed; run the script again only to change them."""
+The build runs it into its own folder; nothing it draws is committed. Families of
+pictures beyond the ones below live in scripts/pictures/*.py, each with a draw(out)."""
 
+import argparse
+import importlib.util
 import math
 import os
+import pathlib
 import struct
+import sys
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Where the pictures go; main() sets it from --out.
+TOP = os.path.dirname(HERE)
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
@@ -930,7 +937,25 @@ def editor_pictures():
     key_pictures()
 
 
+def draw_families(out):
+    """Runs every picture module of scripts/pictures in name order."""
+    folder = pathlib.Path(HERE) / "pictures"
+    for path in sorted(folder.glob("*.py")):
+        if path.name.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("pictures_" + path.stem, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        module.draw(pathlib.Path(out))
+
+
 def main():
+    global TOP
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=TOP, help="output top folder (default: the repository)")
+    parser.add_argument("--stamp", help="file touched once every picture is drawn")
+    args = parser.parse_args()
+    TOP = os.path.abspath(args.out)
     flag("Images/Flags/France.bmp", 96, 59, vertical([(0, 35, 149), WHITE, (237, 41, 57)]))
     flag("Images/Flags/UK.bmp", 96, 63, uk)
     flag("Images/Flags/Germany.bmp", 96, 63, horizontal([BLACK, (221, 0, 0), (255, 206, 0)]))
@@ -957,6 +982,9 @@ def main():
     verrouillage("Images/Environment/Verrouillage2.bmp")
     loading_animation("datas/iso_xml.pbm")
     editor_pictures()
+    draw_families(TOP)
+    if args.stamp:
+        pathlib.Path(args.stamp).touch()
 
 
 if __name__ == "__main__":

@@ -12,12 +12,17 @@
 
 #include "App_dlgdiag_brakka.h"
 #include "App_dlgdiag_cavro.h"
+#include "App_dlgdiag_drenik.h"
 #include "App_dlgdiag_halvek.h"
+#include "App_dlgdiag_kesta.h"
 #include "App_dlgdiag_morwen.h"
 #include "App_dlgdiag_nerith.h"
 #include "App_dlgdiag_ostrel.h"
 #include "App_dlgdiag_pmv.h"
+#include "App_dlgdiag_quarnel.h"
+#include "App_dlgdiag_sorvel.h"
 #include "App_dlgdiag_tessal.h"
+#include "App_dlgdiag_valmo.h"
 #include "App_dlgdiag_velgan.h"
 
 namespace {
@@ -55,4 +60,9 @@ void EnregistreFramesDiagProgramme()
                              return static_cast<TFrameDiagModule*>(f);
                          }});
     // Keypad family.
+    EnregistreFrameDiag(TClasseModule::ModCde, 1, EntreeFrameDiagClavier<TFrameDiag_Kesta>("FrameDiagKesta_", 0x10));
+    EnregistreFrameDiag(TClasseModule::ModCde, 2, EntreeFrameDiagClavier<TFrameDiag_Valmo>("FrameDiagValmo_", 0x10));
+    EnregistreFrameDiag(TClasseModule::ModCde, 3, EntreeFrameDiagClavier<TFrameDiag_Drenik>("FrameDiagDrenik_", 0x30));
+    EnregistreFrameDiag(TClasseModule::ModCde, 4, EntreeFrameDiagClavier<TFrameDiag_Sorvel>("FrameDiagSorvel_", 0x30));
+    EnregistreFrameDiag(TClasseModule::ModCde, 5, EntreeFrameDiagClavier<TFrameDiag_Quarnel>("FrameDiagQuarnel_", 0x70));
 }

@@ -1,4 +1,4 @@
-// Diagnostic window tests: the real windows, off screen, driven with QTest against the simulator.
+// Diagnostic tests: the real frames and window, off screen, driven with QTest.
 #include "QtrApplication.h"
 
 #include <gtest/gtest.h>
