@@ -170,7 +170,7 @@ void TFrameDiagPuissance::Construit()
         Titre(box, QStringLiteral("LblTitre_") + n, 5, y, 73);
         if (!l.sansNom)
             NouveauLabel(box, QStringLiteral("LblNom_") + n, 80, y, 144, 18);
-        NouveauLabel(box, l.nomEtat ? QString::fromLatin1(l.nomEtat) : QStringLiteral("LblEtat_") + n, 230, y, 91, 18);
+        NouveauLabel(box, l.nomEtat ? QString::fromLatin1(l.nomEtat) : QStringLiteral("LblEtat_") + n, 230, y, 98, 18);
         if (l.reperes) {
             auto* b = NouveauRepere(box, QStringLiteral("BtnShow_") + n, 329, y - 2);
             connect(b, &QToolButton::clicked, this, [this, &l, b] {
@@ -205,7 +205,7 @@ void TFrameDiagPuissance::Construit()
             auto* forme = new TShape(relevage, TShape::Kind::Circle);
             forme->setObjectName(QStringLiteral("ShpEtat_") + n);
             forme->setGeometry(230, y + 1, 16, 16);
-            NouveauLabel(relevage, QStringLiteral("LblEtat_") + n, 252, y, 100, 18);
+            NouveauLabel(relevage, QStringLiteral("LblEtat_") + n, 252, y, 110, 18);
             const char* sens[2] = {"Montee", "Descente"};
             for (int k = 0; k < 2; ++k) {
                 const QString s = QString::fromLatin1(sens[k]);
@@ -230,7 +230,9 @@ void TFrameDiagPuissance::Construit()
         auto* forme = new TShape(sorties, TShape::Kind::Circle);
         forme->setObjectName(QStringLiteral("ShpEtat_") + n);
         forme->setGeometry(315, y + 1, 16, 16);
-        NouveauLabel(sorties, QStringLiteral("LblEtat_") + n, 339, y, 60, 18);
+        // The state text runs under the button: long texts ("Non disponible") come with
+        // the button hidden.
+        NouveauLabel(sorties, QStringLiteral("LblEtat_") + n, 339, y, 130, 18);
         QPushButton* b = CreeBouton(sorties, QStringLiteral("BpOnOff_") + n, 400, y - 1, 80, 21);
         connect(b, &QPushButton::clicked, this, [this, i, b] { Forcage(i, b); });
         if (l.reperes) {
