@@ -1,5 +1,7 @@
 #include "App_dlgdiag_brakka.h"
 
+#include <QLabel>
+
 namespace {
 
 // Adjacent power outputs share a polarity mark.
@@ -66,4 +68,13 @@ const TModeleDiag& TFrameDiag_Brakka::Modele()
     return m;
 }
 
-TFrameDiag_Brakka::TFrameDiag_Brakka(QWidget* parent) : TFrameDiagPuissance(parent, Modele()) {}
+TFrameDiag_Brakka::TFrameDiag_Brakka(QWidget* parent) : TFrameDiagPuissance(parent, Modele())
+{
+    // On the lamp outputs the pin named "P" is the minus pin and "M" the plus pin.
+    for (int n = 5; n <= 12; ++n) {
+        if (QLabel* p = Label(QStringLiteral("Lbl_ShowP_Pow%1").arg(n)))
+            p->setText(QStringLiteral("-"));
+        if (QLabel* m = Label(QStringLiteral("Lbl_ShowM_Pow%1").arg(n)))
+            m->setText(QStringLiteral("+"));
+    }
+}
