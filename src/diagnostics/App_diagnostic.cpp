@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -415,6 +416,9 @@ void TAPP_Dlg_Diagnostic::ComLedReception()
 void TAPP_Dlg_Diagnostic::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!demarre_)
+        if (const QScreen* ecran = screen())
+            move(ecran->availableGeometry().center() - rect().center());
     FormShow();
 }
 
