@@ -10,6 +10,7 @@
 #include "Widgets.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -317,4 +318,34 @@ TEST_F(DiagTest, LegendShowsTheNewCodingFromTheWindowAndTheOldOnAsk)
     EXPECT_EQ(ancienne.findChild<QLabel*>(QStringLiteral("Lbl_Txt_Pb_Hw"))->text(),
               QStringLiteral(": Problème majeur (contacter le service clients Korvane)"));
     EXPECT_EQ(ancienne.findChild<TShape*>(QStringLiteral("Shape19"))->BrushColor(), QColor(128, 0, 128));
+}
+
+TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
+{
+    Image(QStringLiteral("Images/Diag/Halvek_Network.bmp"));
+    sim.SetPresence("OOONNNNNN");
+    sim.SetStatePage(2, 2, "0189" + std::string(28, '0')); // analog value 0 = 0x0189 = 393
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Brakka, 2}, {NbMod_Halvek, 1}}, TypeBrakka)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    ASSERT_NE(d.Frames[2], nullptr);
+    EXPECT_EQ(d.Frames[2]->objectName(), QStringLiteral("FrameDiagHalv_2"));
+    EXPECT_EQ(d.Etat.MasquePages[2].load(), 0x05);
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
+    QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_2")), Qt::LeftButton, {},
+                      QPoint(50, 50));
+    ASSERT_TRUE(Attend([&] { return Compte("E0202") >= 2; }));
+    auto* volts = d.Frames[2]->findChild<QLabel*>(QStringLiteral("LblEtat_EntAnal1"));
+    ASSERT_NE(volts, nullptr);
+    ASSERT_TRUE(Attend([&] { return volts->text() == QStringLiteral("11,99V"); }));
+    EXPECT_TRUE(d.Frames[2]->isVisible());
+    const auto t = Textes();
+    const auto premier = std::find(t.begin(), t.end(), "E0200");
+    ASSERT_NE(premier, t.end());
+    ASSERT_GE(t.end() - premier, 4);
+    EXPECT_EQ(*(premier - 1), "I");
+    EXPECT_EQ(*(premier + 1), "E0202");
+    EXPECT_EQ(*(premier + 2), "I");
+    EXPECT_EQ(*(premier + 3), "E0200");
+    ASSERT_TRUE(Quitte());
 }
