@@ -9,6 +9,9 @@
 // A frame family registers itself here with EnregistreFrameModule when it is built.
 #include "EditorFrames.h"
 
+#include "App_dlg_morwen.h"
+
 void EnregistreFramesProgramme()
 {
+    EnregistreFrameModule(TClasseModule::ModPui, 10, EntreeFramePuissance<TFrame_Morwen>("Morwen_"));
 }

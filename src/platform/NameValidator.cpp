@@ -25,6 +25,8 @@ bool NameValidator::IsAllowed(Rule rule, QChar c)
         if (u < 32 || u == 127)
             return false;
         return QStringView(u"/\\:*?\"<>|").indexOf(c) < 0;
+    case Rule::AliasChars:
+        return u >= 0x20 && u <= 0x7E;
     }
     return false;
 }

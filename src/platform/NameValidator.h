@@ -17,6 +17,9 @@ public:
         NameChars,
         // Anything a file name may hold: refuses / \ : * ? " < > | and control characters.
         FileNameChars,
+        // The characters 0x20 to 0x7E: the aliases of inputs, outputs, keys and lamps,
+        // which the devices store one byte per character.
+        AliasChars,
     };
 
     // maxLength 0 or less: no length limit.

@@ -1,0 +1,277 @@
+// The power-module frame family. Every power-module model edits the same kinds of rows
+// (logical and analog inputs, outputs with their mode, alias, flashing choice and four
+// flags) with the same rules; a model describes its rows, captions and controls in a table
+// beside its class, and this base builds, loads, saves and wires them. A model's own class
+// adds only what its table cannot say.
+#pragma once
+
+#include "EditorFrames.h"
+#include "Pl_ModPui.h"
+#include "TextTable.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <string>
+
+class PowerStageEdit;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QScrollArea;
+class TEntreeLogique;
+class TModPui;
+class TImage;
+class TSortie;
+
+// A caption that can act as a link: blue, underlined, hand cursor, and a click signal.
+// While it is a plain caption a click does nothing.
+class TLabelLien : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabelLien(QWidget* parent = nullptr);
+    void SetLien(bool lien);
+    bool EstLien() const { return lien_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool lien_ = false;
+};
+
+// The rule an output row's mode change runs (PowerStageEdit).
+enum class TAsserSortie { Sorties, CO, PWM };
+
+// Column sets of the rows inside their box.
+enum class TColonnes {
+    Entrees,        // inputs box 356 wide: label 150, combo 91, alias 86
+    EntreesEtroites, // analog box 306 wide: label 110, combo 91, alias 80
+    Sorties,        // outputs box: label, mode, alias, flashing, Inv, standby, open circuit, day/night
+};
+
+// Where a caption's text comes from.
+struct TSourceTexte {
+    enum Kind { Aucune, Pse, Libelle, Fixe } kind = Aucune;
+    int ligne = 0;           // row of the PowerStageEdit or caption table
+    const char* texte = nullptr; // Fixe: UTF-8 text
+};
+constexpr TSourceTexte TextePse(int ligne) { return {TSourceTexte::Pse, ligne, nullptr}; }
+constexpr TSourceTexte TexteLibelle(int ligne) { return {TSourceTexte::Libelle, ligne, nullptr}; }
+constexpr TSourceTexte TexteFixe(const char* t) { return {TSourceTexte::Fixe, 0, t}; }
+
+struct TDescGroupe {
+    const char* nom;         // "GroupBoxEntrees"
+    int x, y, largeur, hauteur;
+    TSourceTexte titre;
+    TColonnes colonnes;
+    // A scrolling box inside the group ("ScrollBox1"): its rectangle, width 0 for none.
+    // Rows then lie in the box, one column set 5 pixels to the left.
+    int sx = 0, sy = 0, slargeur = 0, shauteur = 0;
+};
+
+// Column roles of a header caption.
+enum class TColonne { Fonction, Label, Clignot, Veille, Chouv, JN };
+
+struct TDescEntete {
+    int groupe;
+    const char* nom;         // "LabelFct2"
+    TColonne colonne;
+    TSourceTexte texte;
+};
+
+// How a row's controls are named: the standard names built around the row's suffix,
+// or the short names of the special rows ("ComboRNMode", "AliasRN", "ChkRNVeille").
+enum class TNoms { Standard, Court };
+
+struct TDescEntree {
+    int groupe;
+    const char* suffixe;     // "1" → TextEnt1 / ComboEnt1Mode / AliasEntLog1
+    int y;
+    int libelle;             // caption-table row of the label
+    bool analog;
+    unsigned char position;
+    int positionPlus = -1;   // two-pole row: the plus side's Position (Position is the minus side)
+    int partenaire = -1;     // index of the input row on the same pin (ApplyAsserXOR)
+};
+
+struct TDescSortie {
+    int groupe;
+    const char* suffixe;     // "1" → TextPow1, ComboPow1Mode, AliasPow1, ComboPow1Clign, ChkPow1...
+    int y;
+    int libelle;
+    unsigned char position;
+    int genre;               // kind handed to InitSortie on the master module
+    int genreEsclave;        // ... on the other modules
+    TAsserSortie asser = TAsserSortie::Sorties;
+    bool clign = true, inv = true, veille = true, co = true, jn = true;
+    TNoms noms = TNoms::Standard;
+    int positionPaire = -1;  // a second output driven by the row (saved with "(+)"/"(-)")
+    int numPseMaitre = -1;   // output number handed to PowerStageEdit; -1: the Position
+    int numPseEsclave = -1;
+};
+
+enum class TNuit {
+    Aucune,      // the night mode is neither shown nor saved
+    LienMaitre,  // LabelJN opens the night-mode dialog on module 0
+    Avancee,     // LabelJN opens the advanced dialog (with the M_Power ratios) on every module
+};
+
+struct TModelePuissance {
+    const char* modele;                  // "Morwen": picture "ModPui_Morwen.bmp"; null: none
+    int px, py, plargeur, phauteur;      // Photo
+    int lignesLibelles;                  // caption table rows (15 or 31)
+    const char* const* libelles;         // UTF-8, "\n" for a line break
+    int nbLibelles;
+    const TDescGroupe* groupes; int nbGroupes;
+    const TDescEntete* entetes; int nbEntetes;
+    const TDescEntree* entrees; int nbEntrees;
+    const TDescSortie* sorties; int nbSorties;
+    TNuit nuit;
+    int groupeAnalog;                    // hidden on the other modules; -1: never hidden
+    bool photoEsclaveSeule;              // the picture shows on the other modules only
+    bool defilement;                     // outputs know the scrolling Mode 3 (link on LabelFct2)
+    bool sortiesAuChargement;            // output rows are set up by ChargeModule (kinds per module)
+};
+
+class TFramePuissance : public QFrame {
+    Q_OBJECT
+public:
+    // The row controls, in table order.
+    struct LigneEntree {
+        const TDescEntree* desc = nullptr;
+        QLabel* Texte = nullptr;
+        QComboBox* Mode = nullptr;
+        QLineEdit* Alias = nullptr;
+    };
+    struct LigneSortie {
+        const TDescSortie* desc = nullptr;
+        QLabel* Texte = nullptr;
+        QComboBox* Mode = nullptr;
+        QLineEdit* Alias = nullptr;
+        QComboBox* Clign = nullptr;
+        QCheckBox* Inv = nullptr;
+        QCheckBox* Veille = nullptr;
+        QCheckBox* CO = nullptr;
+        QCheckBox* JN = nullptr;
+        unsigned char NumSortiePse = 0; // 0 until ChargeModule
+    };
+
+    ~TFramePuissance() override;
+
+    // The editor's calls: InitFrame once, ChargeModule once, SauveModule as often as needed.
+    void InitFrame(int langue);
+    virtual void ChargeModule(TModPui* module);
+    virtual void SauveModule(TModPui* module);
+
+    int Langue() const { return Langue_; }
+    // The model's caption table, rows x 5 languages.
+    TextTable Libelles;
+    PowerStageEdit* Pse() const { return Pse_.get(); }
+
+    // Working copies of the module's flashing signals, night mode and M_Power ratios.
+    int S0_Tb = 0;
+    unsigned char S0_TOn = 0, S0_TOff = 0;
+    int S1_Tb = 0;
+    unsigned char S1_TOn = 0, S1_TOff = 0;
+    unsigned char Periode = 0, TOn = 0;
+    unsigned char RatioJour = 0, RatioNuit = 0;
+
+    // Scrolling link state (LabelFct2) and the shared day/night flag of lamp rows.
+    bool LienDefilActif = false;
+    bool JNDefilement = false;
+
+    const QVector<LigneEntree>& Entrees() const { return entrees_; }
+    const QVector<LigneSortie>& Sorties() const { return sorties_; }
+
+public slots:
+    // The flashing dialog; OK brings back the on and off counts only.
+    void LabelClignotClick();
+    // The night-mode dialog of the model (plain or advanced); OK brings back its values.
+    void OuvreConfigJN();
+
+protected:
+    TFramePuissance(QWidget* parent, const TModelePuissance& modele);
+
+    // Hooks for a model's own behaviour; each default applies the family rule.
+    virtual void ChargeLibelles();
+    virtual void InitAffichage();
+    virtual void ChangeModeEntree(int ligne);
+    virtual void ChangeModeSortie(int ligne);
+    virtual void ChangeClign(int ligne);
+    // A day/night box changed state (by the user or by code).
+    virtual void ChangeJN(int ligne, bool coche);
+    // Click on the active scrolling link; the sequence editor belongs to the models that
+    // have channels.
+    virtual void OuvreConfigDefil();
+
+    // Family pieces a model's own load and save may call in its own order.
+    void PrepareSorties(bool maitre);
+    void ChargeEntree(TModPui* module, int ligne);
+    void SauveEntree(TModPui* module, int ligne);
+    void ChargeSortie(TModPui* module, int ligne);
+    void SauveSortie(TModPui* module, int ligne);
+    void ChargeReglages(TModPui* module);
+    void SauveReglages(TModPui* module);
+    // LabelFct2 becomes the scrolling link while an output row shows the scrolling mode.
+    void MajLienDefilement();
+    bool MontreDefilement(int ligne) const;
+
+    // Combo item by text; a text the items lack leaves no selection.
+    static void SelectionneTexte(QComboBox* combo, const QString& texte);
+    QString TPse(int ligne) const;
+    QString TLib(int ligne) const;
+    QString TexteSource(const TSourceTexte& s) const;
+
+    static QString VersQt(const std::string& cp1252);
+    static std::string VersModele(const QString& texte);
+
+    const TModelePuissance& modele_;
+    QVector<QGroupBox*> groupes_;
+    QVector<QWidget*> conteneurs_;   // where each group's rows lie
+    QVector<LigneEntree> entrees_;
+    QVector<LigneSortie> sorties_;
+    TImage* Photo = nullptr;
+    TLabelLien* LabelClignot = nullptr;
+    TLabelLien* LabelJN = nullptr;
+    TLabelLien* LabelDefil = nullptr; // LabelFct2 of the models with scrolling channels
+    TModPui* Module = nullptr;        // the module of ChargeModule, not owned
+    bool Maitre = false;
+
+private:
+    void Construit();
+    void InitSortiesLigne(int ligne, bool maitre);
+
+    std::shared_ptr<PowerStageEdit> Pse_;
+    int Langue_ = 0;
+};
+
+// The registry entry of a power frame class: builds the frame in the editor's panel, runs
+// InitFrame with the editor's language and ChargeModule with the module; copies back with
+// SauveModule.
+template <class F>
+TFrameModule EntreeFramePuissance(const char* prefixe)
+{
+    TFrameModule f;
+    f.prefixe = prefixe;
+    f.page = TPageEditeur::Puissance;
+    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
+        auto* frame = new F(panel);
+        frame->InitFrame(c.langue);
+        frame->ChargeModule(dynamic_cast<TModPui*>(module));
+        return frame;
+    };
+    f.sauve = [](QWidget* frame, Component* module) {
+        if (auto* p = qobject_cast<TFramePuissance*>(frame))
+            p->SauveModule(dynamic_cast<TModPui*>(module));
+    };
+    return f;
+}
