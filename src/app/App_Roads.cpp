@@ -1,6 +1,7 @@
 #include "App_Roads.h"
 
 #include "App_dlg_flashage.h"
+#include "App_dlg_pmv_mess.h"
 #include "TAPP_Dlg_Parametrage.h"
 
 #include <QDialog>
@@ -30,8 +31,10 @@ ToolWindow RoadSerialConsole(QWidget* home, int langue, unsigned char saisieTram
 
 ToolWindow RoadMessagePanel(QWidget* home, int langue, unsigned char indiceVitesse)
 {
-    // The message-panel tool is wired here when it lands.
-    return nullptr;
+    auto outil = std::make_unique<TAPP_PMV_Mess>(home);
+    if (!outil->InitFenetre(langue, indiceVitesse))
+        return nullptr;
+    return outil;
 }
 
 void RoadProgramming(QWidget* home, int langue, TPL_HexFile& image, unsigned char indiceVitesse,

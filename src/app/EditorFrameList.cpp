@@ -10,8 +10,10 @@
 #include "EditorFrames.h"
 
 #include "App_dlg_morwen.h"
+#include "App_dlg_pmv.h"
 
 void EnregistreFramesProgramme()
 {
     EnregistreFrameModule(TClasseModule::ModPui, 10, EntreeFramePuissance<TFrame_Morwen>("Morwen_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 18, EntreeFramePmv());
 }
