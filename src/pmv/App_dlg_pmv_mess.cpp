@@ -576,6 +576,17 @@ void TAPP_PMV_Mess::SauveMessagesPmv(TModPui* module)
         Lignes->SauveMessage(i, *panneau);
 }
 
+void TAPP_PMV_Mess::NoteGenerateur()
+{
+    // A file without a generator cannot be opened again: when the user name cannot be read,
+    // the one already there (or the configuration editor's stand-in) stays.
+    const std::string nom = TextCodec::Utf8ToCp1252(NomUtilisateurSession());
+    if (!nom.empty())
+        Configuration->SetGenerateur(nom);
+    else if (Configuration->GetGenerateur().empty())
+        Configuration->SetGenerateur("123456");
+}
+
 bool TAPP_PMV_Mess::Enregistre(const QString& chemin)
 {
     return Configuration->SauveMessagesQmf(chemin.toStdString()) == 1;
@@ -599,7 +610,7 @@ void TAPP_PMV_Mess::BtnSaveClick()
 {
     if (Configuration == nullptr)
         return;
-    Configuration->SetGenerateur(VersModele(QString::fromStdString(NomUtilisateurSession())));
+    NoteGenerateur();
     Configuration->SetDescription(VersModele(EdtNomConfig->text()));
     const std::vector<TModPui*> modules = ModulesPmv(4);
     if (modules.empty()) {
@@ -620,7 +631,7 @@ void TAPP_PMV_Mess::BtnSaveAsClick()
 {
     if (Configuration == nullptr)
         return;
-    Configuration->SetGenerateur(VersModele(QString::fromStdString(NomUtilisateurSession())));
+    NoteGenerateur();
     Configuration->SetDescription(VersModele(EdtNomConfig->text()));
     const std::vector<TModPui*> modules = ModulesPmv(4);
     for (TModPui* m : modules)

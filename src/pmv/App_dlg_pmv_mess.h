@@ -157,6 +157,7 @@ private:
     std::vector<TModPui*> ModulesPmv(int dernier) const;
     bool Remplit(); // fills the window from the PMV modules; false when there is none
     bool Enregistre(const QString& chemin);
+    void NoteGenerateur();
     void Exporte();
     // The parameter bytes of the anemometer modules.
     void EcritAnemometre(unsigned char pulse, unsigned char bas, unsigned char haut);

@@ -15,15 +15,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 // Types each character as a key press carrying that text (QTest's helpers only know ASCII).
 inline void Tape(QWidget* w, const QString& texte)
@@ -64,7 +73,7 @@ public:
 private:
     std::vector<std::function<void(QWidget*)>> etapes_;
     std::size_t prochain_ = 0;
-    QWidget* dernier_ = nullptr;
+    QPointer<QWidget> dernier_; // a later dialog may reuse a freed one's address
     QTimer timer_;
 };
 
@@ -104,13 +113,17 @@ protected:
         nb[NbMod_IntAnemo] = 1;
         EXPECT_TRUE(c->CreeConfiguration(nb, 10));
         c->SetDescription("Camion");
+        c->SetGenerateur("Essai");
         TModPui* pmv = c->ArchiHard->GetModPui("Modul_1");
         EXPECT_NE(pmv, nullptr);
         if (pmv == nullptr)
             return c;
         pmv->SetParamPmv(cartes, matrice);
+        // The files hold the messages 0 to count - 1, as the windows save all 128.
         for (const Message& m : messages)
             pmv->GetObjetParamPmv()->AjouteMessPmv(m.numero, m.type, m.t1, m.t2, m.t3);
+        for (int i = 0; i < TLignesPmv::NbMessages; ++i)
+            pmv->GetObjetParamPmv()->AjouteMessPmv(i, MessPmvFixe, "", "", "");
         return c;
     }
     QString FichierMessages(const QString& nom, int cartes, int matrice, const std::vector<Message>& messages)
