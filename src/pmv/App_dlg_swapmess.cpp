@@ -37,7 +37,13 @@ TAPP_SwapMess::TAPP_SwapMess(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
     for (QLineEdit* e : {EdtMessage1, EdtMessage2}) {
         e->setValidator(new NameValidator(NameValidator::Rule::Digits, 16, e));
         BloqueRetourArriere(e);
-        connect(e, &QLineEdit::textChanged, this, [this, e] { EdtMessageChange(e); });
+        // A refused key leaves the text as it was: no change to handle.
+        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+            if (t == e->property("qtr_dernier").toString())
+                return;
+            e->setProperty("qtr_dernier", t);
+            EdtMessageChange(e);
+        });
         connect(e, &QLineEdit::editingFinished, this, [this, e] { EdtMessageChange(e); });
     }
 
