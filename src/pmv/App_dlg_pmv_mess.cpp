@@ -257,9 +257,9 @@ void TAPP_PMV_Mess::Construit()
     ImgLogo->SetStretch(true);
     ImgLogo->SetProportional(true);
 
-    Trait(g, "Bevel5", 212, 14, 2, 46);
-    Trait(g, "Bevel6", 432, 14, 2, 46);
-    Trait(g, "Bevel7", 586, 14, 2, 46);
+    Trait(g, "Bevel5", 212, 20, 2, 42);
+    Trait(g, "Bevel6", 432, 20, 2, 42);
+    Trait(g, "Bevel7", 586, 20, 2, 42);
     Trait(g, "Bevel1", 5, 66, 712, 2);
     LblTypeMsg = Etiquette(g, "LblTypeMsg", 20, 75, 160, 17);
     Lbl_Msg_Seq1 = Etiquette(g, "Lbl_Msg_Seq1", 195, 75, 100, 17);
