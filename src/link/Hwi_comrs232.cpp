@@ -151,6 +151,17 @@ int EnvoieCommandeEvenement(SerialPort& port, std::string_view commande,
                             std::atomic<std::uint8_t>* drapeauB,
                             std::atomic<std::uint8_t>* drapeauC, int delai)
 {
+    return EnvoieCommandeEvenement(
+        port, commande, evenement, drapeauA, drapeauB, drapeauC, delai,
+        [](ManualResetEvent& e, int ms) { return e.Wait(ms); });
+}
+
+int EnvoieCommandeEvenement(SerialPort& port, std::string_view commande,
+                            ManualResetEvent& evenement, std::atomic<std::uint8_t>* drapeauA,
+                            std::atomic<std::uint8_t>* drapeauB,
+                            std::atomic<std::uint8_t>* drapeauC, int delai,
+                            const AttenteEvenement& attente)
+{
     for (auto* d : {drapeauA, drapeauB, drapeauC})
         if (d)
             d->store(0);
@@ -158,7 +169,7 @@ int EnvoieCommandeEvenement(SerialPort& port, std::string_view commande,
     const std::string trame = ConstruitTrame(commande);
     if (!port.Write(trame, SerialPort::WriteTimeoutFor(trame.size())))
         return 0;
-    if (!evenement.Wait(delai))
+    if (!attente(evenement, delai))
         return 0;
     evenement.Reset();
     if (drapeauA && drapeauA->load() == 1)

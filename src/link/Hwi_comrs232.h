@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,3 +46,15 @@ int EnvoieCommandeEvenement(SerialPort& port, std::string_view commande,
                             ManualResetEvent& evenement, std::atomic<std::uint8_t>* drapeauA,
                             std::atomic<std::uint8_t>* drapeauB,
                             std::atomic<std::uint8_t>* drapeauC, int delai);
+
+// Waits at most `delai` ms for `evenement`; true when it came. The diagnostic worker passes
+// one that reads the port meanwhile, so the replies reach its packet handler in the thread
+// that owns the port.
+using AttenteEvenement = std::function<bool(ManualResetEvent& evenement, int delai)>;
+
+// The same, waiting through `attente` instead of a plain wait on the event.
+int EnvoieCommandeEvenement(SerialPort& port, std::string_view commande,
+                            ManualResetEvent& evenement, std::atomic<std::uint8_t>* drapeauA,
+                            std::atomic<std::uint8_t>* drapeauB,
+                            std::atomic<std::uint8_t>* drapeauC, int delai,
+                            const AttenteEvenement& attente);

@@ -14,6 +14,10 @@ struct LinkTimeouts {
     int loaderStep = 100;         // end of data, verification and restart records
     int configWrite = 5376;       // framed "CW"
     int readBack = 5000;          // framed "CR" and "D"
+    int diagPacing = 200;         // diagnostic: one request per tick, and the wait for a tick
+    int diagReply = 500;          // diagnostic: a request's reply, and "X" on each searched port
+    int diagLinkLost = 2000;      // diagnostic: the link counts as lost after this silence
+    int consoleReply = 800;       // serial console: the reply delay it starts with
 };
 
 // The time-outs in force. Set them before a transfer starts; workers read them as they go.

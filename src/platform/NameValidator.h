@@ -23,7 +23,7 @@ public:
         // The characters 0x20 to 0x7D without the backslash: what the message panel can
         // show (its texts and its user code).
         PanelChars,
-        // "0" to "9": counts and numbers typed in small fields.
+        // "0" to "9": small numbers typed in full.
         Digits,
     };
 

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,4 +101,28 @@ TShape* MakeGreyLine(QWidget* parent, const char* name, int left, int top, int w
     s->SetPen(Qt::gray);
     s->setGeometry(left, top, width, height);
     return s;
+}
+
+TLabelLien::TLabelLien(QWidget* parent) : QLabel(parent) {}
+
+void TLabelLien::SetLien(bool lien)
+{
+    lien_ = lien;
+    QFont f = font();
+    f.setUnderline(lien);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, lien ? QColor(Qt::blue) : QApplication::palette().color(QPalette::WindowText));
+    setPalette(p);
+    if (lien)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void TLabelLien::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (lien_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }

@@ -66,5 +66,24 @@ private:
     QColor brush_ = Qt::white;
 };
 
+// A caption that can act as a link: blue, underlined, hand cursor, and a click signal.
+// While it is a plain caption a click does nothing.
+class TLabelLien : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabelLien(QWidget* parent = nullptr);
+    void SetLien(bool lien);
+    bool EstLien() const { return lien_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool lien_ = false;
+};
+
 // A grey one-pixel line of the given geometry.
 TShape* MakeGreyLine(QWidget* parent, const char* name, int left, int top, int width, int height);

@@ -622,7 +622,7 @@ TEST_F(Commandes, PrintCopiesBackMarksAndCallsThePrintingForm)
     TAPP_Dlg_Parametrage w;
     Ouvre(w, qcf);
 
-    Clique(&w, "BtnPrintCfg"); // no printing form in this build: nothing printed
+    Clique(&w, "BtnPrintCfg"); // no printer chosen in tests: nothing printed
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" *")));
 
     auto ancienne = FabriqueImpressionConnexions();

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace editortest;
 
 namespace {
@@ -272,7 +274,21 @@ TEST_F(Pages, KeypadPageFirstAndPowerFramesInModuleOrder)
 
 TEST_F(Pages, AModuleWithoutFrameNeverShiftsTheOthers)
 {
-    // Morwen, Nerith (no frame in this build of the test) and Brakka.
+    // Morwen, Nerith (its frame taken away for this test) and Brakka.
+    struct SansNerith {
+        std::optional<TFrameModule> garde;
+        SansNerith()
+        {
+            if (const TFrameModule* f = FrameModule(TClasseModule::ModPui, 14))
+                garde = *f;
+            RetireFrameModule(TClasseModule::ModPui, 14);
+        }
+        ~SansNerith()
+        {
+            if (garde)
+                EnregistreFrameModule(TClasseModule::ModPui, 14, *garde);
+        }
+    } sansNerith;
     Config c({{1, 1}, {4, 1}, {2, 1}}, 10);
     Ouvre(c);
     EXPECT_TRUE(w->PanelConfigBP->isVisibleTo(w.get()));

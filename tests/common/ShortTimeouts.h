@@ -18,5 +18,9 @@ inline LinkTimeouts ShortTimeouts()
     t.loaderStep = 150;
     t.configWrite = 200;
     t.readBack = 200;
+    t.diagPacing = 20;
+    t.diagReply = 150;
+    t.diagLinkLost = 400;
+    t.consoleReply = 150;
     return t;
 }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -101,7 +102,7 @@ public:
 private:
     std::vector<std::function<void(QWidget*)>> etapes_;
     std::size_t prochain_ = 0;
-    QWidget* dernier_ = nullptr;
+    QPointer<QWidget> dernier_; // a dialog freed and made again may reuse its address
     QTimer timer_;
 };
 

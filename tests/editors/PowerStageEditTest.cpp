@@ -162,7 +162,7 @@ TEST(PowerStageEdit, SharedPinLocksOnlyAnUnusedRow)
     }
 }
 
-TEST(PowerStageEdit, AliasFilterKeepsPrintableAsciiAndSixteenCharacters)
+TEST(PowerStageEdit, AliasFilterKeepsAliasCharsAndSixteenCharacters)
 {
     QLineEdit e;
     PowerStageEdit::PrepareAlias(&e);

@@ -283,10 +283,35 @@ void ModuleSimulator::SetStatePage(int module, int page, const std::string& digi
     pages_[{module, page}] = digits32;
 }
 
+void ModuleSimulator::SetManualMode(bool on)
+{
+    std::lock_guard lock(mutex_);
+    manual_ = on;
+}
+
 bool ModuleSimulator::ManualMode() const
 {
     std::lock_guard lock(mutex_);
     return manual_;
+}
+
+void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (port < 0 || port >= PortCount())
+            return;
+        ports_[port].output.push_back({NowMs(), Frame(text)});
+    }
+    Wake();
+}
+
+int ModuleSimulator::AckCount(int port) const
+{
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [port](const Request& r) {
+        return r.port == port && !r.framed && r.text == std::string(1, ACK);
+    }));
 }
 
 std::vector<Request> ModuleSimulator::Requests() const
@@ -646,6 +671,10 @@ std::string ModuleSimulator::Send(int index, const std::string& text, std::strin
             } else if (!bytes.empty()) {
                 bytes[0] = bytes[0] == '#' ? '$' : '#';
             }
+            break;
+        case Fault::ExtraPacket:
+            if (framed)
+                bytes += Frame("ZZ");
             break;
         case Fault::SlowFirstByte:
             due += rule->delayMs;

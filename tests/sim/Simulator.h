@@ -29,6 +29,7 @@ enum class Fault {
     WrongCheck,    // wrong check digits (raw records: a wrong last echo character)
     SlowFirstByte, // the reply starts after `delayMs`
     SplitReply,    // the reply in two writes, `delayMs` apart (a loader reply before its terminator)
+    ExtraPacket,   // an unknown packet (STX "ZZ" ETX and its check digits) after the reply, in the same write
 };
 
 enum class Memory { Program, Configuration, Panel };
@@ -83,6 +84,14 @@ public:
     void SetPresence(const std::string& nineSlots); // "O" present, anything else absent
     void SetStatePage(int module, int page, const std::string& digits32);
     bool ManualMode() const;
+    void SetManualMode(bool on);
+
+    // Sends the frame of `text` on `port` at once, unasked (no ACK before it), as a module
+    // that speaks on its own; an unknown text makes an unknown packet.
+    void SendUnsolicited(int port, const std::string& text);
+    // Lone ACK bytes (0x06) the host has sent on `port`: the acknowledgements of the packets
+    // it received.
+    int AckCount(int port) const;
 
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(int port) const;

@@ -1,5 +1,8 @@
 #include "App_dlg_puissance.h"
 
+#include "App_dlg_advancedconfigjn.h"
+#include "App_dlg_configcligno.h"
+#include "App_dlg_configjn.h"
 #include "NameValidator.h"
 #include "Pictures.h"
 #include "Pl_ModPui.h"
@@ -18,33 +21,6 @@
 #include <QSignalBlocker>
 
 // ---------------------------------------------------------------------------------------
-// TLabelLien
-
-TLabelLien::TLabelLien(QWidget* parent) : QLabel(parent) {}
-
-void TLabelLien::SetLien(bool lien)
-{
-    lien_ = lien;
-    QFont f = font();
-    f.setUnderline(lien);
-    setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, lien ? QColor(Qt::blue) : QApplication::palette().color(QPalette::WindowText));
-    setPalette(p);
-    if (lien)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-}
-
-void TLabelLien::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (lien_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-// ---------------------------------------------------------------------------------------
 // Geometry of the family's columns, inside a row's box.
 
 namespace {
@@ -59,7 +35,9 @@ Colonnes ColonnesDe(TColonnes c)
 {
     switch (c) {
     case TColonnes::Entrees: return {5, 150, 160, 91, 260, 86};
-    case TColonnes::EntreesEtroites: return {5, 110, 120, 91, 220, 80};
+    // The two-line analog captions need a few pixels more than the box's 110.
+    case TColonnes::EntreesEtroites: return {1, 117, 120, 91, 220, 80};
+    case TColonnes::SortiesLarges: return {5, 330, 340, 91, 440, 75};
     case TColonnes::Sorties: break;
     }
     return {5, 160, 170, 91, 270, 75};
@@ -182,7 +160,7 @@ void TFramePuissance::Construit()
     }
     for (int s = 0; s < modele_.nbSorties; ++s) {
         const TDescSortie& d = modele_.sorties[s];
-        const Colonnes c = ColonnesDe(TColonnes::Sorties);
+        const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         QWidget* parent = conteneurs_[d.groupe];
         const int dx = dxDe(d.groupe);
         const bool court = d.noms == TNoms::Court;
@@ -192,6 +170,8 @@ void TFramePuissance::Construit()
         l.Texte->setObjectName(Nom("TextPow", d.suffixe));
         l.Texte->setGeometry(c.texteX + dx, d.y - 5, c.texteL, 31);
         l.Texte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Long captions take two lines, as the rows are 30 pixels apart.
+        l.Texte->setWordWrap(true);
         l.Mode = new QComboBox(parent);
         l.Mode->setObjectName(court ? Nom("Combo", d.suffixe, "Mode") : Nom("ComboPow", d.suffixe, "Mode"));
         l.Mode->setGeometry(c.modeX + dx, d.y, c.modeL, kHauteurCombo);
@@ -626,8 +606,32 @@ void TFramePuissance::MajLienDefilement()
 
 void TFramePuissance::LabelClignotClick()
 {
+    TDlg_ConfigCligno dlg(this);
+    dlg.InitTextes(Langue_);
+    dlg.SetSignal(0, static_cast<unsigned short>(S0_Tb), S0_TOn, S0_TOff);
+    dlg.SetSignal(1, static_cast<unsigned short>(S1_Tb), S1_TOn, S1_TOff);
+    if (dlg.exec() == QDialog::Accepted) {
+        dlg.GetSignal(0, S0_TOn, S0_TOff);
+        dlg.GetSignal(1, S1_TOn, S1_TOff);
+    }
 }
 
 void TFramePuissance::OuvreConfigJN()
 {
+    // A plain caption (night mode edited on the main module only) opens nothing.
+    if (LabelJN == nullptr || !LabelJN->EstLien())
+        return;
+    if (modele_.nuit == TNuit::Avancee) {
+        TDlg_AdvancedConfigJn dlg(this);
+        dlg.InitTextes(Langue_);
+        dlg.SetParametres(Periode, TOn, RatioJour, RatioNuit);
+        if (dlg.exec() == QDialog::Accepted)
+            dlg.GetParametres(Periode, TOn, RatioJour, RatioNuit);
+    } else if (modele_.nuit == TNuit::LienMaitre) {
+        TDlg_ConfigJn dlg(this);
+        dlg.InitTextes(Langue_);
+        dlg.SetModeNuit(Periode, TOn);
+        if (dlg.exec() == QDialog::Accepted)
+            dlg.GetModeNuit(Periode, TOn);
+    }
 }

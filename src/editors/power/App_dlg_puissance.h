@@ -8,6 +8,7 @@
 #include "EditorFrames.h"
 #include "Pl_ModPui.h"
 #include "TextTable.h"
+#include "Widgets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,25 +30,6 @@ class TModPui;
 class TImage;
 class TSortie;
 
-// A caption that can act as a link: blue, underlined, hand cursor, and a click signal.
-// While it is a plain caption a click does nothing.
-class TLabelLien : public QLabel {
-    Q_OBJECT
-public:
-    explicit TLabelLien(QWidget* parent = nullptr);
-    void SetLien(bool lien);
-    bool EstLien() const { return lien_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool lien_ = false;
-};
-
 // The rule an output row's mode change runs (PowerStageEdit).
 enum class TAsserSortie { Sorties, CO, PWM };
 
@@ -56,6 +38,7 @@ enum class TColonnes {
     Entrees,        // inputs box 356 wide: label 150, combo 91, alias 86
     EntreesEtroites, // analog box 306 wide: label 110, combo 91, alias 80
     Sorties,        // outputs box: label, mode, alias, flashing, Inv, standby, open circuit, day/night
+    SortiesLarges,  // special outputs with long captions: label 330 wrapped, mode, alias, standby
 };
 
 // Where a caption's text comes from.

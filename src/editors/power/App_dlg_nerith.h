@@ -1,0 +1,85 @@
+// Frame of the Nerith siren and loudspeaker module (TypeModul 14). Its input and output rows
+// are the family's; the frame adds the loudspeaker's three tone slots (a tone, a day and a
+// night power level each; a slot can be set only when the one above is), the case format
+// with its picture, and, on the main module, the tones copied from the tone library.
+#pragma once
+
+#include "App_dlg_puissance.h"
+
+class QGroupBox;
+class QRadioButton;
+class QToolButton;
+class TPl_BiblioTonalites;
+
+class TFrameNerith : public TFramePuissance {
+    Q_OBJECT
+public:
+    explicit TFrameNerith(QWidget* parent = nullptr);
+
+    // The library is the configuration's; the frame does not own it (null: an empty one).
+    void InitFrame(int langue, TPl_BiblioTonalites* tonalites);
+    void InitFrame(int langue) { InitFrame(langue, nullptr); }
+    void ChargeModule(TModPui* module) override;
+    void SauveModule(TModPui* module) override;
+
+    static const TModelePuissance Modele;
+    // The registry entry: InitFrame also takes the configuration's tone library.
+    static TFrameModule Entree();
+
+    struct TCode {
+        const char* texte;
+        unsigned char code;
+    };
+    static const TCode Puissances[11];
+    static const TCode TonalitesStd[10];
+    static constexpr int IndexJourDefaut = 10; // "Max"
+    static constexpr int IndexNuitDefaut = 0;  // "Min"
+
+    // Index of the first entry with that code; 255 when none has it.
+    static int ChercheCode(unsigned char code, const TCode* table, int nombre);
+    // Code at that index; 255 outside the table.
+    static unsigned char CodeParIndex(int index, const TCode* table, int nombre);
+
+public slots:
+    // The slot chain: the three tone choices' change handler, also run after every load.
+    void ApplyAsserNerithSortieHp();
+    void RdBtn_TypeProfileClick();
+    void RdBtn_TypeResineClick();
+
+protected:
+    void InitAffichage() override;
+
+private:
+    struct Slot {
+        QLabel* Texte = nullptr;
+        QComboBox* Tonalite = nullptr;
+        QComboBox* Jour = nullptr;
+        QComboBox* Nuit = nullptr;
+        QToolButton* Perso = nullptr;
+    };
+
+    void PlaceSortieSpe(int largeur);
+    void InitTonalites(Slot& s, bool bibliotheque);
+    void ChargeTonaliteMaitre(TModPui* module, unsigned char sortie, Slot& s);
+    void ChargeTonaliteEsclave(TModPui* module, unsigned char sortie, Slot& s, unsigned char numero);
+    void ChargeTonalites(TModPui* module);
+    void SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Slot& s);
+    unsigned char SauveTonaliteEsclave(TModPui* module, unsigned char sortie, Slot& s);
+    void ActiveSlot(int k, bool actif);
+    void ActivePuissances(int k, bool actif);
+    void ApparenceEntrees(bool actives);
+    QString NonUtilisee() const;
+    QString Personnalisee() const;
+
+    TPl_BiblioTonalites* Tonalites = nullptr;
+    QGroupBox* GrpBoxType = nullptr;
+    QRadioButton* RdBtn_TypeResine = nullptr;
+    QRadioButton* RdBtn_TypeProfile = nullptr;
+    TImage* Img_TypeBoitier = nullptr;
+    QGroupBox* GroupBoxSortieSpe = nullptr;
+    QLabel* TextHp = nullptr;
+    QLabel* LabelFctHp = nullptr;
+    QLabel* LabelPuissJour = nullptr;
+    QLabel* LabelPuissNuit = nullptr;
+    Slot slots_[3];
+};

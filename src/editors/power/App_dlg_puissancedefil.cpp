@@ -1,0 +1,101 @@
+#include "App_dlg_puissancedefil.h"
+
+#include "App_dlg_configdefil.h"
+#include "Pl_GestionParam.h"
+#include "Pl_ModPui.h"
+#include "PowerStageEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <algorithm>
+
+TFramePuissanceDefil::TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele,
+                                           std::vector<int> lignesCouplees, TCouplage couplage)
+    : TFramePuissance(parent, modele), couplees_(std::move(lignesCouplees)), couplage_(couplage)
+{
+}
+
+bool TFramePuissanceDefil::Couplee(int ligne) const
+{
+    return std::find(couplees_.begin(), couplees_.end(), ligne) != couplees_.end();
+}
+
+bool TFramePuissanceDefil::DansLeCouplage(int ligne) const
+{
+    if (!Couplee(ligne))
+        return false;
+    if (couplage_ == TCouplage::Defilement)
+        return MontreDefilement(ligne);
+    const QComboBox* mode = Sorties()[ligne].Mode;
+    return mode->currentIndex() >= 0 && mode->currentText() != TPse(PowerStageEdit::LigneNonUtilisee);
+}
+
+void TFramePuissanceDefil::ChargeModule(TModPui* module)
+{
+    TFramePuissance::ChargeModule(module);
+    if (module == nullptr)
+        return;
+    unsigned char jour = 0, nuit = 0;
+    if (!module->GetRatioMPower(jour, nuit) && Parametres != nullptr) {
+        // A module stored without its ratios gets the ones its device image would fall
+        // back on, never 0, which the lamps do not take.
+        const bool maitre = module->GetIdentifiant() == 0;
+        const TParamOrb* j = Parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_JOUR" : "PBRAKKA_VALEUR_LED_MODE_JOUR");
+        const TParamOrb* n = Parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_NUIT" : "PBRAKKA_VALEUR_LED_MODE_NUIT");
+        if (j != nullptr && n != nullptr) {
+            RatioJour = static_cast<unsigned char>(j->GetDefaut());
+            RatioNuit = static_cast<unsigned char>(n->GetDefaut());
+        }
+    }
+}
+
+void TFramePuissanceDefil::SauveModule(TModPui* module)
+{
+    if (module == nullptr)
+        return;
+    TFramePuissance::SauveModule(module);
+    // The battery-level inputs have no row: the module always reads them.
+    for (unsigned char position : {4, 5, 6})
+        if (TEntreeLogique* e = module->GetEntLog(position))
+            e->SetUsed();
+}
+
+void TFramePuissanceDefil::ChangeModeSortie(int ligne)
+{
+    if (!Couplee(ligne)) {
+        TFramePuissance::ChangeModeSortie(ligne);
+        return;
+    }
+    QCheckBox* jn = Sorties()[ligne].JN;
+    if (couplage_ == TCouplage::EnUsage)
+        ligneSuspendue_ = ligne;
+    TFramePuissance::ChangeModeSortie(ligne);
+    // The row's box follows the shared flag; on a Brakka a change of it carries the others.
+    if (jn != nullptr)
+        jn->setChecked(DansLeCouplage(ligne) && JNDefilement);
+    ligneSuspendue_ = -1;
+}
+
+void TFramePuissanceDefil::ChangeJN(int ligne, bool coche)
+{
+    if (!Couplee(ligne) || ligne == ligneSuspendue_)
+        return;
+    JNDefilement = coche;
+    for (int s = 0; s < Sorties().size(); ++s)
+        if (s != ligne && DansLeCouplage(s) && Sorties()[s].JN != nullptr)
+            Sorties()[s].JN->setChecked(coche);
+}
+
+void TFramePuissanceDefil::OuvreConfigDefil()
+{
+    if (Module == nullptr)
+        return;
+    // The editor reads the modes and aliases from the module.
+    SauveModule(Module);
+    TAPP_ConfigDefil dialogue(this);
+    dialogue.InitDialogue(Langue());
+    dialogue.ChargeDefilements(Module, Canaux, 6);
+    if (dialogue.exec() == QDialog::Accepted)
+        dialogue.SauveDefilements(Module, Canaux, 6);
+}

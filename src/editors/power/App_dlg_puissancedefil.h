@@ -1,0 +1,59 @@
+// What the Brakka and Velgan frames share beyond the power family: the six scrolling
+// channels edited in the sequence editor, the coupled day/night boxes of their lamp rows,
+// the battery-level inputs every save marks used, and M_Power ratios that are never left
+// outside what the lamps take.
+#pragma once
+
+#include "App_dlg_puissance.h"
+
+#include <vector>
+
+class TGestionParam;
+
+class TFramePuissanceDefil : public TFramePuissance {
+    Q_OBJECT
+public:
+    static constexpr unsigned char Canaux[6] = {8, 9, 10, 11, 12, 13};
+
+    void ChargeModule(TModPui* module) override;
+    void SauveModule(TModPui* module) override;
+
+    // The parameter map gives the ratios of a module stored without them; may stay null.
+    TGestionParam* Parametres = nullptr;
+
+protected:
+    // Which lamp rows a ticked box carries along: Brakka those in scrolling mode, Velgan
+    // every row in use. A Velgan row's own mode change never starts the coupling.
+    enum class TCouplage { Defilement, EnUsage };
+
+    TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele, std::vector<int> lignesCouplees,
+                         TCouplage couplage);
+
+    void ChangeModeSortie(int ligne) override;
+    void ChangeJN(int ligne, bool coche) override;
+    void OuvreConfigDefil() override;
+
+    bool Couplee(int ligne) const;
+    bool DansLeCouplage(int ligne) const;
+
+private:
+    std::vector<int> couplees_;
+    TCouplage couplage_;
+    int ligneSuspendue_ = -1;
+};
+
+// The registry entry of a frame with scrolling channels: the power family's entry, with
+// the editor's parameter map handed over before the module is loaded.
+template <class F>
+TFrameModule EntreeFramePuissanceDefil(const char* prefixe)
+{
+    TFrameModule f = EntreeFramePuissance<F>(prefixe);
+    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
+        auto* frame = new F(panel);
+        frame->Parametres = c.parametres;
+        frame->InitFrame(c.langue);
+        frame->ChargeModule(dynamic_cast<TModPui*>(module));
+        return frame;
+    };
+    return f;
+}

@@ -1,0 +1,42 @@
+// The state the diagnostic window shares with its polling thread, its network view and its
+// module frames. The window owns one; the others keep pointers into it.
+//
+// Threads: every flag, mode, selection, presence and request byte is atomic, written whole
+// by whichever side the comment names. The decoded state pages (the arrays after `Verrou`)
+// are written by the polling thread and read by the window's refresh, each holding `Verrou`,
+// so a refresh never sees half a page.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+struct TEtatDiagnostic {
+    using Octet = std::atomic<std::uint8_t>;
+
+    static constexpr int NbSlots = 9;     // bus identifiers 0-6, heater 7, anemometer 8
+    static constexpr int NbEntrees = 32;  // status entries of a power module
+    static constexpr int NbFlags = 6;     // flags per status entry
+    static constexpr int NbDemandes = 42; // outputs or lamps that can be forced
+
+    Octet DiagActif{0};             // window: 1 from its showing until it is left
+    Octet LiaisonOk{0};             // polling thread
+    Octet DemandeChangementMode{0}; // window sets it, polling thread takes it
+    Octet ModeManuel{0};            // window and polling thread
+    Octet ModeAuto{1};              // window and polling thread
+    Octet VueReseau{1};             // window and network view
+    Octet VueModule{0};             // window and network view
+    Octet ModuleSelectionne{0};     // network view: bus identifier of the frame shown
+    Octet NouveauFirmware{1};       // window: 1 new output coding, 0 old coding
+    Octet MasquePages[NbSlots]{};   // window, when it builds the frames
+    Octet PresenceModules[NbSlots]{}; // polling thread
+    Octet DemandesMarche[NbDemandes]{}; // frames set an entry, polling thread clears it
+    Octet DemandesArret[NbDemandes]{};  // the same for forced stops
+
+    std::mutex Verrou;
+    std::uint8_t EtatSorties[NbEntrees]{};
+    std::uint8_t DefautsSorties[NbEntrees * NbFlags]{}; // entry e, flag k at e * 6 + k
+    std::uint16_t ValeursAnalog[4]{};
+    std::uint8_t EtatTouches[NbDemandes]{};
+    std::uint8_t EtatVoyants[NbDemandes]{}; // 0, 1 or 2
+};

@@ -1,0 +1,299 @@
+#include "Pl_threaddiagnostic.h"
+
+#include "Hwi_comrs232.h"
+#include "KorvaneTools.h"
+#include "LinkTimeouts.h"
+
+#include <algorithm>
+
+namespace {
+
+using Tag = TPL_AnalyseFrame::Tag;
+
+// Page mask bits in polling order, with the page each one asks for.
+struct BitPage {
+    std::uint8_t bit;
+    const char* page;
+};
+constexpr BitPage kPages[] = {{0x01, "00"}, {0x02, "01"}, {0x04, "02"}, {0x10, "00"},
+                              {0x20, "01"}, {0x40, "02"}, {0x80, "03"}};
+
+constexpr int kEssais = 3;
+// Longest stretch the receive pump sleeps before looking at its event again.
+constexpr int kTranchePompe = 10;
+
+} // namespace
+
+PL_Thread_Diagnostic::PL_Thread_Diagnostic(TEtatDiagnostic& etat, QObject* parent)
+    : QThread(parent), etat_(etat)
+{
+}
+
+PL_Thread_Diagnostic::~PL_Thread_Diagnostic()
+{
+    // The owner ends the polling before it lets go of the thread; this only makes sure.
+    etat_.DiagActif.store(0);
+    wait();
+}
+
+QString PL_Thread_Diagnostic::PortTrouve() const
+{
+    std::lock_guard lock(nomMutex_);
+    return portTrouve_;
+}
+
+void PL_Thread_Diagnostic::run()
+{
+    etat_.LiaisonOk.store(0);
+    for (;;) {
+        bool trouve = false;
+        while (etat_.DiagActif.load() == 1 && !(trouve = RechercheComPort())) {
+            // Nothing answered: breathe before the next pass (at once when there is no port).
+            for (int t = 0; t < Delais().diagReply && etat_.DiagActif.load() == 1; t += 20)
+                QThread::msleep(20);
+        }
+        if (!trouve)
+            break;
+
+        etat_.LiaisonOk.store(1);
+        DerniereReception.store(MonotonicMs());
+        Tag n = TPL_AnalyseFrame::AtN, o = TPL_AnalyseFrame::AtO;
+        Envoie("@", EvtTrameRecue, &n, &o, Delais().diagReply);
+
+        bool perdu = false;
+        while (etat_.DiagActif.load() == 1) {
+            CycleDiagnostic();
+            TraiteReponses();
+            if (port_.Failed()) {
+                perdu = true;
+                break;
+            }
+        }
+        if (!perdu) {
+            TEtatDiagnostic::Octet toujours{1};
+            EnvoiTrameCadencee(&toujours, "@N", Delais().diagReply, TPL_AnalyseFrame::AtN,
+                               TPL_AnalyseFrame::AtO, false);
+            break;
+        }
+        // The adapter went away: search again, as at the start.
+        port_.Close();
+        {
+            std::lock_guard lock(nomMutex_);
+            portTrouve_.clear();
+        }
+        etat_.LiaisonOk.store(0);
+        emit rafraichir();
+    }
+    port_.Close();
+}
+
+bool PL_Thread_Diagnostic::RechercheComPort()
+{
+    for (const QString& nom : ports_) {
+        if (etat_.DiagActif.load() != 1)
+            return false;
+        if (!port_.Open(nom, PortSettings::Application())) {
+            port_.Close();
+            continue;
+        }
+        port_.Clear();
+        decoupeur_.Reset();
+        if (Envoie("X", EvtTrameRecue, nullptr, nullptr, Delais().diagReply) == 3) {
+            std::lock_guard lock(nomMutex_);
+            portTrouve_ = nom;
+            return true;
+        }
+        port_.Close();
+    }
+    return false;
+}
+
+int PL_Thread_Diagnostic::Envoie(std::string_view texte, ManualResetEvent& evenement, Tag* a,
+                                 Tag* b, int delai)
+{
+    return EnvoieCommandeEvenement(
+        port_, texte, evenement, a ? &Analyseur.Flag(*a) : nullptr,
+        b ? &Analyseur.Flag(*b) : nullptr, &Analyseur.Flag(TPL_AnalyseFrame::X), delai,
+        [this](ManualResetEvent& e, int ms) { return Attend(e, ms); });
+}
+
+bool PL_Thread_Diagnostic::EnvoiTrameCadencee(TEtatDiagnostic::Octet* demande,
+                                              const std::string& texte, int delai, Tag drapeauA,
+                                              Tag drapeauB, bool unCoup)
+{
+    if (!demande || demande->load() != 1)
+        return false;
+    if (unCoup)
+        demande->store(0);
+    for (int essai = 0; essai < kEssais; ++essai) {
+        if (!Attend(EvtEnvoiTrame, Delais().diagPacing))
+            continue;
+        EvtEnvoiTrame.Reset();
+        if (Envoie(texte, EvtTrameRecue, &drapeauA, &drapeauB, delai) == 1)
+            return true;
+    }
+    if (unCoup)
+        demande->store(1);
+    return false;
+}
+
+void PL_Thread_Diagnostic::CycleDiagnostic()
+{
+    const int delai = Delais().diagReply;
+    int tentes = 0;
+
+    if (etat_.VueReseau.load() == 1) {
+        ++tentes;
+        EnvoiTrameCadencee(&etat_.VueReseau, "I", delai, TPL_AnalyseFrame::IO,
+                           TPL_AnalyseFrame::IN, false);
+    }
+
+    // Taken before it is served, so a change asked meanwhile waits for the next cycle.
+    if (etat_.DemandeChangementMode.exchange(0) != 0) {
+        bool echec = false;
+        if (etat_.ModeManuel.load() == 1) {
+            ++tentes;
+            echec |= !EnvoiTrameCadencee(&etat_.ModeManuel, "@O", delai, TPL_AnalyseFrame::AtO,
+                                         TPL_AnalyseFrame::AtN, true);
+        }
+        if (etat_.ModeAuto.load() == 1) {
+            ++tentes;
+            echec |= !EnvoiTrameCadencee(&etat_.ModeAuto, "@N", delai, TPL_AnalyseFrame::AtN,
+                                         TPL_AnalyseFrame::AtO, true);
+        }
+        if (echec)
+            etat_.DemandeChangementMode.store(1);
+    }
+
+    if (etat_.VueModule.load() == 1) {
+        const std::uint8_t id = etat_.ModuleSelectionne.load();
+        const std::string module = OctetVersHex(id);
+        TEtatDiagnostic::Octet toujours{1};
+        ++tentes;
+        EnvoiTrameCadencee(&toujours, "I", delai, TPL_AnalyseFrame::IO, TPL_AnalyseFrame::IN,
+                           false);
+        const std::uint8_t masque = id < TEtatDiagnostic::NbSlots ? etat_.MasquePages[id].load() : 0;
+        for (const BitPage& p : kPages) {
+            if (!(masque & p.bit))
+                continue;
+            ++tentes;
+            EnvoiTrameCadencee(&etat_.VueModule, "E" + module + p.page, delai,
+                               TPL_AnalyseFrame::EO, TPL_AnalyseFrame::EN, false);
+            TraiteReponses();
+        }
+
+        if (etat_.ModeAuto.load() == 1) {
+            // A force asked in automatic mode first turns the system to manual: the window's
+            // refresh sees it and asks "@O"; the request goes out in a later cycle.
+            bool demande = false;
+            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i)
+                demande |= etat_.DemandesMarche[i].load() == 1 || etat_.DemandesArret[i].load() == 1;
+            if (demande) {
+                etat_.ModeAuto.store(0);
+                etat_.ModeManuel.store(1);
+            }
+        } else {
+            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
+                if (etat_.DemandesArret[i].load() != 1)
+                    continue;
+                ++tentes;
+                EnvoiTrameCadencee(&etat_.DemandesArret[i],
+                                   "R" + module + OctetVersHex(static_cast<unsigned char>(i)),
+                                   delai, TPL_AnalyseFrame::RO, TPL_AnalyseFrame::RN, true);
+            }
+            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
+                if (etat_.DemandesMarche[i].load() != 1)
+                    continue;
+                ++tentes;
+                EnvoiTrameCadencee(&etat_.DemandesMarche[i],
+                                   "S" + module + OctetVersHex(static_cast<unsigned char>(i)),
+                                   delai, TPL_AnalyseFrame::SO, TPL_AnalyseFrame::SN, true);
+            }
+        }
+    }
+
+    if (tentes == 0) {
+        // Neither view asks anything: wait for a tick rather than turn round empty.
+        if (Attend(EvtEnvoiTrame, Delais().diagPacing))
+            EvtEnvoiTrame.Reset();
+    }
+    TraiteReponses();
+}
+
+void PL_Thread_Diagnostic::TraiteReponses()
+{
+    auto prend = [this](Tag t) { return Analyseur.Flag(t).exchange(0) == 1; };
+
+    if (prend(TPL_AnalyseFrame::IO)) {
+        etat_.LiaisonOk.store(1);
+        std::uint8_t presence[TEtatDiagnostic::NbSlots] = {};
+        Analyseur.DecodeTrameIO(presence);
+        for (int i = 0; i < TEtatDiagnostic::NbSlots; ++i)
+            etat_.PresenceModules[i].store(presence[i]);
+    }
+    if (prend(TPL_AnalyseFrame::IN))
+        etat_.LiaisonOk.store(0);
+    if (prend(TPL_AnalyseFrame::EO)) {
+        std::uint8_t id = 0xFF;
+        bool decode;
+        {
+            std::lock_guard lock(etat_.Verrou);
+            decode = Analyseur.DecodeTrameEO(
+                &id, etat_.EtatSorties,
+                reinterpret_cast<std::uint8_t(*)[TEtatDiagnostic::NbFlags]>(etat_.DefautsSorties),
+                etat_.ValeursAnalog, etat_.EtatTouches, etat_.EtatVoyants);
+        }
+        etat_.LiaisonOk.store(decode && id == etat_.ModuleSelectionne.load() ? 1 : 0);
+    }
+    if (prend(TPL_AnalyseFrame::EN))
+        etat_.LiaisonOk.store(0);
+    if (prend(TPL_AnalyseFrame::AtO)) {
+        etat_.ModeAuto.store(0);
+        etat_.ModeManuel.store(1);
+    }
+    if (prend(TPL_AnalyseFrame::AtN)) {
+        etat_.ModeManuel.store(0);
+        etat_.ModeAuto.store(1);
+    }
+    if (MonotonicMs() - DerniereReception.load() >= Delais().diagLinkLost)
+        etat_.LiaisonOk.store(0);
+    emit rafraichir();
+}
+
+bool PL_Thread_Diagnostic::Attend(ManualResetEvent& evenement, int delai)
+{
+    const std::int64_t fin = MonotonicMs() + std::max(delai, 0);
+    for (;;) {
+        Recoit();
+        if (evenement.IsSet())
+            return true;
+        const std::int64_t reste = fin - MonotonicMs();
+        if (reste <= 0)
+            return false;
+        const int tranche = static_cast<int>(std::min<std::int64_t>(reste, kTranchePompe));
+        if (port_.IsOpen())
+            port_.WaitForMore(tranche);
+        else
+            evenement.Wait(tranche);
+    }
+}
+
+void PL_Thread_Diagnostic::Recoit()
+{
+    if (!port_.IsOpen())
+        return;
+    const qint64 n = port_.BytesWaiting();
+    if (n <= 0)
+        return;
+    for (const std::string& paquet : decoupeur_.Ajoute(port_.Read(n)))
+        TraitePaquet(paquet);
+}
+
+void PL_Thread_Diagnostic::TraitePaquet(std::string_view paquet)
+{
+    if (Analyseur.AnalyseTrame(paquet))
+        EvtTrameRecue.Set();
+    port_.Write(std::string(1, kACK), SerialPort::WriteTimeoutFor(1));
+    DerniereReception.store(MonotonicMs());
+    emit paquetRecu();
+}

@@ -1,0 +1,310 @@
+// The diagnostic polling worker against the simulator, without a window: a pacer thread
+// stands for the window's timer, the test itself for the window's handlers.
+#include "Hwi_comrs232.h"
+#include "LinkFixture.h"
+#include "Pl_threaddiagnostic.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using qtrsim::Fault;
+using qtrsim::ModuleMode;
+
+namespace {
+
+// The window's pacing timer.
+class Pacer {
+public:
+    explicit Pacer(ManualResetEvent& e) : thread_([this, &e] {
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(Delais().diagPacing));
+            e.Set();
+        }
+    }) {}
+    ~Pacer()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+bool WaitUntil(const std::function<bool()>& f, int ms = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (f())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return f();
+}
+
+std::vector<std::string> Framed(const std::vector<qtrsim::Request>& log)
+{
+    std::vector<std::string> out;
+    for (const auto& r : log)
+        if (r.framed)
+            out.push_back(r.text);
+    return out;
+}
+
+} // namespace
+
+class DiagThread : public SimTest {
+protected:
+    DiagThread() : SimTest(2) {}
+
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        sim.SetMode(0, ModuleMode::Absent);
+        thread = std::make_unique<PL_Thread_Diagnostic>(etat);
+        thread->SetPorts({Path(0), Path(1)});
+    }
+    void TearDown() override
+    {
+        Leave();
+        SimTest::TearDown();
+    }
+    void Start()
+    {
+        etat.DiagActif = 1;
+        pacer = std::make_unique<Pacer>(thread->EvtEnvoiTrame);
+        thread->start();
+    }
+    void Leave()
+    {
+        etat.DiagActif = 0;
+        if (thread)
+            EXPECT_TRUE(thread->wait(10000));
+        pacer.reset();
+    }
+    // Framed requests of the polling port once the search and the mode question are done.
+    std::vector<std::string> Polling()
+    {
+        auto texts = Framed(sim.Requests(1));
+        auto it = std::find(texts.begin(), texts.end(), "@");
+        return it == texts.end() ? std::vector<std::string>{} : std::vector<std::string>(it + 1, texts.end());
+    }
+    std::size_t CountOf(const std::string& t)
+    {
+        auto p = Polling();
+        return static_cast<std::size_t>(std::count(p.begin(), p.end(), t));
+    }
+
+    TEtatDiagnostic etat;
+    std::unique_ptr<PL_Thread_Diagnostic> thread;
+    std::unique_ptr<Pacer> pacer;
+};
+
+TEST_F(DiagThread, FindsTheAnsweringPortAsksTheModeAndPollsTheNetwork)
+{
+    sim.SetPresence("ONNNNONNN");
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 3; }));
+    EXPECT_EQ(thread->PortTrouve(), Path(1));
+    // The silent port was tried first, with "X".
+    ASSERT_FALSE(sim.Texts(0).empty());
+    EXPECT_EQ(sim.Texts(0)[0], "X");
+    const auto texts = Framed(sim.Requests(1));
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "X");
+    EXPECT_EQ(texts[1], "@");
+    EXPECT_EQ(etat.LiaisonOk.load(), 1);
+    EXPECT_EQ(etat.PresenceModules[0].load(), 1);
+    EXPECT_EQ(etat.PresenceModules[5].load(), 1);
+    EXPECT_EQ(etat.PresenceModules[1].load(), 0);
+    // The system was in automatic mode.
+    EXPECT_EQ(etat.ModeAuto.load(), 1);
+    EXPECT_EQ(etat.ModeManuel.load(), 0);
+}
+
+TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnce)
+{
+    sim.SetPresence("OOONNNNNN");
+    sim.SetStatePage(2, 0, "04" + std::string(30, '0'));
+    // Every "I" reply is followed by a packet nobody knows: it is acknowledged too.
+    sim.InjectFault(Fault::ExtraPacket, 1, "I");
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.ModuleSelectionne = 2;
+    etat.MasquePages[2] = 0x05;
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return Polling().size() >= 6; }));
+    Leave();
+
+    const auto p = Polling();
+    ASSERT_GE(p.size(), 7u);
+    for (std::size_t i = 0; i + 3 <= p.size() - 1; i += 3) {
+        EXPECT_EQ(p[i], "I");
+        EXPECT_EQ(p[i + 1], "E0200");
+        EXPECT_EQ(p[i + 2], "E0202");
+    }
+    EXPECT_EQ(p.back(), "@N");
+    // On the wire: STX, text, ETX and the check digits.
+    EXPECT_EQ(ConstruitTrame("I"), std::string("\x02I\x03" "49"));
+    EXPECT_EQ(ConstruitTrame("E0200"), std::string("\x02" "E0200\x03" "47"));
+    EXPECT_EQ(ConstruitTrame("E0202"), std::string("\x02" "E0202\x03" "45"));
+    for (const auto& r : sim.Requests(1))
+        if (r.framed)
+            EXPECT_TRUE(r.checkOk) << r.text;
+
+    // Every framed request was answered (one packet each), every "I" reply brought one more.
+    const auto all = Framed(sim.Requests(1));
+    const auto extra = static_cast<int>(std::count(all.begin(), all.end(), "I"));
+    EXPECT_EQ(sim.AckCount(1), static_cast<int>(all.size()) + extra);
+    EXPECT_EQ(etat.EtatSorties[0], 1);
+    EXPECT_EQ(etat.LiaisonOk.load(), 1);
+}
+
+TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
+{
+    sim.SetPresence("ONNNNNNNN");
+    sim.SetManualMode(true);
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.MasquePages[0] = 0x01;
+    etat.ModeAuto = 0;
+    etat.ModeManuel = 1;
+    sim.InjectFault(Fault::Refusal, 1, "S0003", 3); // the first cycle's three attempts
+    etat.DemandesMarche[3] = 1;
+    etat.DemandesArret[5] = 1;
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") >= 4 && CountOf("E0000") >= 3; }));
+    EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
+    EXPECT_EQ(etat.DemandesArret[5].load(), 0);
+    const auto p = Polling();
+    auto first = [&p](const std::string& t) { return std::find(p.begin(), p.end(), t) - p.begin(); };
+    EXPECT_LT(first("R0005"), first("S0003"));
+    EXPECT_EQ(CountOf("R0005"), 1u);
+    EXPECT_EQ(CountOf("S0003"), 4u); // three refused, then accepted in the next cycle
+}
+
+TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoes)
+{
+    // The window's refresh, in short: its manual radio follows the mode and asks the change.
+    std::atomic<bool> radioManuel{false};
+    std::atomic<int> demandeVue{-1}; // S0003 count seen by the refresh that saw manual first
+    QObject::connect(thread.get(), &PL_Thread_Diagnostic::rafraichir, thread.get(), [&] {
+        if (etat.ModeManuel.load() == 1 && !radioManuel) {
+            radioManuel = true;
+            demandeVue = static_cast<int>(CountOf("S0003"));
+            etat.ModeAuto = 0;
+            etat.ModeManuel = 1;
+            etat.DemandeChangementMode = 1;
+        }
+    }, Qt::DirectConnection);
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.MasquePages[0] = 0x01;
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
+    etat.DemandesMarche[3] = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") == 1; }));
+    EXPECT_EQ(demandeVue.load(), 0); // the cycle that turned to manual sent nothing for it
+    const auto p = Polling();
+    const auto o = std::find(p.begin(), p.end(), "@O");
+    EXPECT_LT(o, std::find(p.begin(), p.end(), "S0003"));
+    EXPECT_TRUE(sim.ManualMode());
+    EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
+}
+
+TEST_F(DiagThread, SilenceDropsTheLinkAndItComesBackWhenTheSystemAnswers)
+{
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return etat.LiaisonOk.load() == 1 && CountOf("I") >= 2; }));
+    sim.SetMode(1, ModuleMode::Absent);
+    ASSERT_TRUE(WaitUntil([&] { return etat.LiaisonOk.load() == 0; }));
+    // Polling goes on while the link is down.
+    const std::size_t pendant = CountOf("I");
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") > pendant + 2; }));
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+    sim.SetMode(1, ModuleMode::Application);
+    ASSERT_TRUE(WaitUntil([&] { return etat.LiaisonOk.load() == 1; }));
+}
+
+TEST_F(DiagThread, LeavingWhilePollingEndsWithAutomaticModeAndDuringTheSearchWithNothing)
+{
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
+    Leave();
+    const auto p = Polling();
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.back(), "@N");
+    EXPECT_EQ(ConstruitTrame("@N"), std::string("\x02@N\x03" "0E"));
+
+    sim.ClearRequests();
+    sim.SetMode(1, ModuleMode::Absent);
+    thread = std::make_unique<PL_Thread_Diagnostic>(etat);
+    thread->SetPorts({Path(0), Path(1)});
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Texts(1).size() >= 1; }));
+    Leave();
+    for (const auto& t : Framed(sim.Requests()))
+        EXPECT_EQ(t, "X");
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+}
+
+TEST(DiagReplies, ABatchAppliesTheAnalyserFlagsToTheSharedState)
+{
+    TEtatDiagnostic etat;
+    PL_Thread_Diagnostic thread(etat); // not started: the batch runs here
+    thread.DerniereReception = MonotonicMs();
+    etat.ModuleSelectionne = 0;
+
+    // A page of another module is decoded but does not keep the link up.
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("EO0100" "04" + std::string(30, '0')));
+    etat.LiaisonOk = 1;
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+    EXPECT_EQ(etat.EtatSorties[0], 1);
+
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("EO0000" "00" + std::string(30, '0')));
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.LiaisonOk.load(), 1);
+    EXPECT_EQ(etat.EtatSorties[0], 0);
+
+    // A page that does not decode drops it as well.
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("EO00G0" + std::string(32, '0')));
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("IOOONNNNNNO"));
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("@O"));
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.LiaisonOk.load(), 1);
+    EXPECT_EQ(etat.PresenceModules[1].load(), 1);
+    EXPECT_EQ(etat.PresenceModules[8].load(), 1);
+    EXPECT_EQ(etat.ModeManuel.load(), 1);
+    EXPECT_EQ(etat.ModeAuto.load(), 0);
+    // Each flag is used once.
+    EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::IO), 0);
+
+    // A refused presence request, then silence past the limit.
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("INNNNNNNNNN"));
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("IOONNNNNNNN"));
+    thread.DerniereReception = MonotonicMs() - Delais().diagLinkLost;
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+}
+
+TEST_F(DiagThread, AnUnpluggedAdapterSendsTheThreadBackToTheSearch)
+{
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
+    sim.Unplug(1);
+    ASSERT_TRUE(WaitUntil([&] { return thread->PortTrouve().isEmpty(); }));
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+    // It keeps searching the ports that remain.
+    const std::size_t avant = sim.Texts(0).size();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() > avant; }));
+}
