@@ -164,7 +164,7 @@ def anemo(out):
     d.line((cx, cy, cx, 250), fill=(90, 90, 96), width=8)
     for ax, ay in ((-60, 0), (40, -40), (40, 40)):
         d.line((cx, cy, cx + ax, cy + ay // 2), fill=BODY_EDGE, width=4)
-        d.pieslice((cx + ax - 16, cy + ay // 2 - 16, cx + ax + 16, cy + ay // 2 + 16), 90, 270, fill=(40, 80, 160))
+        d.ellipse((cx + ax - 12, cy + ay // 2 - 12, cx + ax + 12, cy + ay // 2 + 12), fill=(40, 80, 160))
     d.ellipse((cx - 10, cy - 10, cx + 10, cy + 10), fill=BODY)
     d.rounded_rectangle((40, 250, 166, 330), 10, fill=(235, 236, 240), outline=BODY_EDGE, width=3)
     d.text((58, 278), "ANEMO", fill=BODY, font=font(18))
@@ -232,7 +232,8 @@ def draw(out):
     arrow(out, "Images/Icons/Top.bmp", 39, 40, "up")
     pad(out, "Images/Touches/Pad6Fleches.pd6", 131, 69, 3, 2, ["<", "SIR", ">", "<<", "STOP", ">>"])
     pad(out, "Images/Touches/Pad6Travail.pd6", 131, 69, 3, 2, ["AV", "AR", "G", "D", "TOUT", "OFF"])
-    pad(out, "Images/Touches/Pad10Chiffres.pd10", 191, 191, 3, 4, ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", ""])
+    # The 10-key pads: two columns of five, one lamp above each key.
+    pad(out, "Images/Touches/Pad10Chiffres.pd10", 191, 191, 2, 5, ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"])
     pad(out, "Images/Touches/Pad10Rampe.pd10", 191, 191, 2, 5, ["G", "D", "AV", "AR", "FL", "CL", "+", "-", "ON", "OFF"])
     display(out)
     edit_button(out)

@@ -181,7 +181,7 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
         "Le(s) fichier(s) suivant(s) existe(nt) déjà !!\n\n",
         "Voulez-vous le(s) écraser ??",
         "Un nom de fichier ne peut contenir aucun des cartères suivants :\n      / \\ : * ? \" < > |",
-        "",
+        "Impossible d'ouvrir le répertoire :\n",
         "",
         "",
     };
@@ -350,9 +350,10 @@ void TAPP_Dlg_ExportConfig::BtnShowRepClick()
     // Only a folder that exists, and only through the desktop's URL service: the path is
     // never handed to a shell.
     const QFileInfo dossier(Repertoire);
-    if (!dossier.isDir())
-        return;
-    OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath()));
+    // A folder gone, or no file browser on the machine: say so rather than do nothing.
+    if (!dossier.isDir() || !OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath())))
+        Prompt().Message((Texte(13) + QDir::toNativeSeparators(Repertoire)).toStdString(), Texte(0).toStdString(),
+                         PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void TAPP_Dlg_ExportConfig::BtnCancelClick()

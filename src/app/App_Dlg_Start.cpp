@@ -2,6 +2,7 @@
 
 #include "App_Roads.h"
 #include "App_Select_Language.h"
+#include "QtLanguage.h"
 #include "Pictures.h"
 #include "Pl_hexfile.h"
 #include "ProgramFolder.h"
@@ -328,6 +329,7 @@ void TAPP_Dlg_Start::InitFenetre()
 
     Langue = QtrSettings::Language();
     VitesseCom = QtrSettings::ComPortSpeed();
+    QtLanguage::Applique(Langue);
 
     InitTextes();
     AppliqueTextes();

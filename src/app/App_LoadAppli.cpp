@@ -4,6 +4,8 @@
 #include "Widgets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -156,7 +159,27 @@ void AffEtapeChargement(QWidget* fenetre, unsigned char etape, short nombre)
     } else {
         QThread::msleep(1);
     }
+    if (dlg != nullptr)
+        dlg->AttendAffichage();
     fenetre->repaint();
+}
+
+// A window that has just been shown is painted only once the window system has exposed
+// it, which takes an event loop the busy window thread does not run: wait for that here,
+// once, letting through only the window system's own events (no user input).
+void TDlg_LoadAppli::AttendAffichage()
+{
+    if (expose_ || !isVisible())
+        return;
+    QWindow* fenetre = windowHandle();
+    if (fenetre == nullptr)
+        return;
+    QElapsedTimer montre;
+    montre.start();
+    while (!fenetre->isExposed() && montre.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    // Exposed, or never will be (minimised, no window system): do not wait again.
+    expose_ = true;
 }
 
 void TDlg_LoadAppli::TimerClignoTimer()

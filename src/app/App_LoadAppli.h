@@ -23,6 +23,8 @@ public:
 
     // ILoadProgress: step 1 to 5; the count is shown by step 5 only.
     void AffEtapeChargement(unsigned char etape, short nombre) override;
+    // Waits, once, until the window system shows the window, so that it can be painted.
+    void AttendAffichage();
 
     static QColor CouleurFaite() { return QColor(0, 128, 0); }
     static QColor CouleurEnCours() { return QColor(254, 200, 31); }
@@ -46,6 +48,7 @@ protected:
 
 private:
     QMovie* animation_ = nullptr;
+    bool expose_ = false;
 };
 
 // Reports a step on a loading window found through its controls' names ("Shp_Step_" and

@@ -236,9 +236,17 @@ QString TDlg_ParaGene::FormateDelai(int s)
     return parties.join(QStringLiteral(", "));
 }
 
-void TDlg_ParaGene::SliderNbPbComChange() { LblValueNbPbCom->setText(QString::number(SliderNbPbCom->value())); }
-void TDlg_ParaGene::SliderNbPbThermChange() { LblValueNbPbTherm->setText(QString::number(SliderNbPbTherm->value())); }
-void TDlg_ParaGene::SliderNbPbChouvChange() { LblValueNbPbChouv->setText(QString::number(SliderNbPbChouv->value())); }
+// A label never resized by code takes the size of its text when first shown, which would
+// cut a later "98" down to its first digit: each count resizes its label.
+void TDlg_ParaGene::MontreCompte(QLabel* valeur, const QSlider* curseur)
+{
+    valeur->setText(QString::number(curseur->value()));
+    valeur->adjustSize();
+}
+
+void TDlg_ParaGene::SliderNbPbComChange() { MontreCompte(LblValueNbPbCom, SliderNbPbCom); }
+void TDlg_ParaGene::SliderNbPbThermChange() { MontreCompte(LblValueNbPbTherm, SliderNbPbTherm); }
+void TDlg_ParaGene::SliderNbPbChouvChange() { MontreCompte(LblValueNbPbChouv, SliderNbPbChouv); }
 
 void TDlg_ParaGene::SliderTempoVeilleChange()
 {

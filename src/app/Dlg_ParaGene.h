@@ -76,6 +76,7 @@ public slots:
 private:
     void ChoixTension(const QString& tension, const QString& avertissement);
     void MontreTensionEnVigueur();
+    static void MontreCompte(QLabel* valeur, const QSlider* curseur);
 
     int langue_ = 0;
     QString tension_;

@@ -7,6 +7,7 @@
 
 #include "App_CreationConfig.h"
 #include "App_Dlg_ExportConfig.h"
+#include "App_choixasserv.h"
 #include "App_dlg_asservgenerique.h"
 #include "Dlg_ParaGene.h"
 #include "ImpressionConnexions.h"
@@ -52,8 +53,11 @@ Component* ModuleDuSlot(TConfig_Etendu* config, const TSlotPage& s)
 
 TChoixAsservissement& ChoixAsservissementEditeur()
 {
-    static TChoixAsservissement choix = [](QWidget*, TListeAsservissements*, int) -> TPl_Asservissement* {
-        return nullptr;
+    static TChoixAsservissement choix = [](QWidget* owner, TListeAsservissements* bibliotheque,
+                                           int langue) -> TPl_Asservissement* {
+        TAPP_Dlg_ChoixAsserv dialogue(owner);
+        dialogue.InitChoixAsserv(bibliotheque, langue);
+        return dialogue.exec() == QDialog::Accepted ? dialogue.GetAsservissement() : nullptr;
     };
     return choix;
 }

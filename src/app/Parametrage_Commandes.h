@@ -9,8 +9,8 @@ class TListeAsservissements;
 class TPl_Asservissement;
 
 // The interlock chooser of the add command: shown modally with `owner`, it answers the
-// chosen definition of the library (not owned), or null when the user cancelled. Until
-// the chooser is installed, nothing can be chosen.
+// chosen definition of the library (not owned), or null when the user cancelled. The
+// chooser may reload the library from another folder. Tests put their own in its place.
 using TChoixAsservissement =
     std::function<TPl_Asservissement*(QWidget* owner, TListeAsservissements* bibliotheque, int langue)>;
 TChoixAsservissement& ChoixAsservissementEditeur();

@@ -226,7 +226,12 @@ bool TAPP_Dlg_Parametrage::NouvelleConfiguration()
         return false;
 
     auto config = std::make_unique<TConfig_Etendu>(Parametres);
-    config->CreeConfiguration(assistant.NbModules, maitre.GetTypeMaitre());
+    // A set of modules the builder refuses opens nothing: an empty configuration would
+    // pass for the one the user asked for.
+    if (!config->CreeConfiguration(assistant.NbModules, maitre.GetTypeMaitre())) {
+        Prompt().Message(Utf8(Texte(42)), Utf8(Texte(0)), PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
     config->SetDescription(TextCodec::Utf8ToCp1252(Utf8(nom.GetNomConfig())));
     config->SetGenerateur("123456");
     config->SetDate(Maintenant());
@@ -263,7 +268,11 @@ bool TAPP_Dlg_Parametrage::OuvreConfiguration()
 bool TAPP_Dlg_Parametrage::OuvreConfigurationLigneCommande()
 {
     EcritPathConfig(FichierLigneCommande);
-    return OuvreFichier(FichierLigneCommande);
+    // The file is kept by its full path, so that saving and exporting later still find
+    // its folder when it was named without one ("qtrsetup truck.qcf" in its folder).
+    if (FichierLigneCommande.isEmpty())
+        return OuvreFichier(FichierLigneCommande);
+    return OuvreFichier(QFileInfo(FichierLigneCommande).absoluteFilePath());
 }
 
 bool TAPP_Dlg_Parametrage::OuvreFichier(const QString& chemin)

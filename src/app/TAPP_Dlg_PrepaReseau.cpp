@@ -3,9 +3,11 @@
 #include "AppPictures.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -52,6 +54,9 @@ void TAPP_Dlg_PrepaReseau::ConstruitFormulaire()
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setFixedSize(783, 648);
+    // Centred on the screen: the editor that owns it is not shown yet.
+    if (QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 
     QFont titre = font();
     titre.setBold(true);

@@ -4,10 +4,12 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -170,6 +172,9 @@ void TApp_Dlg_ChoixMaitre::InitChoixMaitre(int langue, TNbModules nb)
         ++n;
     }
     resize(kLargeur, n * 80 + 150);
+    // Centred on the screen: the editor that owns it is not shown yet.
+    if (QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 
     if (auto* chk = findChild<QRadioButton*>(QStringLiteral("Chk_0")))
         ChoixLigneClick(chk);

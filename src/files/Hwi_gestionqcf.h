@@ -119,7 +119,7 @@ public:
     int LitTonalites(xmlXPathContextPtr ctx, TModPui* mod);
     int LitEtapesTonal(xmlXPathContextPtr ctx, TTonalite* ton);
     int LitZandorTones(xmlXPathContextPtr ctx, TModPui* mod);
-    int LitTonesLevel(xmlXPathContextPtr ctx, TModPui* mod);
+    int LitTonesLevel(xmlXPathContextPtr ctx, TModPui* mod, const TParameters* defauts = nullptr);
     int LitParamPmv(xmlXPathContextPtr ctx, TModPui* mod);
     int LitMessagesPmv(xmlXPathContextPtr ctx, TParamPmv* param);
     int LitTouches(xmlXPathContextPtr ctx, TModCde* mod);

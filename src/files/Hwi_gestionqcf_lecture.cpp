@@ -233,7 +233,7 @@ int TGestionQcf::LitModulesPui(xmlXPathContextPtr ctx, TConfig_Etendu* config, c
             if ((r = LitDefilements(ctx, mod)) == 23) return r;
             if ((r = LitTonalites(ctx, mod)) == 55) return r;
             if ((r = LitZandorTones(ctx, mod)) == 64) return r;
-            if ((r = LitTonesLevel(ctx, mod)) == 61) return r;
+            if ((r = LitTonesLevel(ctx, mod, config->Parameters)) == 61) return r;
         }
         if (LitParamPmv(ctx, mod) == 70)
             return 70;
@@ -396,14 +396,33 @@ int TGestionQcf::LitZandorTones(xmlXPathContextPtr ctx, TModPui* mod)
     return 65;
 }
 
-int TGestionQcf::LitTonesLevel(xmlXPathContextPtr ctx, TModPui* mod)
+int TGestionQcf::LitTonesLevel(xmlXPathContextPtr ctx, TModPui* mod, const TParameters* defauts)
 {
     xmlNodePtr n = Premier(ctx, "Tones_Level");
     if (n == nullptr)
         return 60;
-    unsigned char j1, n1, j2, n2, j3, n3;
-    if (!H2(n, "J1", &j1) || !H2(n, "N1", &n1) || !H2(n, "J2", &j2) || !H2(n, "N2", &n2)
-        || !H2(n, "J3", &j3) || !H2(n, "N3", &n3))
+    unsigned char j1, n1;
+    if (!H2(n, "J1", &j1) || !H2(n, "N1", &n1))
+        return 61;
+    // Older masters stored the first tone's levels only, and a read-back of one rebuilds
+    // into such an element: the levels it lacks take the factory values (the first tone's
+    // when the map has none), so the configuration opens whole and the next save writes
+    // all six. A level that is there but unreadable still ends the pass.
+    unsigned char jourDefaut = j1, nuitDefaut = n1;
+    if (defauts != nullptr && !defauts->GetDefautPuissTonal(jourDefaut, nuitDefaut)) {
+        jourDefaut = j1;
+        nuitDefaut = n1;
+    }
+    auto niveau = [n](const char* nom, unsigned char defaut, unsigned char* v) {
+        if (!LitAttribut(n, nom)) {
+            *v = defaut;
+            return true;
+        }
+        return H2(n, nom, v);
+    };
+    unsigned char j2, n2, j3, n3;
+    if (!niveau("J2", jourDefaut, &j2) || !niveau("N2", nuitDefaut, &n2) || !niveau("J3", jourDefaut, &j3)
+        || !niveau("N3", nuitDefaut, &n3))
         return 61;
     mod->SetTonesLevel(1, j1, n1);
     mod->SetTonesLevel(2, j2, n2);

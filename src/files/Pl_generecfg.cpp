@@ -624,8 +624,8 @@ bool TConfig_Etendu::GenereCfgMaitre(const std::string& chemin, TGestionParam* p
             const int nbEq = std::min(a->NbEquations, TPl_Asservissement::MaxEquations);
             for (int e = 0; e < nbEq && w.Ok(); ++e) {
                 buffer.fill(RemplissageEquation);
-                const TEquation* init = a->InitEquations[static_cast<size_t>(e)];
-                const TEquation* eq = a->Equations[static_cast<size_t>(e)];
+                const TEquation* init = a->InitEquations[static_cast<size_t>(e)].get();
+                const TEquation* eq = a->Equations[static_cast<size_t>(e)].get();
                 int m = 0;
                 if (init != nullptr)
                     m = init->CompileEquation(offset, buffer.data());

@@ -73,15 +73,6 @@ bool OuvreDefinition(const std::string& path, TIniFile* ini)
     return true;
 }
 
-// True when the numbered family runs past `capacite` entries.
-bool FamilleTropLongue(const TIniFile& ini, const std::string& prefixe, int capacite)
-{
-    for (int n = 0; n <= capacite; ++n)
-        if (!ini.ValueExists(kControle, prefixe + std::to_string(n)))
-            return false;
-    return true;
-}
-
 // Copies the bindings "<prefixe>0" .. of `depuis` into new children of `vers`.
 template <class T>
 void CopieLiaisons(TPl_Asservissement* vers, const TPl_Asservissement* depuis,
@@ -129,17 +120,174 @@ void TAssMess::Assign(const Component* source)
 }
 
 // ---------------------------------------------------------------------------------------
+// Keys of a definition
+
+namespace {
+
+struct DescFamille {
+    std::string_view prefixe;
+    int capacite;
+};
+
+// In the order of TClesControle::Famille.
+constexpr DescFamille kFamilles[TClesControle::NbFamilles] = {
+    {"Int_", TPl_Asservissement::MaxLiaisons},  {"Out_", TPl_Asservissement::MaxLiaisons},
+    {"Mess_", TPl_Asservissement::MaxLiaisons}, {"Saut_", TPl_Asservissement::MaxSauts},
+    {"Equation_", TPl_Asservissement::MaxEquations},
+    {"Init_Equation_", TPl_Asservissement::MaxEquations},
+    {"Def_", TPl_Asservissement::MaxTable},     {"Led_", TPl_Asservissement::MaxTable},
+    {"Activ_", TPl_Asservissement::MaxTable},   {"Bts_", TPl_Asservissement::MaxTable},
+    {"Mod_", TPl_Asservissement::MaxTable},     {"Ana_", TPl_Asservissement::MaxTable},
+};
+
+// A key value the check may use: present, and not the reader's default for a missing key.
+bool Lue(const std::string* valeur)
+{
+    return valeur != nullptr && *valeur != kErreur;
+}
+
+} // namespace
+
+TClesControle::TClesControle(const TIniFile& ini)
+{
+    for (int f = 0; f < NbFamilles; ++f) {
+        const DescFamille& d = kFamilles[f];
+        std::string cle(d.prefixe);
+        for (int n = 0;; ++n) {
+            cle.resize(d.prefixe.size());
+            cle += std::to_string(n);
+            auto v = ini.Value(kControle, cle);
+            if (!v)
+                break;
+            if (n == d.capacite) {
+                tropLongue_ = true;
+                break;
+            }
+            valeurs_[static_cast<size_t>(f)].push_back(std::move(*v));
+        }
+    }
+}
+
+const std::string* TClesControle::Valeur(Famille f, std::string_view cle) const
+{
+    if (f < 0 || f >= NbFamilles)
+        return nullptr;
+    const std::string_view prefixe = kFamilles[f].prefixe;
+    if (cle.substr(0, prefixe.size()) != prefixe)
+        return nullptr;
+    // The loader's key names are written with std::to_string: digits only, no sign, no
+    // leading zero, so a number spelled any other way names a key it never takes.
+    const std::string_view chiffres = cle.substr(prefixe.size());
+    if (chiffres.empty() || chiffres.size() > 3 || (chiffres.size() > 1 && chiffres[0] == '0'))
+        return nullptr;
+    size_t n = 0;
+    for (char c : chiffres) {
+        if (c < '0' || c > '9')
+            return nullptr;
+        n = n * 10 + static_cast<size_t>(c - '0');
+    }
+    const auto& valeurs = valeurs_[static_cast<size_t>(f)];
+    return n < valeurs.size() ? &valeurs[n] : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
 // Equations
 
-TEquation::TEquation(TPl_Asservissement* asservissement, const TIniFile* fichier, int type,
+namespace {
+
+using Sorte = TEquation::Sorte;
+
+struct Prefixe {
+    std::string_view texte;
+    Sorte sorte;
+};
+
+// In the compiler's order; no prefix starts another, so the order decides nothing else.
+constexpr Prefixe kPrefixes[] = {
+    {"Int_", Sorte::Entree}, {"Out_", Sorte::Sortie}, {"Mess_", Sorte::Message},
+    {"Saut_", Sorte::Saut},  {"Def_", Sorte::Def},    {"Led_", Sorte::Led},
+    {"Bts_", Sorte::Bts},    {"Mod_", Sorte::Mod},    {"Ana_", Sorte::Ana},
+    {"Activ_", Sorte::Activ},
+};
+
+TEquation::Lien Classe(const std::string& jeton)
+{
+    TEquation::Lien l;
+    if (TIniFile::StrToInt(jeton, &l.numero)) {
+        l.sorte = Sorte::Constante;
+        return l;
+    }
+    for (const Prefixe& p : kPrefixes)
+        if (jeton.compare(0, p.texte.size(), p.texte) == 0) {
+            l.sorte = p.sorte;
+            IndiceApres(jeton, p.texte.size(), &l.numero);
+            return l;
+        }
+    // The compiler reads the number after six characters, as for "Activ_".
+    IndiceApres(jeton, 6, &l.numero);
+    return l;
+}
+
+// Table tokens: the table they read, what its entry may name (an input, an output) and
+// how many bytes they compile to.
+struct JetonTable {
+    Sorte sorte;
+    TClesControle::Famille table;
+    bool entree;
+    bool sortie;
+    int taille;
+};
+
+constexpr JetonTable kJetonsTable[] = {
+    {Sorte::Def, TClesControle::Def, false, true, 2},
+    {Sorte::Led, TClesControle::Led, true, false, 2},
+    {Sorte::Bts, TClesControle::Bts, false, true, 2},
+    {Sorte::Activ, TClesControle::Activ, true, false, 2},
+    {Sorte::Mod, TClesControle::Mod, true, true, 1},
+    {Sorte::Ana, TClesControle::Ana, true, false, 2},
+};
+
+const JetonTable* TrouveJetonTable(Sorte sorte)
+{
+    for (const JetonTable& t : kJetonsTable)
+        if (t.sorte == sorte)
+            return &t;
+    return nullptr;
+}
+
+// A table token's entry must name, letter for letter, an input and/or output key that
+// gets loaded.
+bool EntreeTableValide(const JetonTable& t, const std::string& jeton, const TClesControle& cles)
+{
+    const std::string* entree = cles.Valeur(t.table, jeton);
+    if (!Lue(entree))
+        return false;
+    const std::string* liaison = nullptr;
+    if (t.entree && Commence(*entree, "Int_"))
+        liaison = cles.Valeur(TClesControle::Int, *entree);
+    else if (t.sortie && Commence(*entree, "Out_"))
+        liaison = cles.Valeur(TClesControle::Out, *entree);
+    return Lue(liaison);
+}
+
+// A jump target must exist and be a byte offset.
+bool SautValide(const std::string& jeton, const TClesControle& cles)
+{
+    const std::string* cible = cles.Valeur(TClesControle::Saut, jeton);
+    int v = 0;
+    return cible != nullptr && TIniFile::StrToInt(*cible, &v) && v >= 0 && v <= 255;
+}
+
+} // namespace
+
+TEquation::TEquation(TPl_Asservissement* asservissement, const TClesControle* cles, int type,
                      const std::string& texte)
-    : Asservissement(asservissement), Texte(texte), Fichier(fichier)
+    : Asservissement(asservissement), Texte(texte)
 {
     if (type == InitEquation)
-        VerifieInitEquation();
+        VerifieInitEquation(cles);
     else
-        VerifieEquation();
-    Fichier = nullptr;
+        VerifieEquation(cles);
 }
 
 void TEquation::Decoupe()
@@ -154,123 +302,61 @@ void TEquation::Decoupe()
         reste = TrimGauche(reste.substr(pv + 1));
     }
     Jetons.push_back(reste);
-    NbJetons = static_cast<int>(Jetons.size());
+    Liens.clear();
+    Liens.reserve(Jetons.size());
+    for (const std::string& j : Jetons)
+        Liens.push_back(Classe(j));
     TailleCompilee = 0;
 }
 
-std::string TEquation::ValeurCle(const std::string& cle, bool* existe) const
+// Adds the token's places to TailleCompilee; false when the token is refused.
+bool TEquation::JetonValide(size_t t, const TClesControle& cles, bool init)
 {
-    std::string v = Fichier != nullptr ? Fichier->ReadString(kControle, cle, kErreur) : kErreur;
-    *existe = v != kErreur;
-    return v;
-}
-
-std::string TEquation::CleChargee(const std::string& jeton, size_t prefixe, int capacite) const
-{
-    // Families are loaded from index 0 up to the first missing key; an index past a gap
-    // never gets a binding, a jump target or a table entry, so the compiler would emit
-    // nothing (or a jump to the table's base) for it.
-    int k = 0;
-    if (Fichier == nullptr || !IndiceApres(jeton, prefixe, &k) || k < 0 || k >= capacite)
-        return {};
-    const std::string famille = jeton.substr(0, prefixe);
-    for (int n = 0; n <= k; ++n)
-        if (!Fichier->ValueExists(kControle, famille + std::to_string(n)))
-            return {};
-    return famille + std::to_string(k);
-}
-
-bool TEquation::SautValide(const std::string& jeton) const
-{
-    // The jump table holds MaxSauts targets; a token beyond it could never be loaded.
-    const std::string cle = CleChargee(jeton, 5, TPl_Asservissement::MaxSauts);
-    if (cle.empty())
+    const std::string& j = Jetons[t];
+    const Sorte sorte = Liens[t].sorte;
+    if (j.empty()) {
+        TailleCompilee += 1;
         return false;
-    const int v = Fichier->ReadInteger(kControle, cle, 256);
-    return v >= 0 && v <= 255;
+    }
+    if (sorte == Sorte::Constante) {
+        TailleCompilee += 1;
+        return true;
+    }
+    if (sorte == Sorte::Saut) {
+        TailleCompilee += 2;
+        return SautValide(j, cles);
+    }
+    // An init equation holds only constants and jumps; what is left is no integer.
+    if (init || sorte == Sorte::Autre) {
+        TailleCompilee += 1;
+        return false;
+    }
+    if (sorte == Sorte::Entree || sorte == Sorte::Sortie) {
+        TailleCompilee += 2;
+        const std::string* v =
+            cles.Valeur(sorte == Sorte::Entree ? TClesControle::Int : TClesControle::Out, j);
+        int mot = 0;
+        return Lue(v) && HexVersMot(*v, &mot);
+    }
+    if (sorte == Sorte::Message) {
+        TailleCompilee += 1;
+        return Lue(cles.Valeur(TClesControle::Mess, j));
+    }
+    const JetonTable* table = TrouveJetonTable(sorte);
+    TailleCompilee += table->taille;
+    return EntreeTableValide(*table, j, cles);
 }
 
-// A table token ("Def_3"): its entry must name an input and/or output that gets loaded.
-bool TEquation::EntreeTable(const std::string& jeton, size_t prefixe, bool entree, bool sortie) const
+unsigned char TEquation::VerifieEquation(const TClesControle* cles)
 {
-    const std::string cle = CleChargee(jeton, prefixe, TPl_Asservissement::MaxTable);
-    if (cle.empty())
-        return false;
-    bool existe = false;
-    const std::string valeur = ValeurCle(cle, &existe);
-    if (!existe)
-        return false;
-    if (!((entree && Commence(valeur, "Int_")) || (sortie && Commence(valeur, "Out_"))))
-        return false;
-    const std::string liaison = CleChargee(valeur, 4, TPl_Asservissement::MaxLiaisons);
-    bool nommee = false;
-    if (!liaison.empty())
-        ValeurCle(liaison, &nommee);
-    return nommee;
-}
-
-namespace {
-
-// Table tokens: what their entry may name (an input, an output) and how many bytes they
-// compile to.
-struct JetonTable {
-    std::string_view prefixe;
-    bool entree;
-    bool sortie;
-    int taille;
-};
-
-constexpr JetonTable kJetonsTable[] = {
-    {"Def_", false, true, 2},  {"Led_", true, false, 2}, {"Bts_", false, true, 2},
-    {"Activ_", true, false, 2}, {"Mod_", true, true, 1},  {"Ana_", true, false, 2},
-};
-
-const JetonTable* TrouveJetonTable(const std::string& jeton)
-{
-    for (const JetonTable& t : kJetonsTable)
-        if (jeton.compare(0, t.prefixe.size(), t.prefixe) == 0)
-            return &t;
-    return nullptr;
-}
-
-} // namespace
-
-unsigned char TEquation::VerifieEquation()
-{
+    static const TClesControle aucune;
     Valide = 0;
     Decoupe();
-    if (NbJetons > MaxJetons)
+    if (NbJetons() > MaxJetons)
         return 0;
-    for (const std::string& j : Jetons) {
-        bool ok = false;
-        if (j.empty()) {
-            TailleCompilee += 1;
-        } else if (Commence(j, "Int_") || Commence(j, "Out_")) {
-            const std::string cle = CleChargee(j, 4, TPl_Asservissement::MaxLiaisons);
-            bool existe = false;
-            const std::string v = cle.empty() ? std::string() : ValeurCle(cle, &existe);
-            int mot = 0;
-            ok = existe && HexVersMot(v, &mot);
-            TailleCompilee += 2;
-        } else if (Commence(j, "Saut_")) {
-            ok = SautValide(j);
-            TailleCompilee += 2;
-        } else if (const JetonTable* t = TrouveJetonTable(j)) {
-            ok = EntreeTable(j, t->prefixe.size(), t->entree, t->sortie);
-            TailleCompilee += t->taille;
-        } else if (Commence(j, "Mess_")) {
-            const std::string cle = CleChargee(j, 5, TPl_Asservissement::MaxLiaisons);
-            if (!cle.empty())
-                ValeurCle(cle, &ok);
-            TailleCompilee += 1;
-        } else {
-            int v = 0;
-            ok = TIniFile::StrToInt(j, &v);
-            TailleCompilee += 1;
-        }
-        if (!ok)
+    for (size_t t = 0; t < Jetons.size(); ++t)
+        if (!JetonValide(t, cles != nullptr ? *cles : aucune, false))
             return 0;
-    }
     // The compiled bytes are counted by a one-byte index: a longer equation would wrap.
     if (TailleCompilee > MaxTaille)
         return 0;
@@ -278,27 +364,16 @@ unsigned char TEquation::VerifieEquation()
     return 1;
 }
 
-unsigned char TEquation::VerifieInitEquation()
+unsigned char TEquation::VerifieInitEquation(const TClesControle* cles)
 {
+    static const TClesControle aucune;
     InitValide = 0;
     Decoupe();
-    if (NbJetons > MaxJetons)
+    if (NbJetons() > MaxJetons)
         return 0;
-    for (const std::string& j : Jetons) {
-        bool ok = false;
-        if (j.empty()) {
-            TailleCompilee += 1;
-        } else if (Commence(j, "Saut_")) {
-            ok = SautValide(j);
-            TailleCompilee += 2;
-        } else {
-            int v = 0;
-            ok = TIniFile::StrToInt(j, &v);
-            TailleCompilee += 1;
-        }
-        if (!ok)
+    for (size_t t = 0; t < Jetons.size(); ++t)
+        if (!JetonValide(t, cles != nullptr ? *cles : aucune, true))
             return 0;
-    }
     if (TailleCompilee > MaxTaille)
         return 0;
     InitValide = 1;
@@ -311,10 +386,9 @@ void TEquation::Copie(const TEquation& source)
         return;
     Valide = source.Valide;
     InitValide = source.InitValide;
-    NbJetons = source.NbJetons;
     Jetons = source.Jetons;
+    Liens = source.Liens;
     Texte = source.Texte;
-    Fichier = source.Fichier;
     TailleCompilee = source.TailleCompilee;
 }
 
@@ -338,12 +412,10 @@ unsigned char TEquation::CompileEquation(int base, unsigned char* buffer) const
             ecrit(static_cast<unsigned char>(i + 1), b->Position + decalage);
         i = static_cast<unsigned char>(i + 2);
     };
-    // The binding named by a table entry ("Int_3" / "Out_3"); null when there is none.
+    // The binding named by table entry k ("Int_3" / "Out_3"); null when there is none.
     auto parTable = [&](const std::array<std::string, TPl_Asservissement::MaxTable>& table,
-                        const std::string& jeton, size_t prefixe) -> const TAssInOut* {
-        int k = 0;
-        if (a == nullptr || !IndiceApres(jeton, prefixe, &k) || k < 0
-            || k >= TPl_Asservissement::MaxTable)
+                        int k) -> const TAssInOut* {
+        if (a == nullptr || k < 0 || k >= TPl_Asservissement::MaxTable)
             return nullptr;
         const std::string& entree = table[static_cast<size_t>(k)];
         int j = 0;
@@ -356,39 +428,41 @@ unsigned char TEquation::CompileEquation(int base, unsigned char* buffer) const
         return nullptr;
     };
 
-    for (int t = 0; t < NbJetons && t < static_cast<int>(Jetons.size()); ++t) {
-        const std::string& j = Jetons[static_cast<size_t>(t)];
-        int v = 0;
-        if (TIniFile::StrToInt(j, &v)) {
-            ecrit(i, v);
+    for (const Lien& l : Liens) {
+        const int k = l.numero;
+        switch (l.sorte) {
+        case Sorte::Constante:
+            ecrit(i, k);
             i = static_cast<unsigned char>(i + 1);
-            continue;
-        }
-        int k = -1;
-        if (Commence(j, "Int_")) {
-            IndiceApres(j, 4, &k);
+            break;
+        case Sorte::Entree:
             liaison(a != nullptr ? a->GetAssInOut(1, k) : nullptr, 64);
-        } else if (Commence(j, "Out_")) {
-            IndiceApres(j, 4, &k);
+            break;
+        case Sorte::Sortie:
             liaison(a != nullptr ? a->GetAssInOut(0, k) : nullptr, 0);
-        } else if (Commence(j, "Mess_")) {
-            IndiceApres(j, 5, &k);
+            break;
+        case Sorte::Message: {
             const TAssMess* m = a != nullptr ? a->GetAssMess(k) : nullptr;
             if (m != nullptr && m->Mess != 255)
                 ecrit(i, m->Mess);
             i = static_cast<unsigned char>(i + 1);
-        } else if (Commence(j, "Saut_")) {
+            break;
+        }
+        case Sorte::Saut: {
             int cible = 0;
-            if (a != nullptr && IndiceApres(j, 5, &k) && k >= 0 && k < TPl_Asservissement::MaxSauts)
+            if (a != nullptr && k >= 0 && k < TPl_Asservissement::MaxSauts)
                 cible = a->Sauts[static_cast<size_t>(k)];
             const int valeur = base + cible;
             ecrit(i, valeur >> 8);
             ecrit(static_cast<unsigned char>(i + 1), valeur);
             i = static_cast<unsigned char>(i + 2);
-        } else if (Commence(j, "Def_")) {
-            liaison(a != nullptr ? parTable(a->Def, j, 4) : nullptr, 32);
-        } else if (Commence(j, "Led_")) {
-            const TAssInOut* b = a != nullptr ? parTable(a->Led, j, 4) : nullptr;
+            break;
+        }
+        case Sorte::Def:
+            liaison(a != nullptr ? parTable(a->Def, k) : nullptr, 32);
+            break;
+        case Sorte::Led: {
+            const TAssInOut* b = a != nullptr ? parTable(a->Led, k) : nullptr;
             if (b != nullptr && b->Module != TAssInOut::NonLie && b->Position != TAssInOut::NonLie) {
                 const int voyant = PositionVoyantAsserv(a, b->Module, b->Position);
                 if (voyant >= 0) {
@@ -397,18 +471,26 @@ unsigned char TEquation::CompileEquation(int base, unsigned char* buffer) const
                 }
             }
             i = static_cast<unsigned char>(i + 2);
-        } else if (Commence(j, "Bts_")) {
-            liaison(a != nullptr ? parTable(a->Bts, j, 4) : nullptr, 96);
-        } else if (Commence(j, "Mod_")) {
-            const TAssInOut* b = a != nullptr ? parTable(a->Mod, j, 4) : nullptr;
+            break;
+        }
+        case Sorte::Bts:
+            liaison(a != nullptr ? parTable(a->Bts, k) : nullptr, 96);
+            break;
+        case Sorte::Mod: {
+            const TAssInOut* b = a != nullptr ? parTable(a->Mod, k) : nullptr;
             if (b != nullptr && b->Module != TAssInOut::NonLie)
                 ecrit(i, b->Module);
             i = static_cast<unsigned char>(i + 1);
-        } else if (Commence(j, "Ana_")) {
-            liaison(a != nullptr ? parTable(a->Ana, j, 4) : nullptr, 0);
-        } else {
-            // The check lets nothing else through: what is left is an "Activ_" token.
-            liaison(a != nullptr ? parTable(a->Activ, j, 6) : nullptr, 128);
+            break;
+        }
+        case Sorte::Ana:
+            liaison(a != nullptr ? parTable(a->Ana, k) : nullptr, 0);
+            break;
+        case Sorte::Activ:
+        case Sorte::Autre:
+            // The check lets nothing else through; an unchecked token reads as "Activ_".
+            liaison(a != nullptr ? parTable(a->Activ, k) : nullptr, 128);
+            break;
         }
     }
     return i;
@@ -422,22 +504,7 @@ TPl_Asservissement::TPl_Asservissement(Component* owner, const std::string& name
 {
 }
 
-TPl_Asservissement::~TPl_Asservissement()
-{
-    LibereEquations();
-}
-
-void TPl_Asservissement::LibereEquations()
-{
-    for (auto& e : Equations) {
-        delete e;
-        e = nullptr;
-    }
-    for (auto& e : InitEquations) {
-        delete e;
-        e = nullptr;
-    }
-}
+TPl_Asservissement::~TPl_Asservissement() = default;
 
 TAssInOut* TPl_Asservissement::AjouteAssInOut(int entree, int numero, int idListe, int module,
                                               int position)
@@ -497,10 +564,13 @@ int TPl_Asservissement::GetTailleEquations() const
 bool TPl_Asservissement::EstFichierAssValide(const std::string& path)
 {
     TIniFile ini;
-    return OuvreDefinition(path, &ini) && EstDefinitionValide(ini);
+    if (!OuvreDefinition(path, &ini))
+        return false;
+    const TClesControle cles(ini);
+    return EstDefinitionValide(ini, cles);
 }
 
-bool TPl_Asservissement::EstDefinitionValide(const TIniFile& ini)
+bool TPl_Asservissement::EstDefinitionValide(const TIniFile& ini, const TClesControle& cles)
 {
     if (!ini.SectionExists(kControle))
         return false;
@@ -512,40 +582,34 @@ bool TPl_Asservissement::EstDefinitionValide(const TIniFile& ini)
             return false;
 
     // Families longer than the model holds would be cut short when loaded.
-    const std::pair<const char*, int> familles[] = {
-        {"Int_", MaxLiaisons}, {"Out_", MaxLiaisons}, {"Mess_", MaxLiaisons},
-        {"Saut_", MaxSauts},   {"Equation_", MaxEquations}, {"Init_Equation_", MaxEquations},
-        {"Def_", MaxTable},    {"Led_", MaxTable},    {"Activ_", MaxTable},
-        {"Bts_", MaxTable},    {"Mod_", MaxTable},    {"Ana_", MaxTable},
-    };
-    for (const auto& [prefixe, capacite] : familles)
-        if (FamilleTropLongue(ini, prefixe, capacite))
-            return false;
+    if (cles.TropLongue())
+        return false;
 
-    int j = 0;
-    for (;; ++j) {
-        const auto texte = ini.Value(kControle, "Equation_" + std::to_string(j));
-        if (!texte)
-            break;
-        const TEquation equation(this, &ini, TEquation::Equation, *texte);
-        const TEquation init(this, &ini, TEquation::InitEquation,
-                             ini.ReadString(kControle, "Init_Equation_" + std::to_string(j), ""));
+    // Init equation j fills the places equation j leaves unwritten: a missing one reads as
+    // empty text, which fails its check.
+    const std::vector<std::string>& equations = cles.Valeurs(TClesControle::Equation);
+    const std::vector<std::string>& inits = cles.Valeurs(TClesControle::InitEquation);
+    for (size_t j = 0; j < equations.size(); ++j) {
+        const TEquation equation(this, &cles, TEquation::Equation, equations[j]);
+        const TEquation init(this, &cles, TEquation::InitEquation,
+                             j < inits.size() ? inits[j] : std::string());
         if (equation.Valide != 1 || init.InitValide != 1
             || equation.TailleCompilee != init.TailleCompilee)
             return false;
     }
-    return j > 0;
+    return !equations.empty();
 }
 
 bool TPl_Asservissement::ChargeFichierAss(const std::string& path, int langue)
 {
     TIniFile ini;
-    if (!OuvreDefinition(path, &ini) || !EstDefinitionValide(ini))
+    if (!OuvreDefinition(path, &ini))
         return false;
-    return Charge(ini, langue);
+    const TClesControle cles(ini);
+    return EstDefinitionValide(ini, cles) && Charge(ini, cles, langue);
 }
 
-bool TPl_Asservissement::Charge(const TIniFile& ini, int langue)
+bool TPl_Asservissement::Charge(const TIniFile& ini, const TClesControle& cles, int langue)
 {
     int id = 0;
     if (!HexVersMot(ini.ReadString(kInfo, "Identifiant", ""), &id))
@@ -567,74 +631,53 @@ bool TPl_Asservissement::Charge(const TIniFile& ini, int langue)
     Description = ini.ReadString("DESCRIPTION", cleLangue, "");
     Titre = ini.ReadString("TITRE", cleLangue, "No Title");
 
-    auto cle = [](const char* prefixe, int n) { return std::string(prefixe) + std::to_string(n); };
-
-    for (int n = 0; n < MaxLiaisons; ++n) {
-        const auto v = ini.Value(kControle, cle("Int_", n));
-        if (!v)
-            break;
-        int liste = 0;
-        HexVersMot(*v, &liste);
-        if (AjouteAssInOut(1, n, liste, 255, 255) == nullptr)
+    using F = TClesControle;
+    for (int entree : {1, 0}) {
+        const std::vector<std::string>& listes = cles.Valeurs(entree != 0 ? F::Int : F::Out);
+        for (size_t n = 0; n < listes.size(); ++n) {
+            int liste = 0;
+            HexVersMot(listes[n], &liste);
+            if (AjouteAssInOut(entree, static_cast<int>(n), liste, 255, 255) == nullptr)
+                return false;
+            (entree != 0 ? NbEntrees : NbSorties) = static_cast<int>(n) + 1;
+        }
+    }
+    for (size_t n = 0; n < cles.Valeurs(F::Mess).size(); ++n) {
+        if (AjouteAssMess(static_cast<int>(n), 255) == nullptr)
             return false;
-        NbEntrees = n + 1;
+        NbMessages = static_cast<int>(n) + 1;
     }
-    for (int n = 0; n < MaxLiaisons; ++n) {
-        const auto v = ini.Value(kControle, cle("Out_", n));
-        if (!v)
-            break;
-        int liste = 0;
-        HexVersMot(*v, &liste);
-        if (AjouteAssInOut(0, n, liste, 255, 255) == nullptr)
-            return false;
-        NbSorties = n + 1;
+    const std::vector<std::string>& sauts = cles.Valeurs(F::Saut);
+    for (size_t n = 0; n < sauts.size(); ++n) {
+        int v = 0;
+        Sauts[n] = TIniFile::StrToInt(sauts[n], &v) ? v : 0;
+        NbSauts = static_cast<int>(n) + 1;
     }
-    for (int n = 0; n < MaxLiaisons; ++n) {
-        if (!ini.ValueExists(kControle, cle("Mess_", n)))
-            break;
-        if (AjouteAssMess(n, 255) == nullptr)
-            return false;
-        NbMessages = n + 1;
+    const std::vector<std::string>& equations = cles.Valeurs(F::Equation);
+    for (size_t n = 0; n < equations.size(); ++n) {
+        Equations[n] = std::make_unique<TEquation>(this, &cles, TEquation::Equation, equations[n]);
+        NbEquations = static_cast<int>(n) + 1;
     }
-    for (int n = 0; n < MaxSauts; ++n) {
-        if (!ini.ValueExists(kControle, cle("Saut_", n)))
-            break;
-        Sauts[static_cast<size_t>(n)] = ini.ReadInteger(kControle, cle("Saut_", n), 0);
-        NbSauts = n + 1;
-    }
-    for (int n = 0; n < MaxEquations; ++n) {
-        const auto v = ini.Value(kControle, cle("Equation_", n));
-        if (!v)
-            break;
-        delete Equations[static_cast<size_t>(n)];
-        Equations[static_cast<size_t>(n)] = new TEquation(this, &ini, TEquation::Equation, *v);
-        NbEquations = n + 1;
-    }
-    for (int n = 0; n < MaxEquations; ++n) {
-        const auto v = ini.Value(kControle, cle("Init_Equation_", n));
-        if (!v)
-            break;
-        delete InitEquations[static_cast<size_t>(n)];
-        InitEquations[static_cast<size_t>(n)] = new TEquation(this, &ini, TEquation::InitEquation, *v);
-        NbInitEquations = n + 1;
+    const std::vector<std::string>& inits = cles.Valeurs(F::InitEquation);
+    for (size_t n = 0; n < inits.size(); ++n) {
+        InitEquations[n] = std::make_unique<TEquation>(this, &cles, TEquation::InitEquation, inits[n]);
+        NbInitEquations = static_cast<int>(n) + 1;
     }
     struct Table {
-        const char* prefixe;
+        F::Famille famille;
         int* nombre;
         std::array<std::string, MaxTable>* entrees;
     };
     const Table tables[] = {
-        {"Def_", &NbDef, &Def}, {"Led_", &NbLed, &Led}, {"Activ_", &NbActiv, &Activ},
-        {"Bts_", &NbBts, &Bts}, {"Mod_", &NbMod, &Mod}, {"Ana_", &NbAna, &Ana},
+        {F::Def, &NbDef, &Def}, {F::Led, &NbLed, &Led}, {F::Activ, &NbActiv, &Activ},
+        {F::Bts, &NbBts, &Bts}, {F::Mod, &NbMod, &Mod}, {F::Ana, &NbAna, &Ana},
     };
-    for (const Table& t : tables)
-        for (int n = 0; n < MaxTable; ++n) {
-            const auto v = ini.Value(kControle, cle(t.prefixe, n));
-            if (!v)
-                break;
-            (*t.entrees)[static_cast<size_t>(n)] = *v;
-            *t.nombre = n + 1;
-        }
+    for (const Table& t : tables) {
+        const std::vector<std::string>& valeurs = cles.Valeurs(t.famille);
+        for (size_t n = 0; n < valeurs.size(); ++n)
+            (*t.entrees)[n] = valeurs[n];
+        *t.nombre = static_cast<int>(valeurs.size());
+    }
     return true;
 }
 
@@ -659,16 +702,15 @@ void TPl_Asservissement::Assign(const Component* source)
     NbMessages = s->NbMessages;
     CopieLiaisons<TAssMess>(this, s, "AssMess_", NbMessages);
 
-    auto copieEquations = [&](const std::array<TEquation*, MaxEquations>& depuis,
-                              std::array<TEquation*, MaxEquations>& vers, int nb, int type) {
+    using TableEquations = std::array<std::unique_ptr<TEquation>, MaxEquations>;
+    auto copieEquations = [&](const TableEquations& depuis, TableEquations& vers, int nb, int type) {
         for (int n = 0; n < nb && n < MaxEquations; ++n) {
-            const TEquation* e = depuis[static_cast<size_t>(n)];
+            const TEquation* e = depuis[static_cast<size_t>(n)].get();
             if (e == nullptr)
                 continue;
-            auto* copie = new TEquation(this, nullptr, type, "");
+            auto copie = std::make_unique<TEquation>(this, nullptr, type, "");
             copie->Copie(*e);
-            delete vers[static_cast<size_t>(n)];
-            vers[static_cast<size_t>(n)] = copie;
+            vers[static_cast<size_t>(n)] = std::move(copie);
         }
     };
     NbEquations = s->NbEquations;

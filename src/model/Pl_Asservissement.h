@@ -6,7 +6,9 @@
 #include "Component.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ILoadProgress;
@@ -55,8 +57,34 @@ public:
     unsigned char Mess = 255; // 255 = none
 };
 
-// One equation or init equation of an interlock: its tokens, its check and its compiled
-// length. Owned by the interlock that holds its pointer.
+// What a definition's loader takes from its "CONTROLE" section, read once: each numbered
+// family ("Int_0", "Int_1" ...) from 0 up to its first missing key, values as written. The
+// check works from the same record as the loader, so it accepts a token only when the key
+// the token spells is one that gets loaded.
+class TClesControle {
+public:
+    enum Famille {
+        Int, Out, Mess, Saut, Equation, InitEquation, Def, Led, Activ, Bts, Mod, Ana, NbFamilles
+    };
+
+    TClesControle() = default; // nothing loaded: every token naming a key is refused
+    explicit TClesControle(const TIniFile& ini);
+
+    // The family's values in key order, at most its capacity.
+    const std::vector<std::string>& Valeurs(Famille f) const { return valeurs_[f]; }
+    // True when a family runs past what the model holds, so the definition would be cut.
+    bool TropLongue() const { return tropLongue_; }
+    // The value of the key spelled by `cle` ("Out_1", never "Out_01" nor "Out_+1") when the
+    // loader takes that key; null otherwise or when `cle` is not of that family.
+    const std::string* Valeur(Famille f, std::string_view cle) const;
+
+private:
+    std::array<std::vector<std::string>, NbFamilles> valeurs_;
+    bool tropLongue_ = false;
+};
+
+// One equation or init equation of an interlock: its tokens, what each of them names, its
+// check and its compiled length. Owned by its interlock.
 class TEquation {
 public:
     static constexpr int Equation = 0;
@@ -64,19 +92,29 @@ public:
     static constexpr int MaxJetons = 255;
     static constexpr int MaxTaille = 255; // the compiler's output index is one byte
 
-    // Runs the check of the kind at once. `fichier` is the definition being read; its
-    // "CONTROLE" keys are consulted during the check only and the pointer is dropped
-    // before the constructor returns.
-    TEquation(TPl_Asservissement* asservissement, const TIniFile* fichier, int type,
+    // What a token names, as the compiler reads it; `numero` is the number after the
+    // prefix (-1 when there is none), or the value of a constant. Anything the compiler
+    // does not recognise it reads as an "Activ_" token (`Autre`); the check refuses it.
+    enum class Sorte : unsigned char {
+        Constante, Entree, Sortie, Message, Saut, Def, Led, Bts, Mod, Ana, Activ, Autre
+    };
+    struct Lien {
+        Sorte sorte = Sorte::Autre;
+        int numero = -1;
+    };
+
+    // Splits the text and runs the check of the kind at once, against the keys of the
+    // definition being read (null: none, so only constants pass).
+    TEquation(TPl_Asservissement* asservissement, const TClesControle* cles, int type,
               const std::string& texte);
-    ~TEquation() = default;
 
     TEquation(const TEquation&) = delete;
     TEquation& operator=(const TEquation&) = delete;
 
-    unsigned char VerifieEquation();
-    unsigned char VerifieInitEquation();
+    unsigned char VerifieEquation(const TClesControle* cles);
+    unsigned char VerifieInitEquation(const TClesControle* cles);
     int GetTailleCompilee() const { return TailleCompilee; }
+    int NbJetons() const { return static_cast<int>(Jetons.size()); }
 
     // Copies everything but the owning interlock.
     void Copie(const TEquation& source);
@@ -89,21 +127,15 @@ public:
 
     unsigned char Valide = 0;
     unsigned char InitValide = 0;
-    int NbJetons = 0;
     TPl_Asservissement* Asservissement = nullptr;
     std::vector<std::string> Jetons;
+    std::vector<Lien> Liens; // one per token
     std::string Texte;
-    const TIniFile* Fichier = nullptr;
     int TailleCompilee = 0;
 
 private:
     void Decoupe();
-    std::string ValeurCle(const std::string& cle, bool* existe) const;
-    // The key the loader reads for a numbered token ("Int_3", "Saut_12"), whose number
-    // follows `prefixe` characters; empty when the loader never reaches that number.
-    std::string CleChargee(const std::string& jeton, size_t prefixe, int capacite) const;
-    bool SautValide(const std::string& jeton) const;
-    bool EntreeTable(const std::string& jeton, size_t prefixe, bool entree, bool sortie) const;
+    bool JetonValide(size_t t, const TClesControle& cles, bool init);
 };
 
 class TPl_Asservissement : public Component {
@@ -156,9 +188,9 @@ public:
     int NbSorties = 0;
     int NbMessages = 0;
     int NbEquations = 0;
-    std::array<TEquation*, MaxEquations> Equations{};
+    std::array<std::unique_ptr<TEquation>, MaxEquations> Equations;
     int NbInitEquations = 0;
-    std::array<TEquation*, MaxEquations> InitEquations{};
+    std::array<std::unique_ptr<TEquation>, MaxEquations> InitEquations;
     int NbSauts = 0;
     std::array<int, MaxSauts> Sauts{};
     int NbDef = 0;
@@ -177,9 +209,8 @@ public:
     std::string TexteChoix;
 
 private:
-    bool EstDefinitionValide(const TIniFile& ini);
-    bool Charge(const TIniFile& ini, int langue);
-    void LibereEquations();
+    bool EstDefinitionValide(const TIniFile& ini, const TClesControle& cles);
+    bool Charge(const TIniFile& ini, const TClesControle& cles, int langue);
 
     int IndexArbre = 0;
     std::string NomFichier;
@@ -226,8 +257,9 @@ public:
     std::vector<TNoeudAsserv> Noeuds; // the tree after the last scan
 
 private:
+    // The folders and definition files met so far in a scan, by device and inode.
+    struct Parcours;
     // Adds the marked sub-folders of `chemin` under `noeud` (-1: top level), each scanned
     // in turn, then, when `definitions`, the folder's own definitions.
-    void ScanneDossier(int noeud, const std::string& chemin, std::vector<std::string>& parcours,
-                       bool definitions);
+    void ScanneDossier(int noeud, const std::string& chemin, Parcours& parcours, bool definitions);
 };

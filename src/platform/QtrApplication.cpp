@@ -14,6 +14,8 @@ QtrApplication::QtrApplication(int& argc, char** argv) : QApplication(argc, argv
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The keypad display previews need a fixed-width face.
+    QFont::insertSubstitution(QStringLiteral("Perfect DOS VGA 437 Win"), QStringLiteral("Liberation Mono"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 

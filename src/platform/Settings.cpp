@@ -10,11 +10,13 @@ const char* const kComPortSpeed = "ComPortSpeed";
 const char* const kPathConfig = "PathConfig";
 const char* const kPathAsservissement = "PathAsservissement";
 
-void Write(const QString& name, const QVariant& value)
+// False when the value could not be stored (a read-only or unreachable file).
+bool Write(const QString& name, const QVariant& value)
 {
     auto s = Open();
     s->setValue(name, value);
     s->sync();
+    return s->status() == QSettings::NoError;
 }
 } // namespace
 
@@ -82,9 +84,9 @@ QString PathAsservissement(const QString& fallback)
     return s->contains(kPathAsservissement) ? s->value(kPathAsservissement).toString() : fallback;
 }
 
-void SetPathAsservissement(const QString& folder)
+bool SetPathAsservissement(const QString& folder)
 {
-    Write(kPathAsservissement, folder);
+    return Write(kPathAsservissement, folder);
 }
 
 } // namespace QtrSettings

@@ -31,8 +31,9 @@ QString PathConfig(const QString& fallback = QString());
 void SetPathConfig(const QString& folder);
 
 // Value `PathAsservissement`: the interlock library folder. `fallback` when absent.
+// Setting it answers false when the value could not be stored.
 QString PathAsservissement(const QString& fallback = QString());
-void SetPathAsservissement(const QString& folder);
+bool SetPathAsservissement(const QString& folder);
 
 // True when the named value is stored.
 bool Contains(const QString& name);

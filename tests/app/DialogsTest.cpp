@@ -6,6 +6,8 @@
 #include "Widgets.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -125,6 +127,55 @@ TEST_F(DialogsTest, LoadingStepsColourTheirDiscs)
     progress.AffEtapeChargement(4, 0);
     EXPECT_FALSE(disc(3)->isHidden());
     EXPECT_EQ(disc(3)->BrushColor(), QColor(0, 128, 0));
+}
+
+namespace {
+
+// Counts what a widget really painted.
+struct CompteurPeintures : QObject {
+    int peintures = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++peintures;
+        return false;
+    }
+};
+
+} // namespace
+
+// The window thread is busy loading between two steps and runs no event loop: the window
+// must be painted as soon as it shows and after every step, never left black.
+TEST_F(DialogsTest, LoadingWindowIsPaintedAtEveryStepWithoutAnEventLoop)
+{
+    TDlg_LoadAppli dlg;
+    dlg.InitFenetre(0);
+    CompteurPeintures compteur;
+    dlg.installEventFilter(&compteur);
+    dlg.show();
+    dlg.AffEtapeChargement(1, 0);
+    ASSERT_NE(dlg.windowHandle(), nullptr);
+    EXPECT_TRUE(dlg.windowHandle()->isExposed());
+    EXPECT_GE(compteur.peintures, 1) << "nothing painted after the first step";
+    int avant = compteur.peintures;
+    for (unsigned char etape : {2, 3, 4}) {
+        dlg.AffEtapeChargement(etape, 0);
+        EXPECT_GT(compteur.peintures, avant) << int(etape);
+        avant = compteur.peintures;
+    }
+    // A large interlock library reports each definition: every count is seen, quickly.
+    QElapsedTimer montre;
+    montre.start();
+    for (short n = 1; n <= 2000; ++n) {
+        dlg.AffEtapeChargement(5, n);
+        if (compteur.peintures <= avant) {
+            ADD_FAILURE() << "count " << n << " not painted";
+            break;
+        }
+        avant = compteur.peintures;
+    }
+    EXPECT_LT(montre.elapsed(), 5000);
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Lbl_Step_5"))->text(), QStringLiteral("Contrôles (2000 chargés)"));
 }
 
 TEST_F(DialogsTest, FifthStepCountsInEveryLanguage)

@@ -139,6 +139,39 @@ TEST_F(Commandes, NewConfigurationSavedAsTruck)
     EXPECT_TRUE(prompt.asked.size() == 1u); // the save dialog only
 }
 
+// "qtrsetup truck.qcf" typed in the file's folder: the images go beside the file.
+TEST_F(Commandes, FileOpenedByARelativePathExportsBesideIt)
+{
+    Fichier f({{NbMod_Brakka, 1}}, TypeBrakka);
+    f.Sauve(Travail(QStringLiteral("truck.qcf")));
+    // A home folder of the test's own, so that a wrong export lands nowhere real.
+    const QByteArray maison = qgetenv("HOME");
+    const QString maisonEssai = Travail(QStringLiteral("maison"));
+    QDir().mkpath(maisonEssai);
+    qputenv("HOME", maisonEssai.toLocal8Bit());
+    struct RendMaison {
+        QByteArray valeur;
+        ~RendMaison() { qputenv("HOME", valeur); }
+    } rend{maison};
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(travail.path()));
+    TAPP_Dlg_Parametrage w;
+    w.FichierLigneCommande = QStringLiteral("truck.qcf");
+    const bool ouvert = w.InitParametrage(3);
+    QDir::setCurrent(avant);
+    ASSERT_TRUE(ouvert);
+    QString repertoire;
+    PiloteModal pilote({FermeExport([&](TAPP_Dlg_ExportConfig& d) {
+        repertoire = d.Repertoire;
+        Clique(&d, "BtnCreateFiles");
+    })});
+    Clique(&w, "BtnSave");
+    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(QFileInfo(repertoire).canonicalFilePath(), QFileInfo(travail.path()).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo::exists(Travail(QStringLiteral("[Brakka] - truck.cfg"))));
+    EXPECT_FALSE(QFileInfo::exists(maisonEssai + QStringLiteral("/[Brakka] - truck.cfg")));
+}
+
 TEST_F(Commandes, SaveExportsTheImagesOfTheFourModuleConfiguration)
 {
     Fichier f({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}, {NbMod_Velgan, 1}, {NbMod_Quarnel, 1}}, TypeBrakka);
@@ -452,8 +485,13 @@ TEST_F(Commandes, AddingAnInterlockShowsItAndMovingOneMarksTheConfiguration)
     TAPP_Dlg_Parametrage w;
     Ouvre(w, qcf);
 
-    // No chooser installed: nothing is added.
+    // The chooser cancelled: nothing is added.
+    PiloteModal annule({[](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("TAPP_Dlg_ChoixAsserv"));
+        QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
+    }});
     Clique(&w, "BtnAddAsser");
+    EXPECT_EQ(annule.Faites(), 1u);
     EXPECT_EQ(w.PageAsserv.count, 1);
     EXPECT_FALSE(w.Modifiee);
 

@@ -5,6 +5,7 @@
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
+#include "Pl_generecfg.h"
 #include "Pl_threadrelecture.h"
 #include "ProgramFolder.h"
 #include "Simulator.h"
@@ -71,6 +72,56 @@ TEST_F(Editeur, ImportReadsTheStreamBackFromTheSimulator)
     EXPECT_EQ(w.Config->GetTensionAlim(), "24V");
     ASSERT_NE(w.Config->ArchiHard->GetModPui("Modul_0"), nullptr);
     EXPECT_EQ(w.Config->ArchiHard->GetModPui("Modul_0")->GetTypeModul(), 12);
+    EXPECT_NE(w.Config->ArchiHard->GetModCde("Modul_5"), nullptr);
+}
+
+// The way a user tries the import by hand: the master's exported image is loaded into the
+// simulator's configuration memory (qtrsim-run --cfg), then read back and opened.
+TEST_F(Editeur, ImportOfAMasterImageLoadedIntoTheSimulator)
+{
+    qtrsim::ModuleSimulator sim(1);
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    const std::string cfg = Travail(QStringLiteral("maitre.cfg")).toStdString();
+    {
+        TGestionParam param;
+        ASSERT_TRUE(param.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+        TConfig_Etendu c(&param);
+        TNbModules nb{};
+        nb[0] = 24;
+        nb[NbMod_Nerith] = 1;
+        nb[NbMod_Quarnel] = 1;
+        c.CreeConfiguration(nb, 255);
+        c.SetDescription("banc");
+        c.SetGenerateur("essai");
+        c.SetDate(46005.5);
+        ASSERT_EQ(c.SauveConfigQcf(Travail(QStringLiteral("banc.qcf")).toStdString()), 1);
+        ASSERT_TRUE(c.GenereCfgMaitre(cfg, &param));
+    }
+    std::string erreur;
+    EXPECT_FALSE(sim.LoadConfigurationFile(Travail(QStringLiteral("banc.qcf")).toStdString(), &erreur));
+    EXPECT_FALSE(erreur.empty());
+    ASSERT_TRUE(sim.LoadConfigurationFile(cfg, &erreur)) << erreur;
+
+    auto ancienne = RelectureEditeur();
+    RelectureEditeur() = [&](TAPP_Dlg_Parametrage& e, std::vector<char>& tampon, int& nombre) {
+        SansFenetre fenetre;
+        QStringList ports;
+        for (const auto& p : sim.PortPaths())
+            ports << QString::fromStdString(p);
+        RelectureMemoire lecture(ports, reinterpret_cast<unsigned char*>(tampon.data()), &nombre, fenetre);
+        e.ResultatRelecture = lecture.Execute();
+    };
+    prompt.fileAnswers = {Travail(QStringLiteral("relu")).toStdString()};
+    TAPP_Dlg_Parametrage w;
+    const bool ouvert = w.InitParametrage(2);
+    RelectureEditeur() = ancienne;
+    sim.Stop();
+
+    ASSERT_TRUE(ouvert) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    ASSERT_NE(w.Config, nullptr);
+    EXPECT_EQ(w.Config->GetDescription(), "banc");
+    ASSERT_NE(w.Config->ArchiHard->GetModPui("Modul_0"), nullptr);
+    EXPECT_EQ(w.Config->ArchiHard->GetModPui("Modul_0")->GetTypeModul(), TypeNerith);
     EXPECT_NE(w.Config->ArchiHard->GetModCde("Modul_5"), nullptr);
 }
 

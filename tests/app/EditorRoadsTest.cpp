@@ -7,6 +7,9 @@
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
 #include "ProgramFolder.h"
+#include "TAPP_Dlg_PrepaReseau.h"
+
+#include <array>
 
 #include <QFileInfo>
 #include <QLabel>
@@ -71,7 +74,9 @@ TEST_F(Editeur, NewConfigurationThroughNameWizard)
     EXPECT_EQ(w.Config->GetDescription(), "camion");
     EXPECT_EQ(w.Config->GetGenerateur(), "123456");
     EXPECT_GT(w.Config->GetDate(), 40000.0);
-    EXPECT_EQ(w.Config->Parameters->GetTempoVeille(), 0x0258);
+    TGestionParam carte;
+    ASSERT_TRUE(carte.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+    EXPECT_EQ(w.Config->Parameters->GetTempoVeille(), carte.GetParamOrb("APP_TEMPO_VEILLE_SYSTEME")->GetDefaut());
     ASSERT_NE(w.Config->ArchiHard->GetModPui("Modul_0"), nullptr);
     EXPECT_EQ(w.Config->ArchiHard->GetModPui("Modul_0")->GetTypeModul(), 10);
     EXPECT_NE(w.Config->ArchiHard->GetModCde("Modul_5"), nullptr);
@@ -79,6 +84,53 @@ TEST_F(Editeur, NewConfigurationThroughNameWizard)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QTR 2009 - Paramétrage"));
     EXPECT_FALSE(w.BtnSave->isVisibleTo(&w));
     EXPECT_TRUE(prompt.asked.empty());
+}
+
+// The factory values a new configuration takes must be ones the general parameters
+// dialog shows as they are: OK on it, untouched, changes nothing.
+TEST_F(Editeur, GeneralParametersOkOnANewConfigurationChangesNothing)
+{
+    PiloteModal pilote({Nomme("camion"),
+                        [](QWidget* w) {
+                            Clique(w, "BtnMoreNerith");
+                            Clique(w, "BtnValid");
+                        },
+                        [](QWidget* w) { Clique(w, "BtnOk"); }});
+    TAPP_Dlg_Parametrage w;
+    ASSERT_TRUE(w.InitParametrage(0));
+    ASSERT_NE(w.Config, nullptr);
+    const TParameters& p = *w.Config->Parameters;
+    const std::array<int, 6> avant = {p.GetNbReinjection(), p.GetNbCourtCircuit(), p.GetNbChargeOuverte(),
+                                      p.GetTempoVeille(),   p.GetTempoArret(),      p.GetTimeOutLockArret()};
+    const std::string tension = w.Config->GetTensionAlim();
+    Clique(&w, "BtnParaGeneraux");
+    EXPECT_EQ(pilote.Faites(), 3u);
+    const std::array<int, 6> apres = {p.GetNbReinjection(), p.GetNbCourtCircuit(), p.GetNbChargeOuverte(),
+                                      p.GetTempoVeille(),   p.GetTempoArret(),      p.GetTimeOutLockArret()};
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(w.Config->GetTensionAlim(), tension);
+}
+
+// A set of modules the builder refuses is reported, and no empty configuration opens.
+TEST_F(Editeur, RefusedNewConfigurationIsReportedAndOpensNothing)
+{
+    PiloteModal pilote({Nomme("camion"), [](QWidget* w) {
+                            auto* assistant = qobject_cast<TAPP_Dlg_PrepaReseau*>(w);
+                            ASSERT_NE(assistant, nullptr);
+                            Clique(w, "BtnMoreMorwen");
+                            // more power modules than the bus holds
+                            assistant->NbModules[NbMod_Morwen] = 4;
+                            assistant->NbModules[NbMod_Cavro] = 1;
+                            assistant->NbModules[NbMod_Pmv] = 1;
+                            Clique(w, "BtnValid");
+                        }});
+    TAPP_Dlg_Parametrage w;
+    EXPECT_FALSE(w.InitParametrage(0));
+    EXPECT_EQ(pilote.Faites(), 2u);
+    EXPECT_EQ(w.Config, nullptr);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0],
+              "Impossible de créer cette configuration : le réseau choisi ne peut pas être construit.");
 }
 
 TEST_F(Editeur, NewConfigurationWithoutANameIsNoName)

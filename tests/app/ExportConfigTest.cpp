@@ -195,7 +195,24 @@ TEST_F(ExportConfig, FolderDefaultsAndOpening)
     EXPECT_EQ(autre.Repertoire, Dossier() + QStringLiteral("parti/"));
     QTest::mouseClick(autre.findChild<QToolButton*>("BtnShowRep"), Qt::LeftButton);
     EXPECT_EQ(ouverts.size(), 1);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir le répertoire :\n" + (Dossier() + QStringLiteral("parti/")).toStdString());
     OuvreDossierExport() = ancien;
+}
+
+// Nothing on the machine opens folders: the user is told, with the folder's name.
+TEST_F(ExportConfig, FolderThatNothingCanOpenIsReported)
+{
+    const QString sauve = Dossier(QStringLiteral("sauve"));
+    Init(QStringLiteral("truck"), sauve);
+    auto ancien = OuvreDossierExport();
+    OuvreDossierExport() = [](const QUrl&) { return false; };
+    Clique("BtnShowRep");
+    OuvreDossierExport() = ancien;
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir le répertoire :\n" + sauve.toStdString());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].caption, "QTR 2009 - Exportation");
 }
 
 TEST_F(ExportConfig, TwoRowsAndNoRows)

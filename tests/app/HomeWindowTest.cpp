@@ -1,11 +1,16 @@
 #include "AppFixture.h"
 #include "App_Dlg_Start.h"
 #include "App_Select_Language.h"
+#include "QtLanguage.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -346,4 +351,36 @@ TEST_F(HomeWindowTest, ExitClosesTheWindow)
     w.show();
     Click(&w, "BtnExit");
     EXPECT_FALSE(w.isVisible());
+}
+
+// Qt's own buttons and dialogs speak the program's language: French at first, the stored
+// language once chosen, English where Qt has no translation for it.
+TEST_F(HomeWindowTest, QtOwnTextsFollowTheProgramLanguage)
+{
+    auto annuler = [] {
+        QDialogButtonBox boite(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        return boite.button(QDialogButtonBox::Cancel)->text();
+    };
+    {
+        TAPP_Dlg_Start w;
+        EXPECT_EQ(annuler(), QStringLiteral("Annuler"));
+    }
+    WriteSettings(QStringLiteral("[General]\nLanguage=2\n"));
+    {
+        TAPP_Dlg_Start w;
+        EXPECT_EQ(annuler(), QStringLiteral("Abbrechen"));
+        EXPECT_EQ(QLocale().language(), QLocale::German);
+    }
+    WriteSettings(QStringLiteral("[General]\nLanguage=1\n"));
+    {
+        TAPP_Dlg_Start w;
+        EXPECT_EQ(annuler(), QStringLiteral("Cancel"));
+    }
+    // A language Qt has no translation for: English, not the language before.
+    QtLanguage::Applique(0);
+    ASSERT_EQ(annuler(), QStringLiteral("Annuler"));
+    QTemporaryDir vide;
+    EXPECT_FALSE(QtLanguage::Applique(4, vide.path()));
+    EXPECT_EQ(annuler(), QStringLiteral("Cancel"));
+    QtLanguage::Applique(0);
 }

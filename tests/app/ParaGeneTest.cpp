@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 #include <memory>
 
@@ -192,4 +193,26 @@ TEST_F(ParaGene, EveryLabelFitsInsideItsGroup)
     const auto* texte = dlg.findChild<QLabel*>(QStringLiteral("LblTxtTimeOutLockArret"));
     const auto* curseur = dlg.findChild<QSlider*>(QStringLiteral("SliderTimeOutLockArret"));
     EXPECT_GE(curseur->y(), texte->geometry().bottom());
+}
+
+// Shown on a one-digit count, the counters must still show a whole "98" or "255" once the
+// user moves their sliders.
+TEST_F(ParaGene, CounterLabelsShowTheirWholeValueAtEverySliderPosition)
+{
+    P()->SetNbReinjection(3);
+    P()->SetNbCourtCircuit(3);
+    P()->SetNbChargeOuverte(5);
+    dlg.ChargeParametres(P(), config.get());
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (const char* nom : {"NbPbCom", "NbPbTherm", "NbPbChouv"}) {
+        auto* curseur = dlg.findChild<QSlider*>(QStringLiteral("Slider") + QString::fromLatin1(nom));
+        auto* valeur = dlg.findChild<QLabel*>(QStringLiteral("LblValue") + QString::fromLatin1(nom));
+        for (int v : {98, 255, 0, 100}) {
+            curseur->setValue(v);
+            EXPECT_EQ(valeur->text(), QString::number(v)) << nom;
+            EXPECT_GE(valeur->width(), valeur->sizeHint().width()) << nom << " at " << v;
+            EXPECT_LE(valeur->geometry().right(), valeur->parentWidget()->rect().right()) << nom;
+        }
+    }
 }

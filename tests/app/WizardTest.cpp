@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -265,3 +267,29 @@ TEST(ChoixMaitre, AllFiveModelsInTheirOrder)
 }
 
 } // namespace
+
+// Both open from an editor window that is not shown yet: they must stand centred on the
+// screen, not on that window (pos() is where the window manager puts the frame).
+TEST(WizardPlace, WizardAndMasterChoiceOpenCentredOnTheScreen)
+{
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    QWidget editeur;
+    editeur.setGeometry(ecran->availableGeometry().left() + 5, ecran->availableGeometry().top() + 5, 1200, 900);
+
+    TAPP_Dlg_PrepaReseau assistant(&editeur);
+    assistant.RazCompteurs();
+    assistant.InitPrepaReseau(0);
+    assistant.show();
+    EXPECT_EQ(assistant.pos() + assistant.rect().center(), ecran->availableGeometry().center());
+    assistant.hide();
+
+    TNbModules nb{};
+    nb[1] = 1; // Morwen
+    nb[2] = 1; // Brakka
+    TApp_Dlg_ChoixMaitre maitre(&editeur);
+    maitre.InitChoixMaitre(0, nb);
+    ASSERT_TRUE(maitre.ChoixNecessaire());
+    maitre.show();
+    EXPECT_EQ(maitre.pos() + maitre.rect().center(), ecran->availableGeometry().center());
+}

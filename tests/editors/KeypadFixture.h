@@ -22,9 +22,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -189,5 +192,28 @@ inline void Tape(QWidget* w, const QString& texte)
         QApplication::sendEvent(w, &relache);
     }
 }
+
+// Answers the modal dialogs opened while it lives, in order, one handler per dialog.
+class PiloteModal {
+public:
+    explicit PiloteModal(std::vector<std::function<void(QWidget*)>> etapes) : etapes_(std::move(etapes))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == nullptr || w == dernier_ || prochain_ >= etapes_.size())
+                return;
+            dernier_ = w;
+            etapes_[prochain_++](w);
+        });
+        timer_.start(10);
+    }
+    size_t Faites() const { return prochain_; }
+
+private:
+    std::vector<std::function<void(QWidget*)>> etapes_;
+    size_t prochain_ = 0;
+    QWidget* dernier_ = nullptr;
+    QTimer timer_;
+};
 
 } // namespace keypadtest

@@ -217,3 +217,59 @@ TEST_F(Clavier, SorvelMapsEighteenSquareKeysAndThreeLamps)
 }
 
 } // namespace
+
+#include "App_dlg_anemo.h"
+#include "App_dlg_ostrel.h"
+#include "App_dlg_quarnel.h"
+#include "App_dlg_valmo.h"
+#include "EditorFrames.h"
+
+namespace {
+
+TEST_F(Clavier, EditorBuildsAndSavesEachKeypadAndInterfaceFrame)
+{
+    struct Cas {
+        TClasseModule classe;
+        unsigned char type;
+        int nbMod;
+        const char* prefixe;
+        TPageEditeur page;
+        const char* classeFrame;
+    } cas[] = {
+        {TClasseModule::ModCde, 1, NbMod_Kesta, "Kesta_", TPageEditeur::Commande, "TFrameKesta"},
+        {TClasseModule::ModCde, 2, NbMod_Valmo, "Valmo_", TPageEditeur::Commande, "TFrameValmo"},
+        {TClasseModule::ModCde, 3, NbMod_Drenik, "Drenik_", TPageEditeur::Commande, "TFrameDrenik"},
+        {TClasseModule::ModCde, 4, NbMod_Sorvel, "Sorvel_", TPageEditeur::Commande, "TFrameSorvel"},
+        {TClasseModule::ModCde, 5, NbMod_Quarnel, "Quarnel_", TPageEditeur::Commande, "TFrameQuarnel"},
+        {TClasseModule::ModCde, 6, NbMod_Ostrel, "Ostrel_", TPageEditeur::Interface, "TFrameOstrel"},
+        {TClasseModule::ModInt, 31, NbMod_IntAnemo, "Anemo_", TPageEditeur::Interface, "TFrame_Anemo"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.prefixe);
+        const TFrameModule* f = FrameModule(c.classe, c.type);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->prefixe, c.prefixe);
+        EXPECT_EQ(f->page, c.page);
+        Nouvelle(c.nbMod);
+        Component* module = c.classe == TClasseModule::ModInt ? static_cast<Component*>(ModInt())
+                                                              : static_cast<Component*>(ModCde(c.type));
+        ASSERT_NE(module, nullptr);
+        TContexteFrames ctx;
+        ctx.config = config.get();
+        ctx.listes = &listes;
+        ctx.touchesRondes = &images;
+        ctx.nomsRondes = &noms;
+        ctx.touchesCarrees = &images;
+        ctx.nomsCarrees = &noms;
+        QWidget panel;
+        QWidget* frame = f->cree(&panel, module, ctx);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_STREQ(frame->metaObject()->className(), c.classeFrame);
+        EXPECT_EQ(frame->size(), QSize(751, 646));
+        f->sauve(frame, module);
+        // A module of another class gets no frame.
+        EXPECT_EQ(f->cree(&panel, config->Messages, ctx), nullptr);
+    }
+}
+
+} // namespace

@@ -16,10 +16,10 @@ TPl_Asservissement* Interlock(TConfig_Etendu& cfg, int n, const std::vector<std:
     a->NbEquations = static_cast<int>(equations.size());
     a->NbInitEquations = static_cast<int>(inits.size());
     for (size_t e = 0; e < equations.size(); ++e)
-        a->Equations[e] = new TEquation(a, nullptr, TEquation::Equation, equations[e]);
+        a->Equations[e] = std::make_unique<TEquation>(a, nullptr, TEquation::Equation, equations[e]);
     for (size_t e = 0; e < inits.size(); ++e)
         if (!inits[e].empty())
-            a->InitEquations[e] = new TEquation(a, nullptr, TEquation::InitEquation, inits[e]);
+            a->InitEquations[e] = std::make_unique<TEquation>(a, nullptr, TEquation::InitEquation, inits[e]);
     return a;
 }
 

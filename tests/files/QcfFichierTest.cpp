@@ -1,6 +1,8 @@
 // Configuration (.qcf) and message-panel (.qmf) files: layout, stream, round trips, and the
 // loads and saves that must fail without losing anything.
+#include "Hwi_gestionhex.h"
 #include "Hwi_gestionqcf.h"
+#include "Hostile.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "ProgramFolder.h"
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -361,7 +366,7 @@ TEST_F(QcfTest, ChangedOrBadFilesAreRefused)
         {"Classement=\"0\" Id=\"2345\"", "Classement=\"x\" Id=\"2345\"", 38},
         {"Id=\"2345\"", "Id=\"23\"", 38},
         {"<Clignotement", "<Clignotement_", 20},               // a module that would lose data
-        {"J2=\"14\" N2=\"15\" J3=\"1E\" N3=\"1F\"", "", 61},
+        {"J2=\"14\" N2=\"15\"", "J2=\"G4\" N2=\"15\"", 61}, // missing levels take defaults; a bad one is refused
         {"GenericLabel=\"S5\"", "GenericLabel=\"\"", 17},
         {"Mess=\"04\"", "Mess=\"G0\"", 85},
         {"<Tonalite Position=\"06\"", "<Tonalite Position=\"05\"", 55}, // two tones at one position
@@ -384,6 +389,81 @@ TEST_F(QcfTest, ChangedOrBadFilesAreRefused)
     Modifie(chemin, "</Messages_systeme>",
             "<Message_systeme Classement=\"2\" UserName=\"\" GenName=\"\" Message=\"\"/></Messages_systeme>");
     EXPECT_EQ(Charge(chemin), 76);
+}
+
+// A DOCTYPE is refused with the reader's usual status, before any entity is expanded:
+// the entity fan, and a saved file sealed again with a DOCTYPE in front of its root.
+TEST_F(QcfTest, DocumentTypesAreRefusedAtOnce)
+{
+    auto c = Complete();
+    const std::string qcf = Chemin("essai.qcf");
+    const std::string qmf = Chemin("essai.qmf");
+    ASSERT_EQ(c->SauveConfigQcf(qcf), 1);
+    ASSERT_EQ(TGestionQcf().SauveMessagesQmf(c.get(), qmf), 1);
+    for (const std::string& chemin : {qcf, qmf}) {
+        std::string texte = Lit(chemin);
+        texte.insert(texte.find("<Config"), "<!DOCTYPE Config>\n");
+        ASSERT_TRUE(hostile::EcritScelleTelQuel(chemin, texte));
+    }
+    auto relue = Nouvelle();
+    EXPECT_EQ(TGestionQcf().ChargeConfigQcf(relue.get(), qcf), TGestionQcf::kRefuse);
+    EXPECT_EQ(TGestionQcf().ChargeMessagesQmf(relue.get(), qmf), TGestionQcf::kRefuse);
+
+    const std::string fan = Chemin("fan.qcf");
+    Ecrit(fan, hostile::EntityFan("Config"));
+    int statut = -1;
+    EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeConfigQcf(relue.get(), fan); }), 1.0);
+    EXPECT_EQ(statut, TGestionQcf::kRefuse);
+    EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeMessagesQmf(relue.get(), fan); }), 1.0);
+    EXPECT_EQ(statut, TGestionQcf::kRefuse);
+}
+
+// Every save through a symbolic link replaces the file the link points to and keeps the
+// link, and a name of 250 bytes saves (its temporary files must stay within 255).
+TEST_F(QcfTest, EverySaveWritesThroughALinkAndTakesALongName)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    auto c = Complete();
+    ASSERT_EQ(c->SauveConfigQcf(Chemin("depart.qcf")), 1);
+    const std::string flux = c->DataE2prom->GetData();
+    const std::string longue(246, 'L');
+    fs::create_directories(dir_ / "vrai");
+
+    struct Sauvegarde {
+        const char* extension;
+        std::function<bool(const std::string&)> sauve;
+        std::function<bool(const std::string&)> relit;
+    };
+    const Sauvegarde sauvegardes[] = {
+        {".qcf", [&](const std::string& p) { return c->SauveConfigQcf(p) == 1; },
+         [&](const std::string& p) { return Charge(p) == 255; }},
+        {".qmf", [&](const std::string& p) { return c->SauveMessagesQmf(p) == 1; },
+         [&](const std::string& p) { return TGestionSignXml().Is_XML_KorvaneFile(p); }},
+        {".cfg", [&](const std::string& p) { TMemory64 prog, e2prom; return prog.SauveFichierCfg(p, e2prom); },
+         [&](const std::string& p) { return Lit(p).find(":00000001FF") != std::string::npos; }},
+        {"-relu.qcf",
+         [&](const std::string& p) {
+             return c->ReconstruitConfigQcf(p, flux.data() + 4, static_cast<int>(flux.size() - 4)) == 1;
+         },
+         [&](const std::string& p) { return Charge(p) == 255; }},
+    };
+    for (const Sauvegarde& s : sauvegardes) {
+        const std::string vrai = (dir_ / "vrai" / (std::string("cible") + s.extension)).string();
+        const std::string lien = Chemin((std::string("lien") + s.extension).c_str());
+        Ecrit(vrai, "ancien");
+        fs::create_symlink(vrai, lien);
+        ASSERT_TRUE(s.sauve(lien)) << s.extension;
+        EXPECT_TRUE(fs::is_symlink(lien)) << s.extension;
+        EXPECT_TRUE(s.relit(vrai)) << s.extension;
+
+        const std::string nom = Chemin((longue.substr(0, 250 - std::strlen(s.extension)) + s.extension).c_str());
+        ASSERT_EQ(fs::path(nom).filename().string().size(), 250u);
+        EXPECT_TRUE(s.sauve(nom)) << s.extension;
+        EXPECT_TRUE(s.relit(nom)) << s.extension;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "temporary left: " << e.path();
 }
 
 TEST_F(QcfTest, LenientReadsThatLoseNothing)
@@ -426,7 +506,7 @@ TEST_F(QcfTest, LenientReadsThatLoseNothing)
     Ecrit(chemin, texte);
     ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(chemin), 1);
     ASSERT_EQ(Charge(chemin, &relu), 255);
-    EXPECT_EQ(relu->Parameters->GetTempoVeille(), 0x0258);
+    EXPECT_EQ(relu->Parameters->GetTempoVeille(), map_.GetParamOrb("APP_TEMPO_VEILLE_SYSTEME")->GetDefaut());
 }
 
 TEST_F(QcfTest, BacklightGivenTwiceIsNotGuessedAndToneStepsKeepTheirNumbers)
@@ -648,4 +728,57 @@ TEST_F(QcfTest, SavedFilesAreWellFormedForAnotherParser)
     std::unique_ptr<TConfig_Etendu> relu;
     ASSERT_EQ(Charge(qcf, &relu), 255);
     EXPECT_EQ(relu->GetDescription(), std::string("<&>\"'\x7F\x81\x80\xFF", 9));
+}
+
+// An older master stored the levels of its first tone only. What the rebuild makes of its
+// stream must open whole: the missing levels take the factory values, and the next save
+// writes all six.
+TEST_F(QcfTest, OlderMasterStreamWithFirstToneLevelsOnlyOpensWithAllItsModules)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    auto c = Complete();
+    auto* suivant = Component::Create<TModPui>(c->ArchiHard, "Modul_1");
+    suivant->SetTypeModul(14);
+    suivant->SetGenericName("Bloc_Nerith");
+    suivant->SetIdentifiant(1);
+    suivant->SetAdresseI2C(40);
+    suivant->SetClignotement(8, 52, 82, 8, 250, 250);
+    ASSERT_EQ(c->SauveConfigQcf(Chemin("original.qcf")), 1);
+    std::string corps = c->DataE2prom->GetData().substr(4);
+    const std::string tous = "?0020A3020B10214402152021E5021F";
+    const auto at = corps.find(tous);
+    ASSERT_NE(at, std::string::npos) << corps;
+    corps.replace(at, tous.size(), "?0020A3020B");
+
+    const std::string relu = Chemin("relu.qcf");
+    ASSERT_EQ(c->ReconstruitConfigQcf(relu, corps.data(), static_cast<int>(corps.size())), 1);
+    std::unique_ptr<TConfig_Etendu> charge;
+    ASSERT_EQ(Charge(relu, &charge), 255);
+    TModPui* maitre = charge->ArchiHard->GetModPui("Modul_0");
+    ASSERT_NE(maitre, nullptr);
+    EXPECT_NE(charge->ArchiHard->GetModPui("Modul_1"), nullptr);
+    EXPECT_NE(charge->ArchiHard->GetModCde("Modul_5"), nullptr);
+    EXPECT_NE(charge->ArchiHard->GetModInt("ModInt_10"), nullptr);
+    EXPECT_NE(charge->GetAsservissement(0), nullptr);
+    unsigned char jour = 0, nuit = 0;
+    ASSERT_TRUE(maitre->GetTonesLevel(1, jour, nuit));
+    EXPECT_EQ(jour, 0x0A);
+    EXPECT_EQ(nuit, 0x0B);
+    const int jourDefaut = map_.GetParamOrb("APP_PUISSANCE_JOUR_TONALITE")->GetDefaut();
+    const int nuitDefaut = map_.GetParamOrb("APP_PUISSANCE_NUIT_TONALITE")->GetDefaut();
+    for (int t : {2, 3}) {
+        ASSERT_TRUE(maitre->GetTonesLevel(t, jour, nuit));
+        EXPECT_EQ(jour, jourDefaut) << t;
+        EXPECT_EQ(nuit, nuitDefaut) << t;
+    }
+    ASSERT_EQ(charge->SauveConfigQcf(Chemin("resauve.qcf")), 1);
+    char attendu[80];
+    std::snprintf(attendu, sizeof attendu, "<Tones_Level J1=\"0A\" N1=\"0B\" J2=\"%02X\" N2=\"%02X\" J3=\"%02X\" N3=\"%02X\"/>",
+                  jourDefaut, nuitDefaut, jourDefaut, nuitDefaut);
+    EXPECT_NE(Lit(Chemin("resauve.qcf")).find(attendu), std::string::npos) << attendu;
+
+    // A level that is there but unreadable is still refused.
+    Modifie(relu, "<Tones_Level J1=\"0A\" N1=\"0B\"", "<Tones_Level J1=\"0A\" N1=\"0B\" J3=\"ZZ\"");
+    EXPECT_EQ(Charge(relu), 61);
 }

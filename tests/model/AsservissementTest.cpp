@@ -10,6 +10,10 @@ namespace {
 
 using namespace assfixture;
 
+// True when an equation could still hold the definition file it was read from.
+template <class E>
+constexpr bool GardeUnFichier = requires(E e) { e.Fichier; };
+
 const std::string kBase = "Int_0=0001\nEquation_0=Int_0;5\nInit_Equation_0=1;2;5";
 
 struct Definitions : ::testing::Test {
@@ -55,7 +59,12 @@ TEST_F(Definitions, LoadsADefinitionWithItsBindingsEquationsAndTexts)
     EXPECT_EQ(a->InitEquations[0]->InitValide, 1);
     EXPECT_EQ(a->InitEquations[0]->GetTailleCompilee(), 3);
     EXPECT_EQ(a->Equations[0]->Jetons, (std::vector<std::string>{"Int_0", "5"}));
-    EXPECT_EQ(a->Equations[0]->Fichier, nullptr) << "no file kept after loading";
+    static_assert(!GardeUnFichier<TEquation>, "no file kept after loading");
+    ASSERT_EQ(a->Equations[0]->Liens.size(), 2u);
+    EXPECT_EQ(a->Equations[0]->Liens[0].sorte, TEquation::Sorte::Entree);
+    EXPECT_EQ(a->Equations[0]->Liens[0].numero, 0);
+    EXPECT_EQ(a->Equations[0]->Liens[1].sorte, TEquation::Sorte::Constante);
+    EXPECT_EQ(a->Equations[0]->Liens[1].numero, 5);
 
     TAssInOut* in = a->GetAssInOut(1, 0);
     ASSERT_NE(in, nullptr);
@@ -224,9 +233,59 @@ TEST_F(Definitions, TokensNumberedPastAGapInTheirFamilyAreRefused)
     auto* a = Component::Create<TPl_Asservissement>(&proprio, "A");
     ASSERT_TRUE(a->ChargeFichierAss(f, 0));
     unsigned char buf[256] = {};
-    ASSERT_EQ(TEquation::CompileEquation(a->Equations[1], 300, buf), 2);
+    ASSERT_EQ(TEquation::CompileEquation(a->Equations[1].get(), 300, buf), 2);
     EXPECT_EQ(buf[0], 0x01);
     EXPECT_EQ(buf[1], 0x2F);
+}
+
+// The loader takes "Int_0", "Int_1" ... by their exact names: a token, or a table entry,
+// that only reads as the same number ("Int_01", "Int_+1", "Saut_$1") names a key that is
+// never loaded, whatever the family.
+TEST_F(Definitions, ATokenIsAcceptedOnlyWhenItSpellsALoadedKey)
+{
+    // Every family has keys 0 and 1; equation 1 and its table entry are the case's.
+    const std::string familles =
+        "Int_1=0002\nOut_0=0003\nOut_1=0003\nMess_0=\nMess_1=\nSaut_0=1\nSaut_1=2\n";
+    struct Cas {
+        std::string controle;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"Equation_1=Int_1\nInit_Equation_1=1;2", true},
+        {"Equation_1=Int_01\nInit_Equation_1=1;2", false},
+        {"Equation_1=Int_+1\nInit_Equation_1=1;2", false},
+        {"Equation_1=Int_$1\nInit_Equation_1=1;2", false},
+        {"Equation_1=Out_01\nInit_Equation_1=1;2", false},
+        {"Equation_1=Mess_01\nInit_Equation_1=1", false},
+        {"Equation_1=Mess_+1\nInit_Equation_1=1", false},
+        {"Equation_1=Saut_1\nInit_Equation_1=Saut_1", true},
+        {"Equation_1=Saut_$1\nInit_Equation_1=1;2", false},
+        {"Equation_1=1;2\nInit_Equation_1=Saut_$1", false},
+        {"Equation_1=Saut_01\nInit_Equation_1=1;2", false},
+        {"Def_0=Out_1\nEquation_1=Def_0\nInit_Equation_1=1;2", true},
+        {"Def_0=Out_01\nEquation_1=Def_0\nInit_Equation_1=1;2", false},
+        {"Def_0=Out_+1\nEquation_1=Def_0\nInit_Equation_1=1;2", false},
+        {"Def_0=Out_1\nEquation_1=Def_00\nInit_Equation_1=1;2", false},
+        {"Led_0=Int_01\nEquation_1=Led_0\nInit_Equation_1=1;2", false},
+        {"Activ_0=Int_$1\nEquation_1=Activ_0\nInit_Equation_1=1;2", false},
+        {"Bts_0=Out_01\nEquation_1=Bts_0\nInit_Equation_1=1;2", false},
+        {"Mod_0=Int_01\nEquation_1=Mod_0\nInit_Equation_1=1", false},
+        {"Mod_0=Out_1\nEquation_1=Mod_+0\nInit_Equation_1=1", false},
+        {"Ana_0=Int_1\nEquation_1=Ana_0\nInit_Equation_1=1;2", true},
+        {"Ana_0=Int_1\nEquation_1=Ana_-0\nInit_Equation_1=1;2", false},
+        // A key written "Out_01" is a key of its own, and never one the loader takes.
+        {"Out_01=0003\nDef_0=Out_01\nEquation_1=Def_0\nInit_Equation_1=1;2", false},
+        {"Out_01=0003\nEquation_1=Out_01\nInit_Equation_1=1;2", false},
+    };
+    int i = 0;
+    for (const Cas& c : cas) {
+        const std::string f = Place("orth" + std::to_string(i++) + ".ass",
+                                    Definition(kBase + "\n" + familles + c.controle));
+        Component proprio;
+        auto* a = Component::Create<TPl_Asservissement>(&proprio, "A");
+        EXPECT_EQ(a->EstFichierAssValide(f), c.accepte) << c.controle;
+        EXPECT_EQ(a->ChargeFichierAss(f, 0), c.accepte) << c.controle;
+    }
 }
 
 TEST_F(Definitions, RefusesAFileEditedAfterSealingOrNeverSealed)
@@ -299,7 +358,7 @@ TEST_F(Definitions, AssignMakesAnIndependentCopyWhoseEquationsUseItsOwnBindings)
     ASSERT_NE(copie->GetAssInOut(0, 0), nullptr);
 
     unsigned char buf[256] = {};
-    EXPECT_EQ(TEquation::CompileEquation(copie->Equations[0], 0, buf), 3);
+    EXPECT_EQ(TEquation::CompileEquation(copie->Equations[0].get(), 0, buf), 3);
     EXPECT_EQ(buf[0], 0x05);
     EXPECT_EQ(buf[1], 0x43);
     EXPECT_EQ(source->GetAssInOut(1, 0)->GetModule(), 255) << "the library definition is untouched";

@@ -1,5 +1,7 @@
 #include "Simulator.h"
 
+#include "Pl_hexfile.h"
+
 #include "KorvaneTools.h"
 
 #include <algorithm>
@@ -257,6 +259,28 @@ void ModuleSimulator::SetBytes(Memory m, int address, const std::vector<std::uin
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         Mem(m)[(address + i) & 0xFFFF] = bytes[i];
+}
+
+bool ModuleSimulator::LoadConfigurationFile(const std::string& path, std::string* error)
+{
+    TPL_HexFile image;
+    if (image.ChargeFichier(path) != 0) {
+        if (error != nullptr)
+            *error = path + ": not a device image file";
+        return false;
+    }
+    if (image.NbOctetsConfig == 0) {
+        if (error != nullptr)
+            *error = path + ": holds no configuration data (the master module's image does)";
+        return false;
+    }
+    // What programming writes: whole lines of 16 bytes from 1000, as many as the data needs.
+    const int lignes = (image.NbOctetsConfig + 15) / 16;
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 16 * lignes; ++i)
+        bytes.push_back(image.ImageConfig[static_cast<std::size_t>((0x1000 + i) & 0xFFFF)]);
+    SetBytes(Memory::Configuration, 0x1000, bytes);
+    return true;
 }
 
 void ModuleSimulator::SetText(Memory m, int address, const std::string& bytes)

@@ -79,6 +79,10 @@ public:
     void SetBytes(Memory m, int address, const std::vector<std::uint8_t>& bytes);
     void SetText(Memory m, int address, const std::string& bytes);
     void FillMemory(Memory m, std::uint8_t value);
+    // Puts the configuration data of a device image file (".cfg", its "!" records) into
+    // the configuration memory, as programming would. False, memory untouched and `error`
+    // set, for a file that is not a device image or holds no configuration data.
+    bool LoadConfigurationFile(const std::string& path, std::string* error = nullptr);
 
     // State table of the application side.
     void SetPresence(const std::string& nineSlots); // "O" present, anything else absent

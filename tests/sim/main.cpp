@@ -1,6 +1,8 @@
 // Standalone module simulator: prints the pseudo-terminal paths, then answers on them until
 // interrupted. Start qtrsetup with QTRSETUP_PORTS set to the printed list to try it by hand.
-//   qtrsim-run [ports] [--loader] [--absent N]...
+//   qtrsim-run [ports] [--loader] [--absent N]... [--cfg FILE]
+// --cfg puts the configuration data of a master module's image file into the simulated
+// configuration memory, as programming would, so that a read-back has something to read.
 #include "Simulator.h"
 
 #include <csignal>
@@ -20,21 +22,29 @@ int main(int argc, char** argv)
     int ports = 1;
     bool loader = false;
     std::vector<int> absent;
+    std::string cfg;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--loader") == 0)
             loader = true;
         else if (std::strcmp(argv[i], "--absent") == 0 && i + 1 < argc)
             absent.push_back(std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--cfg") == 0 && i + 1 < argc)
+            cfg = argv[++i];
         else if (std::atoi(argv[i]) > 0)
             ports = std::atoi(argv[i]);
         else {
-            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]...\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]... [--cfg FILE]\n", argv[0]);
             return 2;
         }
     }
     qtrsim::ModuleSimulator sim(ports);
     if (!sim.Start()) {
         std::fprintf(stderr, "qtrsim-run: %s\n", sim.Error().c_str());
+        return 1;
+    }
+    std::string erreur;
+    if (!cfg.empty() && !sim.LoadConfigurationFile(cfg, &erreur)) {
+        std::fprintf(stderr, "qtrsim-run: %s\n", erreur.c_str());
         return 1;
     }
     for (int i = 0; i < ports; ++i)

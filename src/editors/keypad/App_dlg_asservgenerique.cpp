@@ -1,20 +1,32 @@
 #include "App_dlg_asservgenerique.h"
 
+#include "Pictures.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "Pl_Listes.h"
 #include "TextCodec.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QMovie>
 #include <QScrollArea>
 
 namespace {
+
 QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
+
 constexpr int kMaxMessages = 40;
 constexpr int kMaxLongueurMessage = 16;
+constexpr int kAucunMessage = 255;
+
+enum Ligne { DescGraphique, DescTextuelle, NonUtilisee, SansImage };
+
+QString Cle(int entree) { return entree != 0 ? QStringLiteral("I") : QStringLiteral("O"); }
+std::string NomListe(int entree, int n) { return (entree != 0 ? "Liste_I_" : "Liste_O_") + std::to_string(n); }
+
 } // namespace
 
 TAsserGenerique::TAsserGenerique(QWidget* owner)
@@ -58,6 +70,25 @@ TAsserGenerique::TAsserGenerique(QWidget* owner)
     ScrollBoxOut = boite("ScrollBoxOut", 568, 40, 185, 385);
     ScrollBoxMess = boite("ScrollBoxMess", 272, 432, 217, 57);
 
+    GifAnimation = new QLabel(this);
+    GifAnimation->setObjectName(QStringLiteral("GifAnimation"));
+    GifAnimation->setGeometry(193, 40, 371, 382);
+    GifAnimation->setAlignment(Qt::AlignCenter);
+
+    LblNoGifFile = new QLabel(this);
+    LblNoGifFile->setObjectName(QStringLiteral("LblNoGifFile"));
+    LblNoGifFile->setGeometry(222, 45, 306, 76);
+    LblNoGifFile->setAlignment(Qt::AlignCenter);
+    LblNoGifFile->setWordWrap(true);
+    QFont gras = LblNoGifFile->font();
+    gras.setBold(true);
+    gras.setPixelSize(24);
+    LblNoGifFile->setFont(gras);
+    QPalette bleu = LblNoGifFile->palette();
+    bleu.setColor(QPalette::WindowText, QColor(158, 168, 199));
+    LblNoGifFile->setPalette(bleu);
+    LblNoGifFile->hide();
+
     auto* zoneDesc = new QScrollArea(this);
     zoneDesc->setObjectName(QStringLiteral("ScrollBox1"));
     zoneDesc->setGeometry(5, 519, 741, 130);
@@ -73,12 +104,18 @@ TAsserGenerique::~TAsserGenerique() = default;
 
 void TAsserGenerique::InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes)
 {
-    langue_ = langue;
+    langue_ = TextTable::ClampLanguage(langue);
     config_ = config;
     listes_ = listes;
-    findChild<QLabel*>(QStringLiteral("TxtDescGraphique"))->setText(QStringLiteral("Représentation graphique"));
-    findChild<QLabel*>(QStringLiteral("TxtDescTextuelle"))->setText(QStringLiteral("Description"));
-    nonUtilisee_ = QStringLiteral("Non utilisée");
+    Textes.Resize(4);
+    Textes.Set(DescGraphique, QStringLiteral("Représentation graphique"));
+    Textes.Set(DescTextuelle, QStringLiteral("Description"));
+    Textes.Set(NonUtilisee, QStringLiteral("Non utilisée"));
+    Textes.Set(SansImage, QStringLiteral("Pas d'image associée"));
+    Textes.Set(SansImage, 0, QStringLiteral("Aucune image n'est associée à ce contrôle"));
+    findChild<QLabel*>(QStringLiteral("TxtDescGraphique"))->setText(Textes.Get(DescGraphique, langue_));
+    findChild<QLabel*>(QStringLiteral("TxtDescTextuelle"))->setText(Textes.Get(DescTextuelle, langue_));
+    nonUtilisee_ = Textes.Get(NonUtilisee, langue_);
 }
 
 QComboBox* TAsserGenerique::Combo(const QString& nom) const
@@ -86,19 +123,54 @@ QComboBox* TAsserGenerique::Combo(const QString& nom) const
     return findChild<QComboBox*>(nom);
 }
 
+void TAsserGenerique::AffichePrevisualisation()
+{
+    // A movie beside the definition cannot be played here: the page shows the animation
+    // and the text of an interlock without one.
+    const QString anim = ProgramFile("Images\\Environment\\NoGifAsser.gif");
+    if (animation_ == nullptr && QFile::exists(anim)) {
+        animation_ = new QMovie(anim, QByteArray("gif"), this);
+        if (animation_->isValid()) {
+            GifAnimation->setMovie(animation_);
+            animation_->jumpToFrame(0);
+            if (isVisible())
+                animation_->start();
+        }
+    }
+    GifAnimation->show();
+    LblNoGifFile->setText(Textes.Get(SansImage, langue_));
+    LblNoGifFile->show();
+    LblNoGifFile->raise();
+}
+
+void TAsserGenerique::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (animation_ != nullptr && animation_->isValid() && animation_->state() != QMovie::Running)
+        animation_->start();
+}
+
+void TAsserGenerique::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (animation_ != nullptr)
+        animation_->stop();
+}
+
 void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
 {
     asservissement_ = a;
     if (a == nullptr)
         return;
+    AffichePrevisualisation();
     AssDescription->setText(DepuisModele(a->Description));
     // A wrapped label left to size itself picks a narrow column; it keeps the box's width
     // and takes the height of the wrapped text.
     const int largeur = AssDescription->maximumWidth();
     AssDescription->resize(largeur, AssDescription->heightForWidth(largeur));
 
-    auto ligne = [&](QWidget* parent, const QString& prefixe, const QString& texte, int n, int largeur) {
-        auto* l = new QLabel(texte + QString::number(n), parent);
+    auto ligne = [&](QWidget* parent, const QString& prefixe, int n, int largeur) {
+        auto* l = new QLabel(prefixe + QLatin1Char('.') + QString::number(n), parent);
         l->setObjectName(prefixe + QLatin1Char('_') + QString::number(n));
         l->setGeometry(0, 25 * n + 9, 28, 16);
         auto* c = new QComboBox(parent);
@@ -108,39 +180,37 @@ void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
         parent->setMinimumHeight(std::max(parent->minimumHeight(), 25 * n + 30));
         parent->resize(parent->width(), std::max(parent->height(), 25 * n + 30));
     };
-    for (int n = 0; n < a->NbEntrees; ++n) {
-        if (a->GetAssInOut(1, n) == nullptr)
-            continue;
-        ligne(ScrollBoxIn, QStringLiteral("I"), QStringLiteral("I."), n, 140);
-        Component::Create<TListe>(listesChoix_.get(), "Liste_I_" + std::to_string(n));
-        nbEntrees_ = n + 1;
-    }
-    for (int n = 0; n < a->NbSorties; ++n) {
-        if (a->GetAssInOut(0, n) == nullptr)
-            continue;
-        ligne(ScrollBoxOut, QStringLiteral("O"), QStringLiteral("O."), n, 140);
-        Component::Create<TListe>(listesChoix_.get(), "Liste_O_" + std::to_string(n));
-        nbSorties_ = n + 1;
+    for (int entree : {1, 0}) {
+        const int nb = entree != 0 ? a->NbEntrees : a->NbSorties;
+        std::vector<int>& lignes = entree != 0 ? entrees_ : sorties_;
+        for (int n = 0; n < nb; ++n) {
+            if (a->GetAssInOut(entree, n) == nullptr)
+                continue;
+            ligne(entree != 0 ? ScrollBoxIn : ScrollBoxOut, Cle(entree), n, 140);
+            Component::Create<TListe>(listesChoix_.get(), NomListe(entree, n));
+            lignes.push_back(n);
+        }
     }
     for (int n = 0; n < a->NbMessages; ++n) {
-        ligne(ScrollBoxMess, QStringLiteral("M"), QStringLiteral("M."), n, 160);
-        nbMessages_ = n + 1;
+        if (a->GetAssMess(n) == nullptr)
+            continue;
+        ligne(ScrollBoxMess, QStringLiteral("M"), n, 160);
+        messages_.push_back(n);
     }
     ChargeChoix();
 }
 
 void TAsserGenerique::ChargeChoixInOut(int entree, int n)
 {
-    const QString k = entree != 0 ? QStringLiteral("I") : QStringLiteral("O");
-    QComboBox* combo = Combo(QStringLiteral("COMBO_") + k + QLatin1Char('_') + QString::number(n));
-    auto* choix = listesChoix_->Find<TListe>((entree != 0 ? "Liste_I_" : "Liste_O_") + std::to_string(n));
+    QComboBox* combo = Combo(QStringLiteral("COMBO_") + Cle(entree) + QLatin1Char('_') + QString::number(n));
+    auto* choix = listesChoix_->Find<TListe>(NomListe(entree, n));
     const TAssInOut* b = asservissement_->GetAssInOut(entree, n);
     if (combo == nullptr || choix == nullptr || b == nullptr)
         return;
     choix->VideElements();
+    // Without its selection list (or a configuration) the row still offers the none entry.
     const TListe* modele = listes_ != nullptr ? listes_->GetListeParId(b->GetIdListe()) : nullptr;
-    if (modele != nullptr && config_ != nullptr)
-        TListe::RemplitListeChoix(modele, config_, choix, VersModele(nonUtilisee_));
+    TListe::RemplitListeChoix(modele, config_, choix, VersModele(nonUtilisee_));
     combo->clear();
     for (const std::string& libelle : choix->GetLibellesElements())
         combo->addItem(DepuisModele(libelle));
@@ -157,42 +227,36 @@ void TAsserGenerique::ChargeChoixInOut(int entree, int n)
     combo->setCurrentIndex(choisi);
 }
 
+// Each entry carries its message number, so a binding is found and kept by number even
+// when two messages bear the same name.
 void TAsserGenerique::ChargeChoixMessage(int n)
 {
     QComboBox* combo = Combo(QStringLiteral("COMBO_M_") + QString::number(n));
     const TAssMess* b = asservissement_->GetAssMess(n);
-    if (combo == nullptr)
+    if (combo == nullptr || b == nullptr)
         return;
     combo->clear();
-    combo->addItem(nonUtilisee_);
-    if (config_ != nullptr && config_->Messages != nullptr) {
-        for (int k = 0; k < kMaxMessages; ++k) {
-            const TMess* m = config_->Messages->GetMess(k);
-            if (m != nullptr && m->GetMessage().size() <= kMaxLongueurMessage)
-                combo->addItem(DepuisModele(m->GetUserName()));
-        }
+    combo->addItem(nonUtilisee_, kAucunMessage);
+    const TMessages* messages = config_ != nullptr ? config_->Messages : nullptr;
+    for (int k = 0; messages != nullptr && k < kMaxMessages; ++k) {
+        const TMess* m = messages->GetMess(k);
+        // Longer texts do not fit the keypad's display line: they are not offered.
+        if (m != nullptr && m->GetMessage().size() <= kMaxLongueurMessage)
+            combo->addItem(DepuisModele(m->GetUserName()), k);
     }
-    int choisi = 0;
-    const TMess* lie = (b != nullptr && config_ != nullptr && config_->Messages != nullptr)
-                           ? config_->Messages->GetMess(b->GetMess())
-                           : nullptr;
-    if (lie != nullptr) {
-        const int i = combo->findText(DepuisModele(lie->GetUserName()));
-        if (i > 0)
-            choisi = i;
-    }
-    combo->setCurrentIndex(choisi);
+    const int choisi = b->GetMess() != kAucunMessage ? combo->findData(static_cast<int>(b->GetMess())) : -1;
+    combo->setCurrentIndex(choisi > 0 ? choisi : 0);
 }
 
 void TAsserGenerique::ChargeChoix()
 {
     if (asservissement_ == nullptr)
         return;
-    for (int n = 0; n < nbEntrees_; ++n)
+    for (int n : entrees_)
         ChargeChoixInOut(1, n);
-    for (int n = 0; n < nbSorties_; ++n)
+    for (int n : sorties_)
         ChargeChoixInOut(0, n);
-    for (int n = 0; n < nbMessages_; ++n)
+    for (int n : messages_)
         ChargeChoixMessage(n);
 }
 
@@ -201,11 +265,9 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
     if (a == nullptr)
         return;
     for (int entree : {1, 0}) {
-        const int nb = entree != 0 ? nbEntrees_ : nbSorties_;
-        for (int n = 0; n < nb; ++n) {
-            const QString k = entree != 0 ? QStringLiteral("I") : QStringLiteral("O");
-            QComboBox* combo = Combo(QStringLiteral("COMBO_") + k + QLatin1Char('_') + QString::number(n));
-            auto* choix = listesChoix_->Find<TListe>((entree != 0 ? "Liste_I_" : "Liste_O_") + std::to_string(n));
+        for (int n : entree != 0 ? entrees_ : sorties_) {
+            QComboBox* combo = Combo(QStringLiteral("COMBO_") + Cle(entree) + QLatin1Char('_') + QString::number(n));
+            auto* choix = listesChoix_->Find<TListe>(NomListe(entree, n));
             TAssInOut* b = a->GetAssInOut(entree, n);
             if (combo == nullptr || choix == nullptr || b == nullptr)
                 continue;
@@ -214,22 +276,16 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
             b->SetPosition(e != nullptr ? e->GetPosition() : 255);
         }
     }
-    for (int n = 0; n < nbMessages_; ++n) {
+    for (int n : messages_) {
         QComboBox* combo = Combo(QStringLiteral("COMBO_M_") + QString::number(n));
         TAssMess* b = a->GetAssMess(n);
         if (combo == nullptr || b == nullptr)
             continue;
-        int numero = 255;
-        if (combo->currentIndex() > 0 && config_ != nullptr && config_->Messages != nullptr) {
-            const std::string texte = VersModele(combo->currentText());
-            for (int k = 0; k < kMaxMessages; ++k) {
-                const TMess* m = config_->Messages->GetMess(k);
-                if (m != nullptr && m->GetUserName() == texte) {
-                    numero = k;
-                    break;
-                }
-            }
-        }
-        b->SetMess(numero);
+        // A message removed since the lists were filled is no longer a binding.
+        bool ok = false;
+        const int numero = combo->currentData().toInt(&ok);
+        const bool existe = ok && numero >= 0 && numero < kMaxMessages && config_ != nullptr
+                            && config_->Messages != nullptr && config_->Messages->GetMess(numero) != nullptr;
+        b->SetMess(existe ? numero : kAucunMessage);
     }
 }

@@ -1,15 +1,19 @@
-// The page of one interlock in the configuration editor: its description and one choice
-// list per bound input, output and message, through which the user binds the interlock
-// to the configuration's inputs, outputs and system messages.
+// The page of one interlock in the configuration editor: its preview, its description and
+// one choice list per bound input, output and message, through which the user binds the
+// interlock to the configuration's inputs, outputs and system messages.
 #pragma once
+
+#include "TextTable.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
+class QMovie;
 class QScrollArea;
 class TConfig_Etendu;
 class TListe;
@@ -33,7 +37,18 @@ public:
 
     TPl_Asservissement* Asservissement() const { return asservissement_; }
 
+    TextTable Textes{4};
+    QLabel* GifAnimation = nullptr;
+    QLabel* LblNoGifFile = nullptr;
+
+protected:
+    // An editor holds one page per interlock and shows one at a time: only the page shown
+    // plays its animation.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void AffichePrevisualisation();
     void ChargeChoixInOut(int entree, int n);
     void ChargeChoixMessage(int n);
     QComboBox* Combo(const QString& nom) const;
@@ -43,10 +58,12 @@ private:
     TListesElement* listes_ = nullptr;
     TPl_Asservissement* asservissement_ = nullptr;
     std::unique_ptr<TListesElement> listesChoix_; // one pick list per input and output row
-    int nbEntrees_ = 0;
-    int nbSorties_ = 0;
-    int nbMessages_ = 0;
+    // The binding numbers that got a row: rows are walked by them, never by a count.
+    std::vector<int> entrees_;
+    std::vector<int> sorties_;
+    std::vector<int> messages_;
     QString nonUtilisee_;
+    QMovie* animation_ = nullptr;
     QLabel* AssDescription = nullptr;
     QWidget* ScrollBoxIn = nullptr;
     QWidget* ScrollBoxOut = nullptr;

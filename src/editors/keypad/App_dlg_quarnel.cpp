@@ -1,5 +1,6 @@
 #include "App_dlg_quarnel.h"
 
+#include "App_dlg_configmess.h"
 #include "KeypadStageEdit.h"
 #include "NameValidator.h"
 #include "Pictures.h"
@@ -170,6 +171,8 @@ void TFrameQuarnel::InitFrame(int langue, const QList<QPixmap>* images, const QS
     delete GestionPads;
     GestionPads = new TPL_GestionPads(this);
     GestionPads->ChargePads(ProgramFile("Images\\Touches\\Pads.ini").toStdString(), langue);
+    Combo_ChoixPad6->clear();
+    Combo_ChoixPad10->clear();
     Combo_ChoixPad6->addItems(GestionPads->GetListePads(0));
     Combo_ChoixPad10->addItems(GestionPads->GetListePads(1));
 }
@@ -238,4 +241,7 @@ void TFrameQuarnel::SauveModule(TModCde* module)
 
 void TFrameQuarnel::Label1Click()
 {
+    TDlg_ConfigMess dlg(this);
+    dlg.InitFenetre(langue_, config_, listes_, module_);
+    dlg.exec();
 }

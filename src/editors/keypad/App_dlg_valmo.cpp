@@ -1,5 +1,6 @@
 #include "App_dlg_valmo.h"
 
+#include "App_dlg_configmess.h"
 #include "KeypadStageEdit.h"
 #include "Pl_ModCde.h"
 #include "PowerStageEdit.h"
@@ -291,4 +292,7 @@ void TFrameDrenik::SauveModule(TModCde* module)
 
 void TFrameDrenik::Label1Click()
 {
+    TDlg_ConfigMess dlg(this);
+    dlg.InitFenetre(langue_, config_, listes_, module_);
+    dlg.exec();
 }
