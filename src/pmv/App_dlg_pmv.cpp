@@ -8,6 +8,7 @@
 #include "Widgets.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -318,9 +319,16 @@ bool TFramePmv::eventFilter(QObject* watched, QEvent* event)
     if (watched == EditChoixNbCarte) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
-        case QEvent::KeyPress:
             SaisieNbCartes();
             return true;
+        case QEvent::KeyPress: {
+            // A typed character asks; Tab and the keys that type nothing keep their use.
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                break;
+            SaisieNbCartes();
+            return true;
+        }
         case QEvent::FocusOut:
             EditChoixNbCarteExit();
             break;

@@ -137,6 +137,9 @@ TEST_F(Page, CardCountComesFromTheInputBox)
     // A click or a key in the field asks too; the field itself takes no typing.
     Tape(p->EditChoixNbCarte, QStringLiteral("5"));
     EXPECT_EQ(demandes, 6);
+    Touche(p->EditChoixNbCarte, Qt::Key_Tab); // moving on asks nothing
+    Touche(p->EditChoixNbCarte, Qt::Key_Left);
+    EXPECT_EQ(demandes, 6);
     EXPECT_EQ(p->EditChoixNbCarte->text(), QStringLiteral("12"));
     // Cards go down: the text is cut to the 10 columns of 2 cards.
     p->Lignes->Texte(0, 1)->setText(QStringLiteral("Hello"));
