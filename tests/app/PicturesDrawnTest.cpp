@@ -81,6 +81,10 @@ TEST(PicturesDrawn, FormatAndSizeOfEveryPictureTheWindowsLoad)
         {"Images\\Products\\ModPui_Velgan_3.bmp", "bmp", {136, 61}},
         {"Images\\Products\\ModPui_Nerith_3.bmp", "bmp", {136, 61}},
         {"Images\\Products\\ModPui_Halv_3.bmp", "bmp", {136, 61}},
+        // Message-panel tool: its logo, the exchange glyph and the tiles of its two dialogs.
+        {"Images\\Environment\\Korvane_3.bmp", "bmp", {108, 56}}, {"Images\\Icons\\actualiser.bmp", "bmp", {48, 48}},
+        {"Images\\Environment\\Code.bmp", "bmp", {392, 263}},
+        {"Images\\Environment\\Swap_Env.bmp", "bmp", {390, 241}},
         // Key pictograms: BMP whatever their extension, at the size of the editor's lists.
         {"Images\\Touches\\Eclairage.trm", "bmp", {61, 61}}, {"Images\\Touches\\Eclairage.tcm", "bmp", {70, 50}},
         {"Images\\Touches\\Stop.trm", "bmp", {61, 61}}, {"Images\\Touches\\Stop.tcm", "bmp", {70, 50}},

@@ -1,6 +1,7 @@
 // The stand-alone message-panel editor: opening, the refresh and its buttons, the card
 // count, saving with its export, exchanging messages, the operating parameters and the
 // keypad transfers.
+#include "App_CreationConfig.h"
 #include "App_Dlg_ExportConfig.h"
 #include "App_Roads.h"
 #include "App_dlg_parammess.h"
@@ -372,6 +373,34 @@ TEST_F(Editeur, WriteToTheKeypadSendsOnlyTheFileRegions)
     w->BtnExportClick();
     EXPECT_EQ(envoye, nullptr);
     EXPECT_EQ(prompt.Messages().back(), "Ficher Incorrect !!\nIl ne sera pas chargé.");
+}
+
+TEST_F(Editeur, RenameThroughTheNameDialog)
+{
+    Ouvre(FichierMessages(QStringLiteral("r.qmf"), 12, 0, {}));
+    w->NonSauve = false;
+    QString propose;
+    PiloteModal pilote({[&](QWidget* d) {
+                            auto* n = qobject_cast<TAPP_CreationConfig*>(d);
+                            ASSERT_NE(n, nullptr);
+                            propose = n->EditConfigName->text();
+                            n->EditConfigName->setText(QStringLiteral("Benne_2"));
+                            n->ImgClick(n->ImgValid);
+                        },
+                        [](QWidget* d) {
+                            auto* n = qobject_cast<TAPP_CreationConfig*>(d);
+                            n->EditConfigName->setText(QStringLiteral("Autre"));
+                            n->ImgClick(n->ImgCancel);
+                        }});
+    w->BtnPersoClick();
+    EXPECT_EQ(propose, QStringLiteral("Camion"));
+    EXPECT_EQ(w->EdtNomConfig->text(), QStringLiteral("Benne_2"));
+    EXPECT_EQ(w->Configuration->GetDescription(), "Benne_2");
+    EXPECT_TRUE(w->NonSauve);
+    // A click on the name field asks the same; cancelled, the name stays.
+    QTest::mouseClick(w->EdtNomConfig, Qt::LeftButton);
+    EXPECT_EQ(pilote.Faits(), 2u);
+    EXPECT_EQ(w->EdtNomConfig->text(), QStringLiteral("Benne_2"));
 }
 
 TEST(PmvRoute, HomeRoadOpensTheEditorReadyToShow)
