@@ -2,6 +2,7 @@
 
 #include "App_diagnostic.h"
 #include "App_dlg_flashage.h"
+#include "App_dlg_pmv_mess.h"
 #include "App_rs232.h"
 #include "TAPP_Dlg_Parametrage.h"
 
@@ -36,8 +37,10 @@ ToolWindow RoadSerialConsole(QWidget* home, int langue, unsigned char saisieTram
 
 ToolWindow RoadMessagePanel(QWidget* home, int langue, unsigned char indiceVitesse)
 {
-    // The message-panel tool is wired here when it lands.
-    return nullptr;
+    auto outil = std::make_unique<TAPP_PMV_Mess>(home);
+    if (!outil->InitFenetre(langue, indiceVitesse))
+        return nullptr;
+    return outil;
 }
 
 void RoadProgramming(QWidget* home, int langue, TPL_HexFile& image, unsigned char indiceVitesse,
