@@ -208,10 +208,10 @@ struct Dessin {
     int legende; // button caption row, -1: button hidden
 };
 
-void Applique(TPowerStageView& v, QWidget* forme, QLabel* etat, QAbstractButton* bouton, const Dessin& d,
-              bool montreBouton)
+// State text and button caption of a drawing; the button is shown when the drawing has a
+// caption and `montreBouton` allows it.
+void Applique(const TPowerStageView& v, QLabel* etat, QAbstractButton* bouton, const Dessin& d, bool montreBouton)
 {
-    (void)v;
     if (etat)
         etat->setText(v.T(d.texte));
     if (bouton) {
@@ -219,7 +219,6 @@ void Applique(TPowerStageView& v, QWidget* forme, QLabel* etat, QAbstractButton*
             bouton->setText(v.T(d.legende));
         bouton->setVisible(montreBouton && d.legende >= 0);
     }
-    (void)forme;
 }
 
 } // namespace
@@ -232,7 +231,7 @@ void TPowerStageView::AffEtatSortie(QWidget* forme, QLabel* etat, QAbstractButto
     };
     const Dessin& d = kAncien[(a ? 4 : 0) + (b ? 2 : 0) + (c ? 1 : 0)];
     Forme(forme, d.couleur);
-    Applique(*this, forme, etat, bouton, d, true);
+    Applique(*this, etat, bouton, d, true);
     if (bouton)
         bouton->setEnabled(true);
 }
@@ -253,7 +252,7 @@ void TPowerStageView::AffEtatSortie_2(QWidget* forme, QLabel* etat, QAbstractBut
 {
     const Dessin d = NouveauCodage(a, b, c);
     Forme(forme, d.couleur);
-    Applique(*this, forme, etat, bouton, d, true);
+    Applique(*this, etat, bouton, d, true);
     if (bouton)
         bouton->setEnabled(true);
 }
@@ -263,7 +262,7 @@ void TPowerStageView::AffEtatSortie_3(QWidget* forme, QLabel* etat, QAbstractBut
 {
     const Dessin d = NouveauCodage(a, b, c);
     Forme(forme, d.couleur);
-    Applique(*this, forme, etat, bouton, d, false);
+    Applique(*this, etat, bouton, d, false);
     if (bouton)
         bouton->setEnabled(false);
 }
@@ -360,18 +359,18 @@ void TPowerStageView::AffEtatSortieHP(QWidget* forme, QLabel* etat, QAbstractBut
         }
     if (!marche) {
         Forme(forme, Blanc);
-        Applique(*this, forme, etat, bouton, {Blanc, 16, 23}, true);
+        Applique(*this, etat, bouton, {Blanc, 16, 23}, true);
     } else if (nombre == 0) {
         Forme(forme, Vert);
-        Applique(*this, forme, etat, bouton, {Vert, 18, 24}, true);
+        Applique(*this, etat, bouton, {Vert, 18, 24}, true);
     } else if (nombre == 1) {
         Forme(forme, Vert);
-        Applique(*this, forme, etat, bouton, {Vert, 18, 24}, true);
+        Applique(*this, etat, bouton, {Vert, 18, 24}, true);
         if (etat)
             etat->setText(T(18) + QStringLiteral(" - ") + *noms[dernier]);
     } else {
         Forme(forme, Noir);
-        Applique(*this, forme, etat, bouton, {Noir, 22, -1}, true);
+        Applique(*this, etat, bouton, {Noir, 22, -1}, true);
     }
     if (bouton)
         bouton->setEnabled(true);

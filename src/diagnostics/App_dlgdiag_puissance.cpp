@@ -214,10 +214,9 @@ void TFrameDiagPuissance::Construit()
                 QPushButton* b = CreeBouton(relevage, QStringLiteral("BpOnOff_") + s, 190, ys - 2, 90, 21);
                 connect(b, &QPushButton::clicked, this, [this, i, b] { Forcage(i, b); });
                 auto* r = NouveauRepere(relevage, QStringLiteral("BtnShow_Pow") + s, 329, ys - 2);
-                connect(r, &QToolButton::clicked, this, [this, i, k, r] {
-                    if (!MasqueReperes(r)) {
-                        AvantReperes(i + 1000 * (k + 1));
-                    }
+                connect(r, &QToolButton::clicked, this, [this, k, r] {
+                    if (!MasqueReperes(r))
+                        ReperesRelevage(k == 0);
                 });
             }
             continue;

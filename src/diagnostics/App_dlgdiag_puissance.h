@@ -156,6 +156,8 @@ protected:
     virtual void AvantReperes(int ligne) {}
     // The same for an input row.
     virtual void AvantReperesEntree(const TLigneEntreeDiag& ligne) {}
+    // The locate buttons of the lifting drive's up (true) and down directions.
+    virtual void ReperesRelevage(bool montee) {}
 
     QString Texte(int ligne) const { return Textes.Get(ligne, Langue); }
     std::uint8_t Identifiant() const;

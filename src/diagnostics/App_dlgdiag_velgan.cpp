@@ -121,24 +121,24 @@ void TFrameDiag_Velgan::Image(int numero)
 
 void TFrameDiag_Velgan::AvantReperes(int ligne)
 {
-    if (ligne >= 1000) {
-        // Lifting up (1000s) or down (2000s): "+" above "-" going up, the reverse going down.
-        const bool montee = ligne < 2000;
-        QLabel* p = Label(QStringLiteral("Lbl_ShowP_PowRel"));
-        QLabel* m = Label(QStringLiteral("Lbl_ShowM_PowRel"));
-        if (p && m) {
-            p->move(p->x(), montee ? 483 : 500);
-            m->move(m->x(), montee ? 500 : 483);
-            p->show();
-            m->show();
-        }
-        if (auto* s = Controle<QWidget>(QStringLiteral("Shp_Show_PowRel")))
-            s->show();
-        return;
-    }
     const int image = modele_.lignesSorties[ligne].image;
     if (image != 0)
         Image(image);
+}
+
+void TFrameDiag_Velgan::ReperesRelevage(bool montee)
+{
+    // "+" above "-" going up, the reverse going down, over the same motor marker.
+    QLabel* p = Label(QStringLiteral("Lbl_ShowP_PowRel"));
+    QLabel* m = Label(QStringLiteral("Lbl_ShowM_PowRel"));
+    if (p && m) {
+        p->move(p->x(), montee ? 483 : 500);
+        m->move(m->x(), montee ? 500 : 483);
+        p->show();
+        m->show();
+    }
+    if (auto* s = Controle<QWidget>(QStringLiteral("Shp_Show_PowRel")))
+        s->show();
 }
 
 void TFrameDiag_Velgan::AvantReperesEntree(const TLigneEntreeDiag& ligne)

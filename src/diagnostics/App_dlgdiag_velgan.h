@@ -19,6 +19,7 @@ protected:
     void Forcage(int ligne, QObject* sender) override;
     void AvantReperes(int ligne) override;
     void AvantReperesEntree(const TLigneEntreeDiag& ligne) override;
+    void ReperesRelevage(bool montee) override;
 
 private:
     void Image(int numero);

@@ -132,8 +132,9 @@ TEST(PowerStageView, OutputStatesByCoding)
         EXPECT_EQ(c.forme->PenColor(), k.couleur == kBlanc ? kNoir : k.couleur) << quoi;
         EXPECT_EQ(c.etat->text(), QString::fromUtf8(k.texte)) << quoi;
         EXPECT_EQ(c.bouton->isVisible(), k.bouton != nullptr) << quoi;
-        if (k.bouton)
+        if (k.bouton) {
             EXPECT_EQ(c.bouton->text(), QString::fromUtf8(k.bouton)) << quoi;
+        }
         // Enabled whether shown or hidden, except by the variant without a button.
         EXPECT_EQ(c.bouton->isEnabled(), k.fonction != 3) << quoi;
     }
