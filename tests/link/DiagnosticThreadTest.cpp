@@ -82,8 +82,9 @@ protected:
     void Leave()
     {
         etat.DiagActif = 0;
-        if (thread)
+        if (thread) {
             EXPECT_TRUE(thread->wait(10000));
+        }
         pacer.reset();
     }
     // Framed requests of the polling port once the search and the mode question are done.
@@ -152,9 +153,11 @@ TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnc
     EXPECT_EQ(ConstruitTrame("I"), std::string("\x02I\x03" "49"));
     EXPECT_EQ(ConstruitTrame("E0200"), std::string("\x02" "E0200\x03" "47"));
     EXPECT_EQ(ConstruitTrame("E0202"), std::string("\x02" "E0202\x03" "45"));
-    for (const auto& r : sim.Requests(1))
-        if (r.framed)
+    for (const auto& r : sim.Requests(1)) {
+        if (r.framed) {
             EXPECT_TRUE(r.checkOk) << r.text;
+        }
+    }
 
     // Every framed request was answered (one packet each), every "I" reply brought one more.
     const auto all = Framed(sim.Requests(1));
