@@ -205,6 +205,14 @@ TEST_F(DiagTest, EachFrameOwnsItsViewAndAMissingObjectDrawsUnassigned)
     EXPECT_EQ(a.frame->Vue()->Langue, 0);
     EXPECT_EQ(b.frame->Vue()->Langue, 1);
 
+    // An identifier that names no bus slot never indexes the presence table.
+    dynamic_cast<TModPui*>(b.module)->SetIdentifiant(200);
+    b.etat.LiaisonOk = 1;
+    b.Maj();
+    EXPECT_EQ(b.Etat("LblEtat_Pow1"), QStringLiteral("Non disponible"));
+    EXPECT_EQ(b.Etat("LblId_Value"), QStringLiteral("0xC8"));
+    dynamic_cast<TModPui*>(b.module)->SetIdentifiant(0);
+
     // A module of another class draws empty.
     b.frame->ChargeModule(a.config->ArchiHard);
     EXPECT_EQ(b.Etat("LblNom_Pow1"), QStringLiteral("Non affectée"));

@@ -167,6 +167,25 @@ TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnc
     EXPECT_EQ(etat.LiaisonOk.load(), 1);
 }
 
+TEST_F(DiagThread, AKeypadBusModuleIsPolledOnItsUpperMaskBits)
+{
+    sim.SetPresence("ONNNNONNN");
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.ModuleSelectionne = 5;
+    etat.MasquePages[5] = 0x70;
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0502") >= 2; }));
+    const auto p = Polling();
+    const auto i = std::find(p.begin(), p.end(), "E0500");
+    ASSERT_GE(p.end() - i, 4);
+    EXPECT_EQ(*(i - 1), "I");
+    EXPECT_EQ(*(i + 1), "E0501");
+    EXPECT_EQ(*(i + 2), "E0502");
+    EXPECT_EQ(*(i + 3), "I");
+    EXPECT_EQ(etat.LiaisonOk.load(), 1);
+}
+
 TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
 {
     sim.SetPresence("ONNNNNNNN");
