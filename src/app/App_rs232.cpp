@@ -90,6 +90,8 @@ TAPP_Dlg_RS232::TAPP_Dlg_RS232(QWidget* owner)
 
     BtnGetVersion = Controle<QPushButton>(this, "BtnGetVersion", 8, 288, 290, 36);
     BtnGetVersion->setText(QStringLiteral("Version"));
+    // Enter in the request field sends that request, never the version button's.
+    BtnGetVersion->setAutoDefault(false);
 
     LblTrame = Controle<QLabel>(this, "LblTrame", 310, 12, 300, 20);
     EdtTrame = Controle<QLineEdit>(this, "EdtTrame", 310, 34, 420, 24);

@@ -73,7 +73,13 @@ TEST_F(Console, VersionToASilentModuleIsLoggedNewestFirst)
 
 TEST_F(Console, RepliesAreShownWithoutTheirFrameAndTwoSendsStack)
 {
+    console->show();
+    QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton); // the button takes the focus
+    console->ListeInfo->clear();
+    sim.ClearRequests();
+    console->EdtTrame->setFocus();
     Tape(QStringLiteral("X"));
+    EXPECT_EQ(sim.Texts(0), std::vector<std::string>{"X"}); // Enter sent the field alone
     sim.InjectFault(qtrsim::Fault::ExtraByte, 0, "X", 1);
     Tape(QStringLiteral("X"));
     // The extra byte makes seven: the reply is shown as it came, its control byte as a dot.
