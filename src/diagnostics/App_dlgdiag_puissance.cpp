@@ -118,6 +118,8 @@ QPushButton* TFrameDiagPuissance::CreeBouton(QWidget* parent, const QString& nom
     b->setGeometry(x, y, w, h);
     b->setText(QStringLiteral("Marche forcée"));
     b->setFocusPolicy(Qt::NoFocus);
+    // A key press in the window must never force an output.
+    b->setAutoDefault(false);
     QFont f = b->font();
     f.setPixelSize(11);
     b->setFont(f);
