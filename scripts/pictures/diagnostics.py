@@ -24,20 +24,26 @@ NETWORK = {
 }
 KEYPAD_SIDE = {"Kesta", "Valmo", "Drenik", "Sorvel", "Quarnel", "Ostrel", "IntChauff", "IntAnemo"}
 
-# Connector pictures of the power frames: size and the connectors drawn on them, each a
-# (left, top, pins per row, rows) block of 31-pixel pins.
+# Connector pictures of the power frames. Each picture has the size of the frame's picture
+# box, so it is drawn unscaled, and its pins sit where the frame puts its locate markers: a
+# grid of 12 columns by 3 rows over the box, column i at w/16 + i*w/14, row r at h/6 + r*h/4
+# (integer steps, as the frame computes them), each place a pair of pins one above the other
+# (24 x 48). Stem: (box size, places used, title).
 CONNECTORS = {
-    "Morwen": ((456, 350), [(20, 60, 12, 2), (20, 220, 6, 1)]),
-    "Halvek": ((498, 306), [(20, 50, 14, 2), (20, 200, 6, 1)]),
-    "Brakka": ((456, 350), [(20, 40, 12, 2), (20, 170, 12, 2)]),
-    "Zandor8": ((456, 350), [(20, 40, 12, 2), (20, 190, 10, 2)]),
-    "Cavro": ((456, 350), [(40, 80, 8, 2)]),
-    "Nerith": ((456, 350), [(20, 50, 12, 2), (20, 200, 8, 2)]),
-    "Pmv": ((456, 350), [(30, 70, 10, 2)]),
-    "Ostrel": ((456, 350), [(30, 90, 8, 2)]),
-    "Velgan_1": ((456, 350), [(20, 40, 12, 2), (20, 190, 12, 2)]),
-    "Velgan_2": ((456, 350), [(20, 60, 12, 2), (20, 210, 8, 2)]),
+    "Morwen": ((456, 350), 11, "MORWEN"),
+    "Halvek": ((498, 306), 9, "HALVEK"),
+    "Brakka": ((869, 256), 18, "BRAKKA"),
+    "Zandor8": ((382, 236), 16, "TESSAL"),
+    "Cavro": ((383, 406), 4, "CAVRO"),
+    "Nerith": ((677, 320), 6, "NERITH"),
+    "Pmv": ((680, 216), 1, "PMV"),
+    "Velgan_1": ((336, 200), 21, "VELGAN - 1"),
+    "Velgan_2": ((336, 200), 21, "VELGAN - 2"),
 }
+PIN = (200, 170, 60)
+# The Ostrel's six input terminals: fixed places in its 267 x 321 box (left, top, 19 x 25).
+OSTREL_BOX = (267, 321)
+OSTREL_TERMINALS = [(9 + 28 * n, 290) for n in range(6)]
 
 
 def font(size, bold=True):
@@ -95,24 +101,42 @@ def attention(path):
     img.save(path, "BMP")
 
 
-def connectors(path, size, blocks, title):
+def grid_place(size, i):
+    w, h = size
+    return w // 16 + (i % 12) * w // 14, h // 6 + ((i // 12) % 3) * h // 4
+
+
+def connectors(path, size, places, title):
     img = Image.new("RGB", size, WHITE)
     d = ImageDraw.Draw(img)
-    centred(d, (0, 4, size[0], 30), title, font(18), NAVY)
-    pin = 31
-    small = font(11, bold=False)
-    n = 1
-    for left, top, per_row, rows in blocks:
-        width = per_row * pin + 10
-        d.rounded_rectangle((left, top, left + width, top + rows * (pin + 20) + 10), radius=6,
-                            fill=(235, 235, 235), outline=DARK, width=2)
-        for r in range(rows):
-            for k in range(per_row):
-                x = left + 5 + k * pin
-                y = top + 5 + r * (pin + 20)
-                d.rectangle((x + 4, y + 4, x + pin - 4, y + pin - 4), fill=(200, 170, 60), outline=DARK)
-                centred(d, (x, y + pin, x + pin, y + pin + 16), str(n), small, BLACK)
-                n += 1
+    spots = [grid_place(size, i) for i in range(places)]
+    left = min(x for x, _ in spots) - 4
+    right = max(x for x, _ in spots) + 28
+    fnt = font(16)
+    while fnt.size > 9 and d.textbbox((0, 0), title, font=fnt)[3] > spots[0][1] - 10:
+        fnt = font(fnt.size - 1)
+    # Over the connector, kept inside the picture.
+    half = (d.textbbox((0, 0), title, font=fnt)[2] + 1) // 2 + 2
+    middle = min(max((left + right) // 2, half), size[0] - half)
+    centred(d, (middle - half, 2, middle + half, spots[0][1] - 8), title, fnt, NAVY)
+    top = min(y for _, y in spots) - 4
+    bottom = max(y for _, y in spots) + 52
+    d.rounded_rectangle((left, top, right, bottom), radius=5, fill=(235, 235, 235), outline=DARK, width=2)
+    for x, y in spots:
+        for dy in (0, 26):
+            d.rectangle((x + 2, y + dy + 2, x + 21, y + dy + 21), fill=PIN, outline=DARK)
+    img.save(path, "BMP")
+
+
+def ostrel(path):
+    img = Image.new("RGB", OSTREL_BOX, WHITE)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((20, 60, 247, 250), radius=10, fill=(215, 225, 215), outline=DARK, width=3)
+    centred(d, (20, 130, 247, 180), "OSTREL", font(22), NAVY)
+    d.rectangle((3, 280, OSTREL_TERMINALS[-1][0] + 25, 321), fill=(235, 235, 235), outline=DARK, width=2)
+    for n, (x, y) in enumerate(OSTREL_TERMINALS):
+        d.rectangle((x, y + 1, x + 18, y + 23), fill=PIN, outline=DARK)
+        centred(d, (x, 262, x + 19, 278), str(n + 1), font(11, bold=False), BLACK)
     img.save(path, "BMP")
 
 
@@ -125,6 +149,7 @@ def draw(out):
         network(diag / (stem + "_Network.bmp"), word, stem in KEYPAD_SIDE)
     missing(diag / "ModulMissing.bmp")
     attention(icons / "Attention.bmp")
-    for stem, (size, blocks) in CONNECTORS.items():
+    for stem, (size, places, title) in CONNECTORS.items():
         name = stem.replace("_", "_Advanced_") if "_" in stem else stem + "_Advanced"
-        connectors(diag / (name + ".bmp"), size, blocks, stem.split("_")[0].upper())
+        connectors(diag / (name + ".bmp"), size, places, title)
+    ostrel(diag / "Ostrel_Advanced.bmp")

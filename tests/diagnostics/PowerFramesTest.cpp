@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -484,5 +485,85 @@ TEST_F(DiagTest, TessalReverseButtonsCavroButtonsAndOstrelInputs)
                       touches[n - 1] ? QStringLiteral("Active au -") : QStringLiteral("Inactive"))
                 << n;
         EXPECT_EQ(b.frame->Controle<QWidget>(QStringLiteral("Shp_Show_EntLog3_2"))->geometry(), QRect(553, 489, 6, 65));
+    }
+}
+
+namespace {
+
+// Every power frame of the family, built from a catalogue configuration.
+struct ModeleBanc {
+    const char* nom;
+    std::initializer_list<std::pair<int, int>> comptes;
+    unsigned char maitre;
+    TClasseModule classe;
+    unsigned char type;
+};
+
+const ModeleBanc kTousLesModeles[] = {
+    {"Morwen", {{NbMod_Morwen, 1}}, TypeMorwen, TClasseModule::ModPui, TypeMorwen},
+    {"Halvek", {{NbMod_Brakka, 1}, {NbMod_Halvek, 1}}, TypeBrakka, TClasseModule::ModPui, TypeHalvek},
+    {"Brakka", {{NbMod_Brakka, 1}}, TypeBrakka, TClasseModule::ModPui, TypeBrakka},
+    {"Cavro", {{NbMod_Brakka, 1}, {NbMod_Cavro, 1}}, TypeBrakka, TClasseModule::ModPui, TypeCavro},
+    {"Tessal", {{NbMod_Tessal, 1}}, TypeTessal, TClasseModule::ModPui, TypeTessal},
+    {"Velgan", {{NbMod_Velgan, 1}}, TypeVelgan, TClasseModule::ModPui, TypeVelgan},
+    {"Nerith", {{NbMod_Brakka, 1}, {NbMod_Nerith, 1}}, TypeBrakka, TClasseModule::ModPui, TypeNerith},
+    {"Pmv", {{NbMod_Brakka, 1}, {NbMod_Pmv, 1}}, TypeBrakka, TClasseModule::ModPui, TypePmv},
+    {"Ostrel", {{NbMod_Brakka, 1}, {NbMod_Ostrel, 1}}, TypeBrakka, TClasseModule::ModCde, TypeOstrel},
+};
+
+// The program folder of the build, where the pictures are drawn.
+struct ImagesDuBuild : ::testing::Test {
+    EnvGarde envHome{"QTRSETUP_HOME"};
+    void SetUp() override { setenv("QTRSETUP_HOME", QTR_BINARY_DIR, 1); }
+};
+
+} // namespace
+
+// A user who locates a row sees its marks on the pins of the connector picture, never
+// beside it or off it: under the middle of the first pin a marker frames, the drawn
+// picture shows a pin.
+TEST_F(ImagesDuBuild, EveryLocateMarkerFramesAPinOfTheConnectorPicture)
+{
+    for (const ModeleBanc& m : kTousLesModeles) {
+        Banc b(m.comptes, m.maitre, m.classe, m.type);
+        TImage* image = b.frame->Img_AffConn;
+        const QRect zone = image->geometry();
+        const QList<QToolButton*> reperes = b.frame->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^BtnShow_")));
+        ASSERT_FALSE(reperes.isEmpty()) << m.nom;
+        for (QToolButton* r : reperes) {
+            if (!r->isVisible())
+                continue;
+            QTest::mouseClick(r, Qt::LeftButton);
+            ASSERT_TRUE(image->HasPicture()) << m.nom;
+            const QImage photo = image->Picture().toImage();
+            const QSize dessin = photo.size().scaled(zone.size(), Qt::KeepAspectRatio);
+            const double echelle = static_cast<double>(dessin.width()) / photo.width();
+            int vus = 0;
+            for (TShape* s : b.frame->findChildren<TShape*>(QRegularExpression(QStringLiteral("^Shp_Show_")))) {
+                // The Ostrel's bars run below its terminals, off the picture.
+                if (!s->isVisible() || (m.type == TypeOstrel && s->objectName().endsWith(QStringLiteral("_2"))))
+                    continue;
+                ++vus;
+                const QPoint centre(s->x() + s->width() / 2, s->y() + std::min(s->width(), s->height()) / 2);
+                const QPoint p((centre.x() - zone.x()) / echelle, (centre.y() - zone.y()) / echelle);
+                if (!photo.rect().contains(p)) {
+                    ADD_FAILURE() << m.nom << " " << r->objectName().toStdString() << " " << s->objectName().toStdString()
+                                  << " off the picture";
+                    continue;
+                }
+                const QColor c = photo.pixelColor(p);
+                EXPECT_TRUE(std::abs(c.red() - 200) < 30 && std::abs(c.green() - 170) < 30 && std::abs(c.blue() - 60) < 30)
+                    << m.nom << " " << r->objectName().toStdString() << " " << s->objectName().toStdString()
+                    << " not on a pin";
+            }
+            for (QLabel* l : b.frame->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^(Lbl_Show|Shp_Show)")))) {
+                if (l->isVisible()) {
+                    EXPECT_TRUE(QRect(zone.topLeft(), dessin).contains(l->geometry().center()))
+                        << m.nom << " " << l->objectName().toStdString() << " off the picture";
+                }
+            }
+            EXPECT_GT(vus, 0) << m.nom << " " << r->objectName().toStdString();
+            QTest::mouseClick(r, Qt::LeftButton);
+        }
     }
 }
