@@ -47,6 +47,10 @@ TFrameDiag_Nerith::TFrameDiag_Nerith(QWidget* parent) : TFrameDiagPuissance(pare
         t->setGeometry(10, t->y(), 290, t->height());
     }
     delete Label(QStringLiteral("LblNom_HP"));
+    // No locate button on this row: its forcing button moves right, so the state that
+    // names the channel ("ON - Lecture Mess.") shows whole beside it.
+    if (QPushButton* b = Bouton(QStringLiteral("BpOnOff_HP")))
+        b->move(442, b->y());
 }
 
 void TFrameDiag_Nerith::InitAffichageSpecifique()

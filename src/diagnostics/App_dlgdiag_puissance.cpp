@@ -6,11 +6,13 @@
 #include "TextCodec.h"
 #include "Widgets.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,7 +73,8 @@ QToolButton* NouveauRepere(QWidget* parent, const QString& nom, int x, int y)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(nom);
-    b->setGeometry(x, y, 26, 22);
+    // 20 high: the last row's button stays clear of its group's bottom line.
+    b->setGeometry(x, y, 26, 20);
     b->setAutoRaise(true);
     b->setText(QStringLiteral("?"));
     b->setFocusPolicy(Qt::NoFocus);
@@ -174,7 +177,7 @@ void TFrameDiagPuissance::Construit()
             NouveauLabel(box, QStringLiteral("LblNom_") + n, 80, y, 144, 18);
         NouveauLabel(box, l.nomEtat ? QString::fromLatin1(l.nomEtat) : QStringLiteral("LblEtat_") + n, 230, y, 98, 18);
         if (l.reperes) {
-            auto* b = NouveauRepere(box, QStringLiteral("BtnShow_") + n, 329, y - 2);
+            auto* b = NouveauRepere(box, QStringLiteral("BtnShow_") + n, 329, y - 1);
             connect(b, &QToolButton::clicked, this, [this, &l, b] {
                 if (!MasqueReperes(b)) {
                     AvantReperesEntree(l);
@@ -194,6 +197,8 @@ void TFrameDiagPuissance::Construit()
         Entete(NouveauLabel(relevage, QStringLiteral("LblTitreNomSortieRel"), 80, relevage->height() - 110, 148, 18));
         Entete(NouveauLabel(relevage, QStringLiteral("LblEtatSortieRel"), 230, relevage->height() - 110, 120, 18));
     }
+    // The forcing buttons keep clear of a narrow group's right frame line (the Cavro's).
+    const int xBouton = sorties ? std::min(400, sorties->width() - 90) : 400;
     for (int i = 0; i < static_cast<int>(modele_.lignesSorties.size()); ++i) {
         const TLigneSortieDiag& l = modele_.lignesSorties[i];
         const QString n = QString::fromLatin1(l.nom);
@@ -215,7 +220,7 @@ void TFrameDiagPuissance::Construit()
                 NouveauLabel(relevage, QStringLiteral("Lbl") + s, 80, ys, 100, 18);
                 QPushButton* b = CreeBouton(relevage, QStringLiteral("BpOnOff_") + s, 190, ys - 2, 90, 21);
                 connect(b, &QPushButton::clicked, this, [this, i, b] { Forcage(i, b); });
-                auto* r = NouveauRepere(relevage, QStringLiteral("BtnShow_Pow") + s, 329, ys - 2);
+                auto* r = NouveauRepere(relevage, QStringLiteral("BtnShow_Pow") + s, 329, ys - 1);
                 connect(r, &QToolButton::clicked, this, [this, k, r] {
                     if (!MasqueReperes(r))
                         ReperesRelevage(k == 0);
@@ -234,10 +239,10 @@ void TFrameDiagPuissance::Construit()
         // The state text runs under the button: long texts ("Non disponible") come with
         // the button hidden.
         NouveauLabel(sorties, QStringLiteral("LblEtat_") + n, 339, y, 130, 18);
-        QPushButton* b = CreeBouton(sorties, QStringLiteral("BpOnOff_") + n, 400, y - 1, 80, 21);
+        QPushButton* b = CreeBouton(sorties, QStringLiteral("BpOnOff_") + n, xBouton, y - 1, 80, 21);
         connect(b, &QPushButton::clicked, this, [this, i, b] { Forcage(i, b); });
         if (l.reperes) {
-            auto* r = NouveauRepere(sorties, QStringLiteral("BtnShow_") + n, 490, y - 2);
+            auto* r = NouveauRepere(sorties, QStringLiteral("BtnShow_") + n, xBouton + 90, y - 1);
             connect(r, &QToolButton::clicked, this, [this, i, r] {
                 if (!MasqueReperes(r)) {
                     AvantReperes(i);
@@ -249,7 +254,7 @@ void TFrameDiagPuissance::Construit()
             // The direction and its reverse button sit under the row's state.
             // (the table leaves the next row free for them).
             NouveauLabel(sorties, QStringLiteral("LblChangeSens") + n, 339, y + 25, 60, 18);
-            QPushButton* s = CreeBouton(sorties, QStringLiteral("BpChangeSens") + n, 400, y + 24, 80, 21);
+            QPushButton* s = CreeBouton(sorties, QStringLiteral("BpChangeSens") + n, xBouton, y + 24, 80, 21);
             connect(s, &QPushButton::clicked, this, [this, i] { Forcage(-1 - i, nullptr); });
         }
     }
@@ -323,10 +328,18 @@ void TFrameDiagPuissance::InitLibelles()
 {
     TPowerStageView& v = *vue_;
     auto titre = [this](const char* nom, const QString& texte) {
-        if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(nom)))
+        if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(nom))) {
             g->setTitle(texte);
-        else if (auto* l = Label(QString::fromLatin1(nom)))
+        } else if (auto* l = Label(QString::fromLatin1(nom))) {
             l->setText(texte);
+            // A column head narrower than its caption ("Nom et affectation de l'entrée")
+            // takes a smaller type rather than losing its end.
+            QFont f = l->font();
+            while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(texte) > l->width()) {
+                f.setPixelSize(f.pixelSize() - 1);
+                l->setFont(f);
+            }
+        }
     };
     titre("GrpDescModule", v.T(0));
     titre("LblId_Titre", v.T(1));

@@ -7,6 +7,7 @@
 #include "App_dlgdiag_velgan.h"
 #include "Widgets.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -565,5 +566,45 @@ TEST_F(ImagesDuBuild, EveryLocateMarkerFramesAPinOfTheConnectorPicture)
             EXPECT_GT(vus, 0) << m.nom << " " << r->objectName().toStdString();
             QTest::mouseClick(r, Qt::LeftButton);
         }
+    }
+}
+
+// Every control of a frame's groups lies inside its group's frame line, and every fixed
+// caption (column heads, row titles) shows whole in its label.
+TEST_F(DiagTest, PowerFrameControlsStayInsideTheirGroupsAndCaptionsShowWhole)
+{
+    for (const ModeleBanc& m : kTousLesModeles) {
+        Banc b(m.comptes, m.maitre, m.classe, m.type);
+        for (QGroupBox* g : b.frame->findChildren<QGroupBox*>()) {
+            // Clear of the frame line, not on it.
+            const QRect dedans = g->rect().adjusted(2, 2, -2, -2);
+            for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(dedans.contains(w->geometry()))
+                    << m.nom << " " << g->objectName().toStdString() << " " << w->objectName().toStdString();
+            for (QLabel* l : g->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^(LblTitre|LblEtatEntree|LblEtatSortie)"))))
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                    << m.nom << " " << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+        }
+    }
+}
+
+// The loudspeaker's state names its channel ("ON - Tonalité 2"); the whole text shows
+// beside its forcing button, not under it.
+TEST_F(DiagTest, NerithLoudspeakerStateShowsWholeBesideItsButton)
+{
+    Banc b({{NbMod_Brakka, 1}, {NbMod_Nerith, 1}}, TypeBrakka, TClasseModule::ModPui, TypeNerith);
+    b.Vivant();
+    QLabel* etat = b.frame->Label(QStringLiteral("LblEtat_HP"));
+    QPushButton* bouton = b.Bouton("BpOnOff_HP");
+    for (int canal : {6, 7, 8, 9, 10}) {
+        for (int e = 0; e < 32 * 6; ++e)
+            b.etat.DefautsSorties[e] = 0;
+        b.Flag(5, 1);
+        b.Flag(canal, 0);
+        b.Maj();
+        ASSERT_TRUE(bouton->isVisible()) << canal;
+        EXPECT_TRUE(etat->text().startsWith(QStringLiteral("ON - "))) << etat->text().toStdString();
+        EXPECT_LE(etat->x() + etat->fontMetrics().horizontalAdvance(etat->text()), bouton->x())
+            << etat->text().toStdString();
     }
 }
