@@ -269,6 +269,9 @@ void TFrameDiagPuissance::Construit()
     Img_AffConn->setGeometry(modele_.image);
     Img_AffConn->SetStretch(true);
     Img_AffConn->SetProportional(true);
+    // Pictures under everything else: a group whose frame line they reach keeps it.
+    Img_AffConn->lower();
+    Img_LogoKorv->lower();
 
     // Markers over the connector picture: each shape on a pin of a grid over the picture,
     // its "+" and "-" marks on either side of it; a mark shared by two shapes takes a pin

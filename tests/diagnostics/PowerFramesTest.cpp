@@ -608,3 +608,24 @@ TEST_F(DiagTest, NerithLoudspeakerStateShowsWholeBesideItsButton)
             << etat->text().toStdString();
     }
 }
+
+// The pictures lie under the groups (a group's frame line is never painted over by the
+// connector picture that reaches it, as the Nerith's does) and under the locate marks.
+TEST_F(DiagTest, PowerFramePicturesLieUnderTheGroupsAndTheMarks)
+{
+    for (const ModeleBanc& m : kTousLesModeles) {
+        Banc b(m.comptes, m.maitre, m.classe, m.type);
+        const QObjectList& ordre = b.frame->children();
+        for (QWidget* image : {static_cast<QWidget*>(b.frame->Img_AffConn), static_cast<QWidget*>(b.frame->Img_LogoKorv)}) {
+            const qsizetype i = ordre.indexOf(image);
+            for (QObject* o : ordre) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (w && (qobject_cast<QGroupBox*>(w) || w->objectName().startsWith(QStringLiteral("Shp_Show_"))
+                          || w->objectName().startsWith(QStringLiteral("Lbl_Show")))) {
+                    EXPECT_LT(i, ordre.indexOf(o)) << m.nom << " " << image->objectName().toStdString() << " over "
+                                                   << w->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
