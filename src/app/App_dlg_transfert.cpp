@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -218,4 +220,18 @@ void TDlg_Transfert::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
+}
+
+void TDlg_Transfert::showEvent(QShowEvent* event)
+{
+    // Centred on its opener when that is shown, on the screen otherwise: the diagnostic's
+    // read-back runs before its window appears.
+    if (!event->spontaneous()) {
+        QWidget* ouvreur = parentWidget() ? parentWidget()->window() : nullptr;
+        if (ouvreur && ouvreur->isVisible())
+            move(ouvreur->frameGeometry().center() - rect().center());
+        else if (QScreen* ecran = screen())
+            move(ecran->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
 }

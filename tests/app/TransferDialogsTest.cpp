@@ -11,6 +11,7 @@
 #include "Simulator.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
@@ -168,6 +169,9 @@ TEST_F(TransferDialogs, ConfigurationReadBackHandsTheResultToTheOpener)
     Surveille(dialogue, [&] {
         EXPECT_EQ(dialogue.Label3->text(), QStringLiteral("Lecture réalisée avec SUCCES"));
         EXPECT_EQ(dialogue.Label3->palette().color(QPalette::WindowText), TDlg_Transfert::CouleurSucces());
+        // Its opener is not shown yet (the diagnostic's read-back road): centred on the screen.
+        const QPoint ecart = dialogue.frameGeometry().center() - dialogue.screen()->availableGeometry().center();
+        EXPECT_LE(ecart.manhattanLength(), 4) << ecart.x() << "," << ecart.y();
     });
     EXPECT_EQ(dialogue.LanceRelecture(buffer.data(), &longueur), 2);
     EXPECT_EQ(resultatOuvreur, 2);
