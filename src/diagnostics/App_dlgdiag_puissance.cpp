@@ -336,9 +336,11 @@ void TFrameDiagPuissance::InitLibelles()
         } else if (auto* l = Label(QString::fromLatin1(nom))) {
             l->setText(texte);
             // A column head narrower than its caption ("Nom et affectation de l'entrée")
-            // takes a smaller type rather than losing its end.
+            // takes a smaller type rather than losing its end; a name head also keeps a
+            // gap before the state head beside it, so the two do not read as one.
+            const int place = l->width() - (QString::fromLatin1(nom).startsWith(QLatin1String("LblTitreNom")) ? 6 : 0);
             QFont f = l->font();
-            while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(texte) > l->width()) {
+            while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(texte) > place) {
                 f.setPixelSize(f.pixelSize() - 1);
                 l->setFont(f);
             }

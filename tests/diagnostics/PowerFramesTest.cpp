@@ -582,7 +582,10 @@ TEST_F(DiagTest, PowerFrameControlsStayInsideTheirGroupsAndCaptionsShowWhole)
                 EXPECT_TRUE(dedans.contains(w->geometry()))
                     << m.nom << " " << g->objectName().toStdString() << " " << w->objectName().toStdString();
             for (QLabel* l : g->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^(LblTitre|LblEtatEntree|LblEtatSortie)"))))
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                // A name head ends a few pixels before the state head beside it.
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text())
+                              + (l->objectName().startsWith(QStringLiteral("LblTitreNom")) ? 6 : 0),
+                          l->width())
                     << m.nom << " " << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
         }
     }
