@@ -364,6 +364,19 @@ void TFrameDiagPuissance::InitLibelles()
     titre("LblEtatEntreeRel", v.T(7));
     titre("LblTitreNomSortieRel", v.T(14));
     titre("LblEtatSortieRel", v.T(15));
+    // The two heads of a column row share one type size.
+    for (const char* tete : {"Entree", "EntreeAnal", "EntreeRel", "Sortie", "SortieRel"}) {
+        QLabel* nom = Label(QStringLiteral("LblTitreNom") + QLatin1String(tete));
+        QLabel* etat = Label(QStringLiteral("LblEtat") + QLatin1String(tete));
+        if (!nom || !etat)
+            continue;
+        const int taille = std::min(nom->font().pixelSize(), etat->font().pixelSize());
+        for (QLabel* l : {nom, etat}) {
+            QFont f = l->font();
+            f.setPixelSize(taille);
+            l->setFont(f);
+        }
+    }
     for (const TLigneSortieDiag& l : modele_.lignesSorties)
         if (l.dessin == TDessinSortie::Rev || l.dessin == TDessinSortie::CORev)
             if (QPushButton* b = Bouton(QStringLiteral("BpChangeSens") + QString::fromLatin1(l.nom)))

@@ -587,6 +587,13 @@ TEST_F(DiagTest, PowerFrameControlsStayInsideTheirGroupsAndCaptionsShowWhole)
                               + (l->objectName().startsWith(QStringLiteral("LblTitreNom")) ? 6 : 0),
                           l->width())
                     << m.nom << " " << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+            for (QLabel* nom : g->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LblTitreNom")))) {
+                const QString etat = QStringLiteral("LblEtat") + nom->objectName().mid(11);
+                if (auto* e = g->findChild<QLabel*>(etat)) {
+                    EXPECT_EQ(nom->font().pixelSize(), e->font().pixelSize())
+                        << m.nom << " " << nom->objectName().toStdString();
+                }
+            }
         }
     }
 }
