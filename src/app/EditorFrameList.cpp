@@ -14,6 +14,7 @@
 #include "App_dlg_halvek.h"
 #include "App_dlg_morwen.h"
 #include "App_dlg_nerith.h"
+#include "App_dlg_pmv.h"
 #include "App_dlg_velgan.h"
 #include "App_dlg_zandor_8.h"
 
@@ -107,5 +108,6 @@ void EnregistreFramesProgramme()
     EnregistreFrameModule(TClasseModule::ModPui, 14, TFrameNerith::Entree());
     EnregistreFrameModule(TClasseModule::ModPui, 15, EntreeFramePuissance<TFrameHalvek>("BlocHalv_"));
     EnregistreFrameModule(TClasseModule::ModPui, 17, EntreeFramePuissance<TFrame_Cavro>("Cavro_"));
+    EnregistreFrameModule(TClasseModule::ModPui, 18, EntreeFramePmv());
     EnregistreFramesClavier();
 }

@@ -5,6 +5,7 @@
 #include <libxml/xpathInternals.h>
 
 #include "Hwi_gestionqcf.h"
+#include "SafeXml.h"
 #include "TextCodec.h"
 
 namespace qcf {
@@ -18,7 +19,7 @@ Doc OuvreDocument(const std::string& path)
     // Every reader of the system drops blank text nodes; keep the process-wide default in
     // line for the few libxml2 calls that do not take options.
     xmlKeepBlanksDefault(0);
-    return Doc(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+    return Doc(SafeXml::ReadFile(path));
 }
 
 Doc NouveauDocument(xmlNodePtr* racine)

@@ -21,7 +21,7 @@ using Contexte = std::unique_ptr<xmlXPathContext, LibereContexte>;
 using Objet = std::unique_ptr<xmlXPathObject, LibereObjet>;
 
 // Parses without blank text nodes, without network access and without substituting
-// entities. Null when the file does not parse.
+// entities. Null when the file does not parse or declares a DOCTYPE.
 Doc OuvreDocument(const std::string& path);
 
 // A fresh document whose root is an empty `Config`.

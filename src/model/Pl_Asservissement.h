@@ -257,8 +257,9 @@ public:
     std::vector<TNoeudAsserv> Noeuds; // the tree after the last scan
 
 private:
+    // The folders and definition files met so far in a scan, by device and inode.
+    struct Parcours;
     // Adds the marked sub-folders of `chemin` under `noeud` (-1: top level), each scanned
     // in turn, then, when `definitions`, the folder's own definitions.
-    void ScanneDossier(int noeud, const std::string& chemin, std::vector<std::string>& parcours,
-                       bool definitions);
+    void ScanneDossier(int noeud, const std::string& chemin, Parcours& parcours, bool definitions);
 };

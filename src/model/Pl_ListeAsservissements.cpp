@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -45,14 +49,27 @@ Contenu Liste(const fs::path& dossier)
     return c;
 }
 
-std::string Canonique(const fs::path& p)
+using Identite = std::pair<dev_t, ino_t>;
+
+// What a path leads to, links followed; false when it leads nowhere.
+bool IdentiteDe(const std::string& chemin, Identite* id)
 {
-    std::error_code ec;
-    const fs::path c = fs::canonical(p, ec);
-    return ec ? std::string() : c.string();
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0)
+        return false;
+    *id = {st.st_dev, st.st_ino};
+    return true;
 }
 
 } // namespace
+
+// A shared folder may hold links in any shape: back up the tree (a loop) or many of them
+// to one folder (a fan that doubles at each level). Each real folder is scanned once, at
+// the first path that leads to it, and each definition file is loaded once.
+struct TListeAsservissements::Parcours {
+    std::set<Identite> dossiers;
+    std::set<Identite> fichiers;
+};
 
 TListeAsservissements::TListeAsservissements(Component* owner, const std::string& name)
     : Component(owner, name)
@@ -82,34 +99,36 @@ void TListeAsservissements::ChargeBibliotheque(const std::string& repertoire, in
         racine.pop_back();
     if (racine.empty())
         return;
-    // The folders being scanned, by their real path: a symbolic link back into one of them
-    // would make the scan endless. The library folder itself is not part of the library:
-    // only its marked sub-folders become top-level nodes, and its own definitions are not
-    // read.
-    std::vector<std::string> parcours{Canonique(racine)};
+    // The library folder itself is not part of the library: only its marked sub-folders
+    // become top-level nodes, and its own definitions are not read.
+    Parcours parcours;
+    Identite id;
+    if (!IdentiteDe(racine, &id))
+        return;
+    parcours.dossiers.insert(id);
     ScanneDossier(-1, racine, parcours, false);
 }
 
-void TListeAsservissements::ScanneDossier(int noeud, const std::string& chemin,
-                                          std::vector<std::string>& parcours, bool definitions)
+void TListeAsservissements::ScanneDossier(int noeud, const std::string& chemin, Parcours& parcours,
+                                          bool definitions)
 {
     const Contenu contenu = Liste(chemin);
     for (const std::string& nom : contenu.dossiers) {
         const std::string sous = chemin + "/" + nom;
-        if (!Liste(sous).marque)
+        Identite id;
+        if (!IdentiteDe(sous, &id) || parcours.dossiers.count(id) != 0 || !Liste(sous).marque)
             continue;
-        const std::string reel = Canonique(sous);
-        if (reel.empty() || std::find(parcours.begin(), parcours.end(), reel) != parcours.end())
-            continue;
+        parcours.dossiers.insert(id);
         Noeuds.push_back(TNoeudAsserv{nom, noeud, true});
-        parcours.push_back(reel);
         ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours, true);
-        parcours.pop_back();
     }
     if (!definitions)
         return;
     for (const std::string& nom : contenu.definitions) {
         const std::string fichier = chemin + "/" + nom;
+        Identite id;
+        if (!IdentiteDe(fichier, &id) || !parcours.fichiers.insert(id).second)
+            continue;
         auto* a = Component::Create<TPl_Asservissement>(this, "");
         if (!a->ChargeFichierAss(fichier, Langue)
             || !a->SetName("ASSERV_" + std::to_string(NbAsservissements))) {

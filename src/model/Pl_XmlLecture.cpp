@@ -1,10 +1,12 @@
 #include "Pl_XmlLecture.h"
 
+#include "SafeXml.h"
+
 namespace XmlLecture {
 
 xmlDocPtr LitDocument(const std::string& chemin)
 {
-    return xmlReadFile(chemin.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET);
+    return SafeXml::ReadFile(chemin);
 }
 
 Requete::Requete(xmlXPathContextPtr ctx, const std::string& chemin)

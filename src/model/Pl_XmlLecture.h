@@ -10,9 +10,9 @@
 
 namespace XmlLecture {
 
-// Parses a file with blank text nodes dropped. No network access and no entity
-// substitution: the data files are plain documents and nothing in them should reach out.
-// Null when the file cannot be parsed.
+// Parses a file with blank text nodes dropped. No network access, no entity substitution
+// and no document type: the data files are plain documents and nothing in them should
+// reach out or expand. Null when the file cannot be parsed or declares a DOCTYPE.
 xmlDocPtr LitDocument(const std::string& chemin);
 
 class Document {

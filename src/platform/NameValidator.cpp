@@ -27,6 +27,8 @@ bool NameValidator::IsAllowed(Rule rule, QChar c)
         return QStringView(u"/\\:*?\"<>|").indexOf(c) < 0;
     case Rule::AliasChars:
         return u >= 0x20 && u <= 0x7E;
+    case Rule::PanelChars:
+        return u >= 0x20 && u <= 0x7D && u != u'\\';
     case Rule::Digits:
         return u >= u'0' && u <= u'9';
     }

@@ -20,6 +20,9 @@ public:
         // The characters 0x20 to 0x7E: the aliases of inputs, outputs, keys and lamps,
         // which the devices store one byte per character.
         AliasChars,
+        // The characters 0x20 to 0x7D without the backslash: what the message panel can
+        // show (its texts and its user code).
+        PanelChars,
         // "0" to "9": small numbers typed in full.
         Digits,
     };

@@ -42,9 +42,12 @@ int ToCp1252(char32_t cp)
     return -1;
 }
 
-// Decodes one UTF-8 character at s[i]; returns its length, or 0 when malformed.
+// Decodes one UTF-8 character at s[i]; returns its length, or 0 when malformed. Overlong
+// forms, surrogates and values past U+10FFFF are malformed: "C0 AF" must never pass for a
+// '/' nor "C0 80" for a NUL once the text is in one byte per character.
 size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp)
 {
+    static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
     const auto b0 = static_cast<unsigned char>(s[i]);
     size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
     if (len == 0 || i + len > s.size())
@@ -60,6 +63,8 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp)
             return 0;
         cp = (cp << 6) | (b & 0x3F);
     }
+    if (cp < kMinimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
     return len;
 }
 

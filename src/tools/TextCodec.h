@@ -12,7 +12,9 @@ namespace TextCodec {
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
 // UTF-8 to Windows-1252. A character the code page cannot hold becomes '?'; malformed
-// UTF-8 bytes are taken as Latin-1 so a damaged file never aborts a conversion.
+// UTF-8 bytes (overlong forms and surrogates included) are taken one by one as Latin-1, so
+// a damaged file never aborts a conversion and never yields an ASCII character it did not
+// spell in one byte.
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // True when every character of the UTF-8 text exists in Windows-1252.

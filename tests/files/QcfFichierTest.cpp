@@ -1,6 +1,8 @@
 // Configuration (.qcf) and message-panel (.qmf) files: layout, stream, round trips, and the
 // loads and saves that must fail without losing anything.
+#include "Hwi_gestionhex.h"
 #include "Hwi_gestionqcf.h"
+#include "Hostile.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "ProgramFolder.h"
@@ -11,8 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -388,6 +391,81 @@ TEST_F(QcfTest, ChangedOrBadFilesAreRefused)
     EXPECT_EQ(Charge(chemin), 76);
 }
 
+// A DOCTYPE is refused with the reader's usual status, before any entity is expanded:
+// the entity fan, and a saved file sealed again with a DOCTYPE in front of its root.
+TEST_F(QcfTest, DocumentTypesAreRefusedAtOnce)
+{
+    auto c = Complete();
+    const std::string qcf = Chemin("essai.qcf");
+    const std::string qmf = Chemin("essai.qmf");
+    ASSERT_EQ(c->SauveConfigQcf(qcf), 1);
+    ASSERT_EQ(TGestionQcf().SauveMessagesQmf(c.get(), qmf), 1);
+    for (const std::string& chemin : {qcf, qmf}) {
+        std::string texte = Lit(chemin);
+        texte.insert(texte.find("<Config"), "<!DOCTYPE Config>\n");
+        ASSERT_TRUE(hostile::EcritScelleTelQuel(chemin, texte));
+    }
+    auto relue = Nouvelle();
+    EXPECT_EQ(TGestionQcf().ChargeConfigQcf(relue.get(), qcf), TGestionQcf::kRefuse);
+    EXPECT_EQ(TGestionQcf().ChargeMessagesQmf(relue.get(), qmf), TGestionQcf::kRefuse);
+
+    const std::string fan = Chemin("fan.qcf");
+    Ecrit(fan, hostile::EntityFan("Config"));
+    int statut = -1;
+    EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeConfigQcf(relue.get(), fan); }), 1.0);
+    EXPECT_EQ(statut, TGestionQcf::kRefuse);
+    EXPECT_LT(hostile::Secondes([&] { statut = TGestionQcf().ChargeMessagesQmf(relue.get(), fan); }), 1.0);
+    EXPECT_EQ(statut, TGestionQcf::kRefuse);
+}
+
+// Every save through a symbolic link replaces the file the link points to and keeps the
+// link, and a name of 250 bytes saves (its temporary files must stay within 255).
+TEST_F(QcfTest, EverySaveWritesThroughALinkAndTakesALongName)
+{
+    RecordingPrompt prompt;
+    ScopedPrompt garde(&prompt);
+    auto c = Complete();
+    ASSERT_EQ(c->SauveConfigQcf(Chemin("depart.qcf")), 1);
+    const std::string flux = c->DataE2prom->GetData();
+    const std::string longue(246, 'L');
+    fs::create_directories(dir_ / "vrai");
+
+    struct Sauvegarde {
+        const char* extension;
+        std::function<bool(const std::string&)> sauve;
+        std::function<bool(const std::string&)> relit;
+    };
+    const Sauvegarde sauvegardes[] = {
+        {".qcf", [&](const std::string& p) { return c->SauveConfigQcf(p) == 1; },
+         [&](const std::string& p) { return Charge(p) == 255; }},
+        {".qmf", [&](const std::string& p) { return c->SauveMessagesQmf(p) == 1; },
+         [&](const std::string& p) { return TGestionSignXml().Is_XML_KorvaneFile(p); }},
+        {".cfg", [&](const std::string& p) { TMemory64 prog, e2prom; return prog.SauveFichierCfg(p, e2prom); },
+         [&](const std::string& p) { return Lit(p).find(":00000001FF") != std::string::npos; }},
+        {"-relu.qcf",
+         [&](const std::string& p) {
+             return c->ReconstruitConfigQcf(p, flux.data() + 4, static_cast<int>(flux.size() - 4)) == 1;
+         },
+         [&](const std::string& p) { return Charge(p) == 255; }},
+    };
+    for (const Sauvegarde& s : sauvegardes) {
+        const std::string vrai = (dir_ / "vrai" / (std::string("cible") + s.extension)).string();
+        const std::string lien = Chemin((std::string("lien") + s.extension).c_str());
+        Ecrit(vrai, "ancien");
+        fs::create_symlink(vrai, lien);
+        ASSERT_TRUE(s.sauve(lien)) << s.extension;
+        EXPECT_TRUE(fs::is_symlink(lien)) << s.extension;
+        EXPECT_TRUE(s.relit(vrai)) << s.extension;
+
+        const std::string nom = Chemin((longue.substr(0, 250 - std::strlen(s.extension)) + s.extension).c_str());
+        ASSERT_EQ(fs::path(nom).filename().string().size(), 250u);
+        EXPECT_TRUE(s.sauve(nom)) << s.extension;
+        EXPECT_TRUE(s.relit(nom)) << s.extension;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "temporary left: " << e.path();
+}
+
 TEST_F(QcfTest, LenientReadsThatLoseNothing)
 {
     auto c = Complete();
@@ -703,4 +781,30 @@ TEST_F(QcfTest, OlderMasterStreamWithFirstToneLevelsOnlyOpensWithAllItsModules)
     // A level that is there but unreadable is still refused.
     Modifie(relu, "<Tones_Level J1=\"0A\" N1=\"0B\"", "<Tones_Level J1=\"0A\" N1=\"0B\" J3=\"ZZ\"");
     EXPECT_EQ(Charge(relu), 61);
+}
+
+// Panel messages are numbered, not counted: a file whose numbers have a gap keeps every
+// message through a save, in both files and in the keypad's image.
+TEST_F(QcfTest, PanelMessagesAfterAGapInTheirNumbersAreKept)
+{
+    auto c = Complete();
+    TParamPmv* pp = c->ArchiHard->GetModPui("Modul_0")->GetObjetParamPmv();
+    ASSERT_NE(pp, nullptr);
+    ASSERT_NE(pp->AjouteMessPmv(9, 0, "APRES", "", ""), nullptr); // 0, 1, then 9
+    for (const char* nom : {"trou.qcf", "trou.qmf"}) {
+        const std::string chemin = Chemin(nom);
+        const bool qmf = std::string(nom).ends_with(".qmf");
+        ASSERT_EQ(qmf ? c->SauveMessagesQmf(chemin) : c->SauveConfigQcf(chemin), 1) << nom;
+        EXPECT_NE(Lit(chemin).find("<Message Num=\"09\" Type=\"Fixe\" Text_1=\"APRES\""), std::string::npos) << nom;
+        auto relu = Nouvelle();
+        ASSERT_EQ(qmf ? TGestionQcf().ChargeMessagesQmf(relu.get(), chemin)
+                      : TGestionQcf().ChargeConfigQcf(relu.get(), chemin),
+                  255)
+            << nom;
+        const TMessPmv* m = relu->ArchiHard->GetModPui("Modul_0")->GetObjetParamPmv()->GetMessPmv(9);
+        ASSERT_NE(m, nullptr) << nom;
+        std::string t;
+        m->GetTexte(1, t);
+        EXPECT_EQ(t, "APRES") << nom;
+    }
 }

@@ -1,4 +1,5 @@
 #include "XmlSeal.h"
+#include "Hostile.h"
 #include "WriteLimit.h"
 
 #include <gtest/gtest.h>
@@ -274,15 +275,30 @@ TEST_F(SealTest, AFailedSealLeavesTheFileAsItWas)
     EXPECT_TRUE(NoTempLeft());
 }
 
+// No file we write or ship has a DOCTYPE, and through one a few kilobytes expand into
+// gigabytes: such a document is neither sealed nor checked, and the answer comes at once.
 TEST_F(SealTest, EntitiesAreNeitherExpandedNorFetched)
 {
     const std::string path = Write("ent.xml",
         "<?xml version=\"1.0\"?><!DOCTYPE Root [<!ENTITY ext SYSTEM \"file:///etc/hostname\">]>"
         "<Root><A>&ext;</A></Root>");
-    ASSERT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(path), 1);
-    const std::string text = Slurp(path);
-    EXPECT_NE(text.find("&ext;"), std::string::npos);
-    EXPECT_TRUE(TGestionSignXml().Is_XML_KorvaneFile(path));
+    const std::string before = Slurp(path);
+    EXPECT_EQ(TGestionSignXml().Lock_XML_KorvaneFile(path), 0);
+    EXPECT_EQ(Slurp(path), before);
+    EXPECT_TRUE(NoTempLeft());
+
+    // Sealed as it is by a tool that took the DOCTYPE in: still refused.
+    const std::string sealed = Write("sealed.xml", "");
+    ASSERT_TRUE(hostile::EcritScelleTelQuel(sealed, "<!DOCTYPE Root><Root><A>1</A></Root>"));
+    EXPECT_FALSE(TGestionSignXml().Is_XML_KorvaneFile(sealed));
+
+    const std::string fan = Write("fan.xml", hostile::EntityFan("Root"));
+    bool intact = true;
+    EXPECT_LT(hostile::Secondes([&] { intact = TGestionSignXml().Is_XML_KorvaneFile(fan); }), 1.0);
+    EXPECT_FALSE(intact);
+    unsigned char sealedFan = 1;
+    EXPECT_LT(hostile::Secondes([&] { sealedFan = TGestionSignXml().Lock_XML_KorvaneFile(fan); }), 1.0);
+    EXPECT_EQ(sealedFan, 0);
 }
 
 TEST_F(SealTest, SealToolSealsEveryNamedFileAndReportsFailures)

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,32 @@ TEST(IniFile, ConvertsIntegersLikeTheClassLibrary)
             EXPECT_EQ(v, c.valeur) << c.texte;
         }
     }
+}
+
+// A megabyte of keys, in one section or in as many sections, parses in well under a
+// second: each name is found through a hash, and the first key written still wins.
+TEST(IniFile, ParsesAMegabyteOfKeysInLinearTime)
+{
+    std::string uneSection = "[S]\r\n", sections;
+    for (int i = 0; uneSection.size() < (1u << 20); ++i) {
+        uneSection += "Cle_" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+        sections += "[S_" + std::to_string(i) + "]\r\nK=" + std::to_string(i) + "\r\n";
+    }
+    uneSection += "cle_0=dernier\r\n";
+    for (const std::string* texte : {&uneSection, &sections}) {
+        TIniFile ini;
+        const auto debut = std::chrono::steady_clock::now();
+        ini.Parse(*texte);
+        const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        EXPECT_LT(secondes, 0.5);
+    }
+    TIniFile ini;
+    ini.Parse(uneSection);
+    EXPECT_GT(ini.Keys("S").size(), 60000u);
+    EXPECT_EQ(ini.ReadString("s", "CLE_0", ""), "0");
+    EXPECT_EQ(ini.ReadString("S", "Cle_60000", ""), "60000");
+    ini.Parse(sections);
+    EXPECT_EQ(ini.ReadString("s_59999", "k", ""), "59999");
 }
 
 TEST(IniFile, ReadsFilesAsWindows1252AndUtf8WithAByteOrderMark)

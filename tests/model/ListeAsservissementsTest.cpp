@@ -154,6 +154,41 @@ TEST_F(Bibliotheque, FollowsNoSymbolicLinkIntoALoop)
     EXPECT_EQ(liste->Noeuds[2].Libelle, "Lien");
 }
 
+// Marked folders that each hold two links to the next level: the old scan went through
+// every path, 2^depth of them. Each real folder is scanned once, at its first path, and a
+// definition reached twice (a link, a hard link) is loaded once.
+TEST_F(Bibliotheque, ScansEachRealFolderAndFileOnceWhateverTheLinks)
+{
+    constexpr int kProfondeur = 14;
+    Dossier reels{"qtr_lib_test_eventail"};
+    auto niveau = [&](int i) { return reels.chemin / ("N" + std::to_string(i)); };
+    for (int i = 0; i < kProfondeur; ++i) {
+        Marque(niveau(i));
+        EcritScelle(niveau(i) / "d.ass", Def("0" + std::to_string(100 + i), "d" + std::to_string(i)));
+        if (i + 1 < kProfondeur) {
+            fs::create_directories(niveau(i + 1));
+            fs::create_directory_symlink(niveau(i + 1), niveau(i) / "x");
+            fs::create_directory_symlink(niveau(i + 1), niveau(i) / "y");
+        }
+    }
+    fs::create_directory_symlink(niveau(0), racine.chemin / "Eventail");
+    const fs::path A = racine.chemin / "A";
+    Marque(A);
+    EcritScelle(A / "a.ass", Def("0001", "a"));
+    fs::create_hard_link(A / "a.ass", A / "b.ass");
+    fs::create_symlink(A / "a.ass", A / "c.ass");
+
+    liste->ChargeBibliotheque(Racine(), 0, nullptr, 5);
+    EXPECT_EQ(liste->NbAsservissements, kProfondeur + 1u);
+    ASSERT_EQ(liste->Noeuds.size(), 2u * kProfondeur + 2u);
+    EXPECT_EQ(liste->Noeuds[0].Libelle, "A");
+    EXPECT_EQ(liste->Noeuds[1].Libelle, "a");
+    EXPECT_EQ(liste->Noeuds[2].Libelle, "Eventail");
+    // Every level is reached through its first link, "x"; the "y" links add nothing.
+    for (const TNoeudAsserv& n : liste->Noeuds)
+        EXPECT_NE(n.Libelle, "y");
+}
+
 TEST(BibliothequeLivree, EveryShippedDefinitionLoadsAndUsesKnownLists)
 {
     Component proprio;

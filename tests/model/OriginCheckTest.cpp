@@ -1,10 +1,12 @@
 #include "IniFile.h"
 #include "OriginCheck.h"
+#include "CommeUtilisateur.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,6 +92,86 @@ TEST(OriginCheck, SealsFilesInPlaceAndRefusesOnesEditedAfterwards)
     EXPECT_FALSE(origine.IsKorvaneFile((dir / "absent.ass").string()));
     EXPECT_FALSE(origine.Lock_KorvaneFile((dir / "absent.ass").string()));
     EXPECT_FALSE(fs::exists(dir / "absent.ass"));
+    fs::remove_all(dir);
+}
+
+// The seal and the reader cut lines and find headers by one rule: a header behind a
+// blank the old seal did not trim (VT, FF, CR) was hashed as part of the seal section but
+// read as a new section, which let an edited definition pass with an added equation.
+TEST(OriginCheck, AHeaderHiddenBehindABlankIsNoPartOfTheSeal)
+{
+    const std::string scelle = TOriginCheck::LockText(kDefinition);
+    ASSERT_TRUE(TOriginCheck::IsKorvaneText(scelle));
+    for (const char* blanc : {"\v", "\f", "\r", " \t\v"}) {
+        const std::string ajout = scelle + blanc + "[CONTROLE]\r\nEquation_1=Int_0;6\r\n";
+        TIniFile ini;
+        ini.Parse(ajout);
+        ASSERT_EQ(ini.ReadString("CONTROLE", "Equation_1", ""), "Int_0;6") << "the reader takes the header";
+        EXPECT_FALSE(TOriginCheck::IsKorvaneText(ajout)) << "blank " << int(blanc[0]);
+    }
+}
+
+// Whatever the tool seals passes the check: line ends of every kind, a last line with or
+// without its end (a lone CR included), a byte order mark, blanks before headers.
+TEST(OriginCheck, EveryTextTheToolSealsPassesTheCheck)
+{
+    const char* textes[] = {
+        "[A]\r\nK=1\r\nL=2\r",
+        "[A]\r\nK=1\r\nL=2\r\r",
+        "[A]\nK=1\nL=2",
+        "[A]\rK=1\r",
+        "\r",
+        "",
+        "\xEF\xBB\xBF[A]\r\nK=\xC3\xA9\r\n",
+        "\v[A]\r\nK=1\r\n\f[KorvaneLock]\r\nValue=12\r\n[B]\r\nM=2",
+        "K=avant\n[A]\n;commentaire\nsans egal\n",
+    };
+    for (const char* t : textes) {
+        const std::string scelle = TOriginCheck::LockText(t);
+        EXPECT_TRUE(TOriginCheck::IsKorvaneText(scelle)) << ::testing::PrintToString(std::string(t));
+        EXPECT_TRUE(TOriginCheck::IsKorvaneText(TOriginCheck::LockText(scelle)))
+            << ::testing::PrintToString(std::string(t));
+    }
+}
+
+// A fake seal section of 80,000 keys is refused in well under a second.
+TEST(OriginCheck, ALargeFakeSealIsRefusedQuickly)
+{
+    std::string texte = kDefinition + "\r\n[KorvaneLock]\r\n";
+    for (int i = 0; i < 80000; ++i)
+        texte += "K" + std::to_string(i) + "=0\r\n";
+    texte += "Value=1\r\n";
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_FALSE(TOriginCheck::IsKorvaneText(texte));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(), 0.5);
+}
+
+// The tool writes through a temporary file of its own: a link planted where a fixed name
+// would have been is left alone, and so is the file it points to; a file that may not be
+// written is refused.
+TEST(OriginCheck, TheToolWritesThroughAUniqueTemporaryAndRefusesALockedFile)
+{
+    const fs::path dir = fs::temp_directory_path() / ("qtr_origin_tool_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path f = dir / "def.ass", victime = dir / "victime.txt";
+    Ecrit(f, kDefinition + "\r\n");
+    Ecrit(victime, "intact");
+    fs::create_symlink(victime, dir / "def.ass.lock~");
+    TOriginCheck origine;
+    ASSERT_TRUE(origine.Lock_KorvaneFile(f.string()));
+    EXPECT_TRUE(origine.IsKorvaneFile(f.string()));
+    EXPECT_EQ(Lit(victime), "intact");
+    EXPECT_TRUE(fs::is_symlink(dir / "def.ass.lock~"));
+
+    const fs::path verrou = dir / "verrou.ass";
+    Ecrit(verrou, kDefinition);
+    if (commeutilisateur::Administrateur())
+        ASSERT_EQ(::chown(dir.c_str(), commeutilisateur::kUid, commeutilisateur::kGid), 0);
+    else
+        fs::permissions(verrou, fs::perms::owner_read);
+    EXPECT_FALSE(commeutilisateur::Execute([&] { return TOriginCheck().Lock_KorvaneFile(verrou.string()); }));
+    EXPECT_EQ(Lit(verrou), kDefinition);
     fs::remove_all(dir);
 }
 

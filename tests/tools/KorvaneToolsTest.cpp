@@ -79,3 +79,30 @@ TEST(TextCodec, ConvertsAccentsAndTheEuroSign)
     EXPECT_EQ(TextCodec::Utf8ToCp1252("日"), "?");
     EXPECT_FALSE(TextCodec::FitsCp1252("日"));
 }
+
+// Overlong forms, surrogates and code points past U+10FFFF are malformed: each of their
+// bytes stays a byte of its own, so no ASCII character (a separator, a NUL) appears that
+// the text did not spell in one byte.
+TEST(TextCodec, RefusesOverlongAndInvalidSequences)
+{
+    const struct {
+        const char* utf8;
+        const char* cp1252;
+    } cas[] = {
+        {"\xC0\xAF", "\xC0\xAF"},             // overlong '/'
+        {"\xE0\x80\xAF", "\xE0\x80\xAF"},     // overlong '/' in three bytes
+        {"\xF0\x80\x80\xAF", "\xF0\x80\x80\xAF"},
+        {"\xC1\xBF", "\xC1\xBF"},             // overlong U+007F
+        {"\xED\xA0\x80", "\xED\xA0\x80"},     // a surrogate
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"}, // past U+10FFFF
+        {"a\xC3\xA9" "b", "a\xE9" "b"},       // a well-formed two-byte character still reads
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(TextCodec::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+        EXPECT_EQ(TextCodec::FitsCp1252(c.utf8), std::string(c.utf8) == "a\xC3\xA9" "b") << c.utf8;
+    }
+    const std::string nul("\xC0\x80", 2);
+    const std::string lu = TextCodec::Utf8ToCp1252(nul);
+    EXPECT_EQ(lu.size(), 2u);
+    EXPECT_EQ(lu.find('\0'), std::string::npos);
+}

@@ -1,6 +1,7 @@
 #include "XmlSeal.h"
 
 #include "SafeFile.h"
+#include "SafeXml.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -19,8 +20,6 @@ namespace {
 constexpr const char* kLockName = "KorvaneLock";
 constexpr const char* kValueAttr = "Value";
 constexpr const char* kStreamName = "DataEncrypt";
-// Blank text nodes are dropped so that the indentation added on saving is not content.
-constexpr int kParseOptions = XML_PARSE_NOBLANKS | XML_PARSE_NONET;
 
 struct DocDeleter {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
@@ -188,9 +187,11 @@ std::optional<uint32_t> SealOf(const xmlDoc* doc)
     return v & 0x7FFFFFFFu;
 }
 
+// Blank text nodes are dropped so that the indentation added on saving is not content; a
+// document with a DOCTYPE is neither checked nor sealed.
 DocPtr Read(const std::string& path)
 {
-    return DocPtr(xmlReadFile(path.c_str(), nullptr, kParseOptions));
+    return DocPtr(SafeXml::ReadFile(path));
 }
 
 // Counts KorvaneLock elements anywhere under `node`.

@@ -111,6 +111,7 @@ bool TIniFile::StrToInt(std::string_view text, int* value)
 bool TIniFile::Load(const std::string& path)
 {
     sections_.clear();
+    index_.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -121,71 +122,102 @@ bool TIniFile::Load(const std::string& path)
     return true;
 }
 
+TIniLignes::TIniLignes(std::string_view bytes) : bytes_(bytes)
+{
+    utf8_ = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+}
+
+bool TIniLignes::Suivante(TIniLigne* ligne)
+{
+    if (pos_ >= bytes_.size())
+        return false;
+    const size_t debut = pos_;
+    size_t fin = bytes_.find('\n', pos_);
+    pos_ = fin == std::string_view::npos ? bytes_.size() : fin + 1;
+    if (fin == std::string_view::npos)
+        fin = bytes_.size();
+    std::string_view texte = bytes_.substr(debut, fin - debut);
+    if (!texte.empty() && texte.back() == '\r')
+        texte.remove_suffix(1);
+    *ligne = TIniLigne{};
+    ligne->texte = texte;
+    ligne->brute = bytes_.substr(debut, pos_ - debut);
+
+    std::string_view t = texte;
+    if (debut == 0 && utf8_)
+        t.remove_prefix(3);
+    t = Trim(t);
+    if (t.empty())
+        return true;
+    if (t.front() == ';') {
+        ligne->genre = TIniLigne::Commentaire;
+        return true;
+    }
+    if (t.front() == '[') {
+        const size_t ferme = t.find(']');
+        ligne->genre = TIniLigne::EnTete;
+        ligne->nom = Trim(t.substr(1, ferme == std::string_view::npos ? std::string_view::npos : ferme - 1));
+        return true;
+    }
+    const size_t egal = t.find('=');
+    if (egal == std::string_view::npos)
+        return true;
+    const std::string_view cle = Trim(t.substr(0, egal));
+    if (cle.empty())
+        return true;
+    std::string_view valeur = Trim(t.substr(egal + 1));
+    if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'')
+        && valeur.back() == valeur.front())
+        valeur = valeur.substr(1, valeur.size() - 2);
+    ligne->genre = TIniLigne::Entree;
+    ligne->nom = cle;
+    ligne->valeur = valeur;
+    return true;
+}
+
+std::string TIniFile::Cle(std::string_view name)
+{
+    std::string r(name);
+    for (char& c : r)
+        c = static_cast<char>(Minuscule(static_cast<unsigned char>(c)));
+    return r;
+}
+
 void TIniFile::Parse(std::string_view bytes)
 {
     sections_.clear();
-    std::string converti;
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        converti = TextCodec::Utf8ToCp1252(bytes.substr(3));
-        bytes = converti;
-    }
-
+    index_.clear();
+    TIniLignes lignes(bytes);
+    // Text after a byte order mark is UTF-8: names and values are converted one by one,
+    // after the lines are cut, so the lines are the ones the origin check saw.
+    auto texte = [&](std::string_view s) {
+        return lignes.Utf8() ? TextCodec::Utf8ToCp1252(s) : std::string(s);
+    };
     Section* courante = nullptr; // only ever points at the last header's section
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t fin = bytes.find('\n', pos);
-        if (fin == std::string_view::npos)
-            fin = bytes.size();
-        const std::string_view ligne = Trim(bytes.substr(pos, fin - pos));
-        pos = fin + 1;
-
-        if (ligne.empty() || ligne.front() == ';')
-            continue;
-        if (ligne.front() == '[') {
-            const size_t ferme = ligne.find(']');
-            const std::string_view nom = Trim(ligne.substr(1, ferme == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : ferme - 1));
+    TIniLigne ligne;
+    while (lignes.Suivante(&ligne)) {
+        if (ligne.genre == TIniLigne::EnTete) {
             // A section written twice is one section: its later keys join the first.
-            courante = nullptr;
-            for (Section& s : sections_)
-                if (SameText(s.name, nom))
-                    courante = &s;
-            if (courante == nullptr) {
-                sections_.push_back(Section{std::string(nom), {}});
-                courante = &sections_.back();
-            }
+            std::string nom = texte(ligne.nom);
+            auto [it, nouvelle] = index_.try_emplace(Cle(nom), sections_.size());
+            if (nouvelle)
+                sections_.push_back(Section{std::move(nom), {}, {}});
+            courante = &sections_[it->second];
             continue;
         }
-        if (courante == nullptr)
+        if (ligne.genre != TIniLigne::Entree || courante == nullptr)
             continue;
-        const size_t egal = ligne.find('=');
-        if (egal == std::string_view::npos)
-            continue;
-        const std::string_view cle = Trim(ligne.substr(0, egal));
-        std::string_view valeur = Trim(ligne.substr(egal + 1));
-        if (cle.empty())
-            continue;
-        if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'')
-            && valeur.back() == valeur.front())
-            valeur = valeur.substr(1, valeur.size() - 2);
-        bool deja = false;
-        for (const Entry& e : courante->entries)
-            if (SameText(e.key, cle)) {
-                deja = true;
-                break;
-            }
-        if (!deja)
-            courante->entries.push_back(Entry{std::string(cle), std::string(valeur)});
+        std::string cle = texte(ligne.nom);
+        // The first spelling of a key wins.
+        if (courante->index.try_emplace(Cle(cle), courante->entries.size()).second)
+            courante->entries.push_back(Entry{std::move(cle), texte(ligne.valeur)});
     }
 }
 
 const TIniFile::Section* TIniFile::FindSection(std::string_view name) const
 {
-    for (const Section& s : sections_)
-        if (SameText(s.name, name))
-            return &s;
-    return nullptr;
+    const auto it = index_.find(Cle(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 bool TIniFile::SectionExists(std::string_view section) const
@@ -203,10 +235,10 @@ std::optional<std::string> TIniFile::Value(std::string_view section, std::string
     const Section* s = FindSection(section);
     if (s == nullptr)
         return std::nullopt;
-    for (const Entry& e : s->entries)
-        if (SameText(e.key, key))
-            return e.value;
-    return std::nullopt;
+    const auto it = s->index.find(Cle(key));
+    if (it == s->index.end())
+        return std::nullopt;
+    return s->entries[it->second].value;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,

@@ -1,5 +1,5 @@
 // Read-only INI files as the maker's tools wrote them: "[section]" headers, "key=value"
-// lines, ';' comment lines. Text stays in Windows-1252 bytes, so keys such as
+// lines, ';' comment lines (cut into lines by TIniLignes below). Text stays in Windows-1252 bytes, so keys such as
 // "Date de création" are matched as written. Section and key names compare without regard
 // to letter case; when a key appears twice in a section the first one wins. Values are
 // trimmed, and a value wrapped in one pair of quotes loses them.
@@ -11,7 +11,43 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+// One line of an INI text, cut and classified by the one rule that the reader and the
+// maker-origin check share, so that no line can be one thing to the seal and another to
+// the reader. A line ends at '\n'; one '\r' before it (or at the very end of the text)
+// belongs to the line end. Names and values lose the blanks around them (space, tab, CR,
+// LF, FF and VT). A text that starts with the UTF-8 byte order mark is classified as if
+// the mark were not there.
+struct TIniLigne {
+    enum Genre : unsigned char {
+        Autre,       // blank, or without '=' and not a header: ignored by the reader
+        Commentaire, // first non-blank character ';'
+        EnTete,      // first non-blank character '[': `nom` up to ']' (or the line's end)
+        Entree,      // "key=value" with a key that is not empty
+    };
+    Genre genre = Autre;
+    std::string_view texte;  // the line without its end
+    std::string_view brute;  // the line as in the text, its end included
+    std::string_view nom;    // EnTete: the section name; Entree: the key
+    std::string_view valeur; // Entree: the value, one pair of enclosing quotes removed
+};
+
+// Walks the lines of a text in order.
+class TIniLignes {
+public:
+    explicit TIniLignes(std::string_view bytes);
+    // False after the last line.
+    bool Suivante(TIniLigne* ligne);
+    // True when the text starts with the UTF-8 byte order mark.
+    bool Utf8() const { return utf8_; }
+
+private:
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    bool utf8_ = false;
+};
 
 class TIniFile {
 public:
@@ -55,11 +91,16 @@ private:
         std::string key;
         std::string value;
     };
+    // Names are found through their lower-case form, so reading stays linear in the size
+    // of the file however many keys a section holds.
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        std::unordered_map<std::string, size_t> index;
     };
     const Section* FindSection(std::string_view name) const;
+    static std::string Cle(std::string_view name);
 
     std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> index_;
 };

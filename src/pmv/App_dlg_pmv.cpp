@@ -1,0 +1,354 @@
+#include "App_dlg_pmv.h"
+
+#include "Pictures.h"
+#include "Pl_GestionParam.h"
+#include "Pl_InOut.h"
+#include "Pl_ModPui.h"
+#include "PowerStageEdit.h"
+#include "Widgets.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+using P = PowerStageEdit;
+
+const char* const kTextes[] = {
+    "Chevrons doubles ( << >> ) :",
+    "Chevrons droits ( >> ) :",
+    "Chevrons gauches ( << ) :",
+    "Test du Panneau :",
+    "Puissance MAX :",
+    "Entrée \"Cellule Jour/Nuit\" :",
+    "Détection de pixels défectueux :",
+    "Mesure de Tension (interne):",
+    "Message n°",
+    " : ",
+    "Fixe",
+    "Clignotant",
+    "Chainé",
+    "Paramétrage du panneau",
+    "Nombre de cartes (1-12) :",
+    "Type de matrice",
+    "Continue",
+    "Discontinue",
+    "Mode d'affichage",
+    "Séquence 1",
+    "Séquence 2",
+    "Séquence 3",
+    "Message conforme",
+    "!! Message NON conforme !!",
+    "!! Message trop LONG !!",
+};
+
+enum { GAnalog, GEntrees, GSorties };
+
+// The rows stand in the output columns of the family (label 5, mode 170, alias 270).
+const TDescGroupe kGroupes[] = {
+    {"GroupBoxAnalog", 15, 15, 356, 71, TextePse(P::LigneGroupeAnalog), TColonnes::Sorties},
+    {"GroupBoxEntrees", 15, 105, 356, 101, TextePse(P::LigneGroupeEntrees), TColonnes::Sorties},
+    {"GroupBoxSorties", 380, 15, 356, 191, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
+};
+
+const TDescEntete kEntetes[] = {
+    {GAnalog, "LabelFct3", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
+    {GAnalog, "LabelLabel3", TColonne::Label, TextePse(P::LigneEnteteLabel)},
+    {GEntrees, "LabelFct2", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
+    {GEntrees, "LabelLabel2", TColonne::Label, TextePse(P::LigneEnteteLabel)},
+    {GSorties, "LabelFct", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
+    {GSorties, "LabelLabel", TColonne::Label, TextePse(P::LigneEnteteLabel)},
+};
+
+// The upper input row edits input 1 (day/night cell), the lower one input 0.
+const TDescEntree kEntrees[] = {
+    {GEntrees, "1", 40, 5, false, 1},
+    {GEntrees, "2", 70, 6, false, 0},
+    {GAnalog, "1", 40, 7, true, 0},
+};
+
+// The outputs offer the not-used item, mode 1 and mode 2, so no used output is lost on save.
+constexpr int kGenre = P::GenreCommande | P::GenrePermanent;
+
+constexpr TDescSortie Sortie(const char* n, int ligne, unsigned char position)
+{
+    return {GSorties, n,     40 + 30 * ligne, ligne, position, kGenre, kGenre, TAsserSortie::Sorties,
+            false,    false, false,           false, false};
+}
+
+const TDescSortie kSorties[] = {
+    Sortie("1", 0, 0), Sortie("2", 1, 1), Sortie("3", 2, 2), Sortie("4", 3, 4), Sortie("5", 4, 6),
+};
+
+constexpr unsigned char kSortieArret = 3;
+
+} // namespace
+
+const TModelePuissance TFramePmv::Modele = {
+    nullptr, 0, 0, 0, 0,
+    kLignesTextes, kTextes, static_cast<int>(std::size(kTextes)),
+    kGroupes, static_cast<int>(std::size(kGroupes)),
+    kEntetes, static_cast<int>(std::size(kEntetes)),
+    kEntrees, static_cast<int>(std::size(kEntrees)),
+    kSorties, static_cast<int>(std::size(kSorties)),
+    TNuit::Aucune,
+    -1,    // the analog row shows on every module
+    false,
+    false, // no scrolling channels
+    false,
+};
+
+TFramePmv::TFramePmv(QWidget* parent) : TFramePuissance(parent, Modele)
+{
+    DemandeTexte = [](QWidget* parent, const QString& titre, const QString& invite,
+                      const QString& valeur) -> std::optional<QString> {
+        bool ok = false;
+        const QString t = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, valeur, &ok);
+        if (!ok)
+            return std::nullopt;
+        return t;
+    };
+    for (const LigneEntree& l : Entrees())
+        l.Texte->setWordWrap(true);
+    ConstruitPanneau();
+}
+
+void TFramePmv::ConstruitPanneau()
+{
+    GrpBoxParamMsg = new QGroupBox(this);
+    GrpBoxParamMsg->setObjectName(QStringLiteral("GrpBoxParamMsg"));
+    GrpBoxParamMsg->setGeometry(15, 215, 721, 426);
+    QWidget* g = GrpBoxParamMsg;
+    auto etiquette = [g](const char* nom, int x, int y, int l) {
+        auto* e = new QLabel(g);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setGeometry(x, y, l, 17);
+        return e;
+    };
+    LblChoixNbCarte = etiquette("LblChoixNbCarte", 15, 28, 158);
+    EditChoixNbCarte = new QLineEdit(g);
+    EditChoixNbCarte->setObjectName(QStringLiteral("EditChoixNbCarte"));
+    EditChoixNbCarte->setGeometry(176, 26, 35, 21);
+    EditChoixNbCarte->setReadOnly(true);
+    EditChoixNbCarte->setCursor(Qt::PointingHandCursor);
+    EditChoixNbCarte->installEventFilter(this);
+    LblChoixTypeMatrice = etiquette("LblChoixTypeMatrice", 235, 28, 105);
+    LblChoixTypeMatrice->setGeometry(232, 20, 108, 17);
+    LblChoixTypeMatrice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    RdBtnMatriceContinue = new QRadioButton(g);
+    RdBtnMatriceContinue->setObjectName(QStringLiteral("RdBtnMatriceContinue"));
+    RdBtnMatriceContinue->setGeometry(345, 20, 110, 17);
+    RdBtnMatriceContinue->setChecked(true);
+    RdBtnMatriceStd = new QRadioButton(g);
+    RdBtnMatriceStd->setObjectName(QStringLiteral("RdBtnMatriceStd"));
+    RdBtnMatriceStd->setGeometry(345, 40, 110, 17);
+    for (QRadioButton* r : {RdBtnMatriceContinue, RdBtnMatriceStd})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RdBtnMatriceClick();
+        });
+    ImgLogo = new TImage(g);
+    ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
+    ImgLogo->setGeometry(607, 7, 108, 56);
+    ImgLogo->SetStretch(true);
+    ImgLogo->SetProportional(true);
+    LblTypeMsg = etiquette("LblTypeMsg", 20, 75, 160);
+    Lbl_Msg_Seq1 = etiquette("Lbl_Msg_Seq1", 195, 75, 100);
+    Lbl_Msg_Seq2 = etiquette("Lbl_Msg_Seq2", 305, 75, 100);
+    Lbl_Msg_Seq3 = etiquette("Lbl_Msg_Seq3", 415, 75, 100);
+
+    ScrollBoxMsg = new QScrollArea(g);
+    ScrollBoxMsg->setObjectName(QStringLiteral("ScrollBoxMsg"));
+    ScrollBoxMsg->setGeometry(10, 95, 706, 325);
+    ScrollBoxMsg->setFrameShape(QFrame::NoFrame);
+    ScrollBoxMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBoxMsg->verticalScrollBar()->setSingleStep(TLignesPmv::HauteurLigne);
+    auto* contenu = new QWidget;
+    contenu->setObjectName(QStringLiteral("ScrollBoxMsgContenu"));
+    contenu->setFixedSize(686, TLignesPmv::NbMessages * TLignesPmv::HauteurLigne);
+    auto* bevel = new QFrame(contenu);
+    bevel->setObjectName(QStringLiteral("Bevel4"));
+    bevel->setGeometry(684, 0, 2, TLignesPmv::NbMessages * TLignesPmv::HauteurLigne);
+    bevel->setFrameShape(QFrame::VLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    ScrollBoxMsg->setWidget(contenu);
+    Lignes = new TLignesPmv(TLignesPmv::Fenetre::Page, contenu, this);
+}
+
+void TFramePmv::ChargeLibelles()
+{
+    TFramePuissance::ChargeLibelles();
+    for (int l = 1; l < TextTable::kLanguages; ++l)
+        Libelles.Set(2, l, QStringLiteral("Chevrons gauches ( << ):"));
+}
+
+void TFramePmv::InitAffichage()
+{
+    TFramePuissance::InitAffichage();
+    GrpBoxParamMsg->setTitle(TLib(13));
+    LblChoixNbCarte->setText(TLib(14));
+    LblChoixTypeMatrice->setText(TLib(15));
+    RdBtnMatriceContinue->setText(TLib(16));
+    RdBtnMatriceStd->setText(TLib(17));
+    LblTypeMsg->setText(TLib(18));
+    Lbl_Msg_Seq1->setText(TLib(19));
+    Lbl_Msg_Seq2->setText(TLib(20));
+    Lbl_Msg_Seq3->setText(TLib(21));
+}
+
+void TFramePmv::InitFrame(int langue)
+{
+    TFramePuissance::InitFrame(langue);
+    ConstruitMessages();
+    const QPixmap logo = LoadProgramPicture("Images\\Environment\\Korvane_3.bmp");
+    if (!logo.isNull())
+        ImgLogo->SetPicture(logo);
+}
+
+void TFramePmv::ConstruitMessages()
+{
+    TLignesPmv::Textes t;
+    t.titre = TLib(8);
+    t.separateur = TLib(9);
+    t.fixe = TLib(10);
+    t.clignotant = TLib(11);
+    t.chaine = TLib(12);
+    t.conforme = TLib(22);
+    t.nonConforme = TLib(23);
+    t.tropLong = TLib(24);
+    Lignes->NbCartes = [this] { return LitNbCartes(); };
+    Lignes->MatriceContinue = [this] { return RdBtnMatriceContinue->isChecked(); };
+    Lignes->NbCartesDefaut = NbCartesDefaut;
+    Lignes->Construit(t);
+}
+
+int TFramePmv::LitNbCartes() const
+{
+    bool ok = false;
+    const int n = EditChoixNbCarte->text().toInt(&ok);
+    return ok ? std::max(0, n) : -1;
+}
+
+unsigned char TFramePmv::PositionSortie(int n) const
+{
+    return (n >= 1 && n <= Sorties().size()) ? Sorties()[n - 1].NumSortiePse : 0;
+}
+
+void TFramePmv::SetNbCartesDefaut(unsigned char n)
+{
+    NbCartesDefaut = n;
+    Lignes->NbCartesDefaut = n;
+    if (LitNbCartes() < 0)
+        EditChoixNbCarte->setText(QString::number(n));
+}
+
+void TFramePmv::ChargeModule(TModPui* module)
+{
+    if (module == nullptr)
+        return;
+    // Texts are shown as stored: only an edit, a card-count or a matrix change shortens one.
+    Lignes->SetCoupe(false);
+    TFramePuissance::ChargeModule(module);
+    unsigned char cartes = 0, matrice = 0;
+    if (module->GetParamPmv(cartes, matrice)) {
+        EditChoixNbCarte->setText(QString::number(cartes));
+        if (matrice == 1)
+            RdBtnMatriceStd->setChecked(true);
+        else
+            RdBtnMatriceContinue->setChecked(true);
+    }
+    if (const TParamPmv* panneau = module->GetObjetParamPmv())
+        for (int i = 0; i < TLignesPmv::NbMessages; ++i)
+            if (const TMessPmv* m = panneau->GetMessPmv(static_cast<unsigned char>(i)))
+                Lignes->ChargeMessage(i, *m);
+    Lignes->SetCoupe(true);
+}
+
+void TFramePmv::SauveModule(TModPui* module)
+{
+    if (module == nullptr)
+        return;
+    TFramePuissance::SauveModule(module);
+    if (TSortie* arret = module->GetSortie(kSortieArret)) {
+        arret->SetMode(ModeCde);
+        arret->SetUsed();
+    }
+    const int n = LitNbCartes();
+    module->SetParamPmv(n < 0 ? NbCartesDefaut : n, RdBtnMatriceContinue->isChecked() ? 0 : 1);
+    if (TParamPmv* panneau = module->GetObjetParamPmv())
+        for (int i = 0; i < TLignesPmv::NbMessages; ++i)
+            Lignes->SauveMessage(i, *panneau);
+}
+
+void TFramePmv::SaisieNbCartes()
+{
+    const QString invite = TLib(14);
+    const QString titre = invite.chopped(9) + QStringLiteral(" PMV");
+    const std::optional<QString> reponse = DemandeTexte ? DemandeTexte(this, titre, invite, QString()) : std::nullopt;
+    if (reponse) {
+        bool ok = false;
+        const long long n = reponse->trimmed().toLongLong(&ok);
+        if (ok)
+            EditChoixNbCarte->setText(QString::number(std::clamp<long long>(n, 1, 12)));
+    }
+    VerifieTousMessages();
+}
+
+void TFramePmv::EditChoixNbCarteExit()
+{
+    bool ok = false;
+    const long long n = EditChoixNbCarte->text().toLongLong(&ok);
+    EditChoixNbCarte->setText(ok ? QString::number(std::clamp<long long>(n, 1, 12)) : QString::number(NbCartesDefaut));
+    VerifieTousMessages();
+}
+
+void TFramePmv::RdBtnMatriceClick()
+{
+    VerifieTousMessages();
+}
+
+bool TFramePmv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditChoixNbCarte) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            SaisieNbCartes();
+            return true;
+        case QEvent::KeyPress: {
+            // A typed character asks; Tab and the keys that type nothing keep their use.
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                break;
+            SaisieNbCartes();
+            return true;
+        }
+        case QEvent::FocusOut:
+            EditChoixNbCarteExit();
+            break;
+        default: break;
+        }
+    }
+    return TFramePuissance::eventFilter(watched, event);
+}
+
+TFrameModule EntreeFramePmv()
+{
+    TFrameModule f = EntreeFramePuissance<TFramePmv>("BlocPmv_");
+    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
+        auto* frame = new TFramePmv(panel);
+        frame->InitFrame(c.langue);
+        frame->ChargeModule(dynamic_cast<TModPui*>(module));
+        const TParamOrb* p = c.parametres != nullptr ? c.parametres->GetParamOrb("APP_INFO_NB_CAR_PMV") : nullptr;
+        if (p != nullptr)
+            frame->SetNbCartesDefaut(static_cast<unsigned char>(p->GetDefaut() & 0xFF));
+        return frame;
+    };
+    return f;
+}

@@ -1,0 +1,14 @@
+// Message-panel tool tests: the real widgets, off screen, driven with QTest.
+#include "QtrApplication.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QtrApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zevu QTR 2009"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
