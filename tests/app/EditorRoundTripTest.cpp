@@ -46,7 +46,7 @@ struct AllerRetour : Editeur {
     {
         PiloteModal pilote({FermeExport()});
         w.BtnSaveClick();
-        EXPECT_EQ(pilote.Faites(), 1u);
+        EXPECT_EQ(pilote.Faits(), 1u);
         EXPECT_FALSE(w.SauvegardeEchec);
     }
     QByteArray Lit(const QString& path)
