@@ -114,6 +114,13 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     InitPageAsservissements();
     Label4->hide();
     Label5->hide();
+    // Some module pages hand a module back in their own form (the Quarnel page names no
+    // picture for its unused pad keys, where the reader keeps "000"): the reference is the
+    // model as those pages give it back, so a file closed with no edit asks nothing. The
+    // interlock pages are left alone: they keep only the bindings their lists offer.
+    SauvePagesModules(PageCommande, false);
+    SauvePagesModules(PagePuissance, false);
+    SauvePagesModules(PageInterface, false);
     PrendEmpreinte();
     return true;
 }
