@@ -1,7 +1,9 @@
 #include "App_Roads.h"
 
+#include "App_diagnostic.h"
 #include "App_dlg_flashage.h"
 #include "App_dlg_pmv_mess.h"
+#include "App_rs232.h"
 #include "TAPP_Dlg_Parametrage.h"
 
 #include <QDialog>
@@ -19,14 +21,18 @@ ToolWindow RoadConfigurationEditor(QWidget* home, int langue, int mode, const QS
 
 ToolWindow RoadDiagnostic(QWidget* home, int langue, int source)
 {
-    // The diagnostic window is wired here when it lands.
-    return nullptr;
+    auto fenetre = std::make_unique<TAPP_Dlg_Diagnostic>(home);
+    if (!fenetre->InitDiagnostic(langue, source))
+        return nullptr;
+    return fenetre;
 }
 
 ToolWindow RoadSerialConsole(QWidget* home, int langue, unsigned char saisieTrame)
 {
-    // The serial console is wired here when it lands.
-    return nullptr;
+    auto console = std::make_unique<TAPP_Dlg_RS232>(home);
+    if (!console->InitFenetre(langue, saisieTrame))
+        return nullptr;
+    return console;
 }
 
 ToolWindow RoadMessagePanel(QWidget* home, int langue, unsigned char indiceVitesse)

@@ -114,10 +114,9 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     InitPageAsservissements();
     Label4->hide();
     Label5->hide();
-    // Some module pages hand a module back in their own form (the Quarnel page names no
-    // picture for its unused pad keys, where the reader keeps "000"): the reference is the
-    // model as those pages give it back, so a file closed with no edit asks nothing. The
-    // interlock pages are left alone: they keep only the bindings their lists offer.
+    // Some fields come back from the frames in a form of their own (a Quarnel pad key's
+    // empty picture name reads back as the model's default): the fingerprint is taken of
+    // what the frames write, so a file opened and closed untouched asks nothing.
     SauvePagesModules(PageCommande, false);
     SauvePagesModules(PagePuissance, false);
     SauvePagesModules(PageInterface, false);

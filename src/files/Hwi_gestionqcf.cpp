@@ -148,7 +148,8 @@ void EcritParamPmv(xmlNodePtr m, TParamPmv* pmv, TFluxQcf& flux)
     flux.AjouteMarqueur("[");
     Valeur(n, flux, "NbCartes", "0", H2(pmv->GetNbCartes()));
     Code(n, flux, "Matrice", "1", G::MatriceVersXml(pmv->GetMatrice()), G::MatriceVersChamp(pmv->GetMatrice()));
-    for (int k = 0, nb = pmv->GetNbMessPmv(); k < nb; ++k) {
+    // Every number the panel may hold is probed: a count would stop short after a gap.
+    for (int k = 0; k < TParamPmv::MaxMessages; ++k) {
         TMessPmv* mp = pmv->GetMessPmv(static_cast<unsigned char>(k));
         if (mp == nullptr)
             continue;

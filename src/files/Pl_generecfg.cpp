@@ -779,7 +779,8 @@ bool TConfig_Etendu::GenereCfgClavier(const std::string& chemin, TGestionParam* 
         const TParamPmv* pp = pmv->GetObjetParamPmv();
         if (pp == nullptr)
             continue;
-        for (int m = 0; m < pp->GetNbMessPmv(); ++m) {
+        // Each message at its own number, gaps included.
+        for (int m = 0; m < TParamPmv::MaxMessages; ++m) {
             const TMessPmv* mess = pp->GetMessPmv(static_cast<unsigned char>(m));
             if (mess == nullptr)
                 continue;

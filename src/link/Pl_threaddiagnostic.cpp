@@ -19,8 +19,13 @@ constexpr BitPage kPages[] = {{0x01, "00"}, {0x02, "01"}, {0x04, "02"}, {0x10, "
                               {0x20, "01"}, {0x40, "02"}, {0x80, "03"}};
 
 constexpr int kEssais = 3;
-// Longest stretch the receive pump sleeps before looking at its event again.
-constexpr int kTranchePompe = 10;
+// Longest stretch the receive pump sleeps before looking again at an event that another
+// thread sets (the pacing tick): a quarter of a tick, at most 50 ms. Shorter slices cost
+// wake-ups for nothing.
+int TranchePompe()
+{
+    return std::clamp(Delais().diagPacing / 4, 1, 50);
+}
 
 } // namespace
 
@@ -247,11 +252,14 @@ void PL_Thread_Diagnostic::TraiteReponses()
     }
     if (prend(TPL_AnalyseFrame::EN))
         etat_.LiaisonOk.store(0);
-    if (prend(TPL_AnalyseFrame::AtO)) {
+    // A mode reply tells the mode before any change the user asked since: while such a
+    // change waits to be sent, the reply must not undo it.
+    const bool modeAttendu = etat_.DemandeChangementMode.load() == 0;
+    if (prend(TPL_AnalyseFrame::AtO) && modeAttendu) {
         etat_.ModeAuto.store(0);
         etat_.ModeManuel.store(1);
     }
-    if (prend(TPL_AnalyseFrame::AtN)) {
+    if (prend(TPL_AnalyseFrame::AtN) && modeAttendu) {
         etat_.ModeManuel.store(0);
         etat_.ModeAuto.store(1);
     }
@@ -270,7 +278,9 @@ bool PL_Thread_Diagnostic::Attend(ManualResetEvent& evenement, int delai)
         const std::int64_t reste = fin - MonotonicMs();
         if (reste <= 0)
             return false;
-        const int tranche = static_cast<int>(std::min<std::int64_t>(reste, kTranchePompe));
+        // The receive event is set by this pump alone: it can wait for the port the whole time.
+        const std::int64_t plafond = &evenement == &EvtTrameRecue ? reste : TranchePompe();
+        const int tranche = static_cast<int>(std::min<std::int64_t>(reste, plafond));
         if (port_.IsOpen())
             port_.WaitForMore(tranche);
         else

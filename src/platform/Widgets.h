@@ -41,8 +41,13 @@ private:
 
 // A shape control: a rectangle, rounded rectangle or circle drawn with a pen and a brush.
 // A one-pixel shape with a grey pen makes the lines of the home window's menu trees.
+//
+// The pen and brush colours are also properties ("penColor", "brushColor"), so code that
+// only knows a QWidget (the power-stage view library) can colour a shape.
 class TShape : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QColor penColor READ PenColor WRITE SetPenColor)
+    Q_PROPERTY(QColor brushColor READ BrushColor WRITE SetBrush)
 public:
     enum class Kind { Rectangle, RoundRect, Circle };
 
@@ -51,6 +56,7 @@ public:
     void SetKind(Kind kind) { kind_ = kind; update(); }
     Kind GetKind() const { return kind_; }
     void SetPen(const QColor& colour, int width = 1);
+    void SetPenColor(const QColor& colour) { SetPen(colour, penWidth_); }
     void SetBrush(const QColor& colour); // an invalid colour draws no fill
     QColor PenColor() const { return pen_; }
     int PenWidth() const { return penWidth_; }

@@ -782,3 +782,29 @@ TEST_F(QcfTest, OlderMasterStreamWithFirstToneLevelsOnlyOpensWithAllItsModules)
     Modifie(relu, "<Tones_Level J1=\"0A\" N1=\"0B\"", "<Tones_Level J1=\"0A\" N1=\"0B\" J3=\"ZZ\"");
     EXPECT_EQ(Charge(relu), 61);
 }
+
+// Panel messages are numbered, not counted: a file whose numbers have a gap keeps every
+// message through a save, in both files and in the keypad's image.
+TEST_F(QcfTest, PanelMessagesAfterAGapInTheirNumbersAreKept)
+{
+    auto c = Complete();
+    TParamPmv* pp = c->ArchiHard->GetModPui("Modul_0")->GetObjetParamPmv();
+    ASSERT_NE(pp, nullptr);
+    ASSERT_NE(pp->AjouteMessPmv(9, 0, "APRES", "", ""), nullptr); // 0, 1, then 9
+    for (const char* nom : {"trou.qcf", "trou.qmf"}) {
+        const std::string chemin = Chemin(nom);
+        const bool qmf = std::string(nom).ends_with(".qmf");
+        ASSERT_EQ(qmf ? c->SauveMessagesQmf(chemin) : c->SauveConfigQcf(chemin), 1) << nom;
+        EXPECT_NE(Lit(chemin).find("<Message Num=\"09\" Type=\"Fixe\" Text_1=\"APRES\""), std::string::npos) << nom;
+        auto relu = Nouvelle();
+        ASSERT_EQ(qmf ? TGestionQcf().ChargeMessagesQmf(relu.get(), chemin)
+                      : TGestionQcf().ChargeConfigQcf(relu.get(), chemin),
+                  255)
+            << nom;
+        const TMessPmv* m = relu->ArchiHard->GetModPui("Modul_0")->GetObjetParamPmv()->GetMessPmv(9);
+        ASSERT_NE(m, nullptr) << nom;
+        std::string t;
+        m->GetTexte(1, t);
+        EXPECT_EQ(t, "APRES") << nom;
+    }
+}

@@ -82,8 +82,9 @@ protected:
     void Leave()
     {
         etat.DiagActif = 0;
-        if (thread)
+        if (thread) {
             EXPECT_TRUE(thread->wait(10000));
+        }
         pacer.reset();
     }
     // Framed requests of the polling port once the search and the mode question are done.
@@ -152,15 +153,36 @@ TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnc
     EXPECT_EQ(ConstruitTrame("I"), std::string("\x02I\x03" "49"));
     EXPECT_EQ(ConstruitTrame("E0200"), std::string("\x02" "E0200\x03" "47"));
     EXPECT_EQ(ConstruitTrame("E0202"), std::string("\x02" "E0202\x03" "45"));
-    for (const auto& r : sim.Requests(1))
-        if (r.framed)
+    for (const auto& r : sim.Requests(1)) {
+        if (r.framed) {
             EXPECT_TRUE(r.checkOk) << r.text;
+        }
+    }
 
     // Every framed request was answered (one packet each), every "I" reply brought one more.
     const auto all = Framed(sim.Requests(1));
     const auto extra = static_cast<int>(std::count(all.begin(), all.end(), "I"));
     EXPECT_EQ(sim.AckCount(1), static_cast<int>(all.size()) + extra);
     EXPECT_EQ(etat.EtatSorties[0], 1);
+    EXPECT_EQ(etat.LiaisonOk.load(), 1);
+}
+
+TEST_F(DiagThread, AKeypadBusModuleIsPolledOnItsUpperMaskBits)
+{
+    sim.SetPresence("ONNNNONNN");
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.ModuleSelectionne = 5;
+    etat.MasquePages[5] = 0x70;
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0502") >= 2; }));
+    const auto p = Polling();
+    const auto i = std::find(p.begin(), p.end(), "E0500");
+    ASSERT_GE(p.end() - i, 4);
+    EXPECT_EQ(*(i - 1), "I");
+    EXPECT_EQ(*(i + 1), "E0501");
+    EXPECT_EQ(*(i + 2), "E0502");
+    EXPECT_EQ(*(i + 3), "I");
     EXPECT_EQ(etat.LiaisonOk.load(), 1);
 }
 
@@ -286,6 +308,15 @@ TEST(DiagReplies, ABatchAppliesTheAnalyserFlagsToTheSharedState)
     EXPECT_EQ(etat.ModeAuto.load(), 0);
     // Each flag is used once.
     EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::IO), 0);
+
+    // A mode reply does not undo a change the user asked after it was sent.
+    etat.DemandeChangementMode = 1; // the manual radio, meanwhile
+    ASSERT_TRUE(thread.Analyseur.AnalyseTrame("@N"));
+    thread.TraiteReponses();
+    EXPECT_EQ(etat.ModeManuel.load(), 1);
+    EXPECT_EQ(etat.ModeAuto.load(), 0);
+    EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::AtN), 0);
+    etat.DemandeChangementMode = 0;
 
     // A refused presence request, then silence past the limit.
     ASSERT_TRUE(thread.Analyseur.AnalyseTrame("INNNNNNNNNN"));

@@ -1,8 +1,10 @@
 // Standalone module simulator: prints the pseudo-terminal paths, then answers on them until
 // interrupted. Start qtrsetup with QTRSETUP_PORTS set to the printed list to try it by hand.
-//   qtrsim-run [ports] [--loader] [--absent N]... [--cfg FILE]
+//   qtrsim-run [ports] [--loader] [--absent N]... [--cfg FILE] [--presence SLOTS]
 // --cfg puts the configuration data of a master module's image file into the simulated
 // configuration memory, as programming would, so that a read-back has something to read.
+// --presence gives the nine presence slots the diagnostic's "I" reply reports ("O" present,
+// "N" absent; identifiers 0-4 power, 5-6 keypad bus, 7 heater, 8 anemometer).
 #include "Simulator.h"
 
 #include <csignal>
@@ -23,6 +25,7 @@ int main(int argc, char** argv)
     bool loader = false;
     std::vector<int> absent;
     std::string cfg;
+    std::string presence;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--loader") == 0)
             loader = true;
@@ -30,10 +33,13 @@ int main(int argc, char** argv)
             absent.push_back(std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--cfg") == 0 && i + 1 < argc)
             cfg = argv[++i];
+        else if (std::strcmp(argv[i], "--presence") == 0 && i + 1 < argc)
+            presence = argv[++i];
         else if (std::atoi(argv[i]) > 0)
             ports = std::atoi(argv[i]);
         else {
-            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]... [--cfg FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]... [--cfg FILE] [--presence SLOTS]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -47,6 +53,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "qtrsim-run: %s\n", erreur.c_str());
         return 1;
     }
+    if (!presence.empty())
+        sim.SetPresence(presence);
     for (int i = 0; i < ports; ++i)
         sim.SetMode(i, loader ? qtrsim::ModuleMode::BootLoader : qtrsim::ModuleMode::Application);
     for (int a : absent)

@@ -1,0 +1,351 @@
+// The diagnostic window: its roads to a configuration, its refresh and mode radios, its
+// frames through the frame contract, and its end, against the simulator.
+#include "DiagFixture.h"
+
+#include "App_Roads.h"
+#include "App_diagnostic_legende.h"
+#include "Hwi_comrs232.h"
+#include "Pl_threaddiagnostic.h"
+#include "Settings.h"
+#include "Widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+using qtrsim::ModuleMode;
+
+namespace {
+
+// Registers the stand-in frame for Morwen modules for the life of the guard.
+class FrameMorwenEssai {
+public:
+    FrameMorwenEssai()
+    {
+        if (const TFrameDiagEntree* e = FrameDiag(TClasseModule::ModPui, TypeMorwen))
+            ancienne_ = *e;
+        EnregistreFrameDiag(TClasseModule::ModPui, TypeMorwen,
+                            {"FrameDiagEssai_", 0x01, [this](QWidget* w, int, TEtatDiagnostic& etat) {
+                                 frame = new FrameEssai(w, etat);
+                                 return frame;
+                             }});
+    }
+    ~FrameMorwenEssai()
+    {
+        if (ancienne_.cree)
+            EnregistreFrameDiag(TClasseModule::ModPui, TypeMorwen, ancienne_);
+        else
+            RetireFrameDiag(TClasseModule::ModPui, TypeMorwen);
+    }
+    FrameEssai* frame = nullptr;
+
+private:
+    TFrameDiagEntree ancienne_;
+};
+
+} // namespace
+
+TEST_F(DiagTest, MissingParameterMapStopsTheRoadWithItsMessage)
+{
+    QFile::remove(Home(QStringLiteral("datas/Parameters.xml")));
+    for (int source : {0, 2}) {
+        prompt.asked.clear();
+        EXPECT_EQ(RoadDiagnostic(nullptr, 0, source), nullptr);
+        ASSERT_EQ(prompt.asked.size(), 1u) << "no file dialog before the data file";
+        EXPECT_EQ(prompt.asked[0].kind, "message");
+        EXPECT_EQ(prompt.asked[0].text,
+                  "Fichier \"datas\\Parameters.xml\" introuvable ou invalide. Merci de contacter le "
+                  "service client KORVANE");
+    }
+}
+
+TEST_F(DiagTest, FileRoadCancelledOrUnreadable)
+{
+    // Cancelled: no message.
+    EXPECT_EQ(RoadDiagnostic(nullptr, 0, 0), nullptr);
+    EXPECT_TRUE(prompt.Messages().empty());
+    // A file that does not load.
+    const QString abime = Travail(QStringLiteral("abime.qcf"));
+    QFile f(abime);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Config>");
+    f.close();
+    prompt.fileAnswers = {abime.toStdString()};
+    EXPECT_EQ(RoadDiagnostic(nullptr, 3, 7), nullptr); // any source but 2 takes the file road
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir ce fichier");
+}
+
+TEST_F(DiagTest, ReadBackRoadNamesTheFileStoresItsFolderAndOpensTheRebuiltConfiguration)
+{
+    struct Cas {
+        const char* tape;
+        const char* fichier;
+    };
+    auto& relecture = RelectureDiagnostic();
+    const auto sauve = relecture;
+    int appels = 0;
+    int code = 1;
+    relecture = [&](TAPP_Dlg_Diagnostic& f, std::vector<char>&, int& n) {
+        ++appels;
+        n = 0;
+        f.ResultatRelecture = code;
+    };
+    for (const Cas& c : {Cas{"truck", "truck.qcf"}, Cas{"a.qcf.old", "a.qcf.old"}, Cas{"B.QCF", "B.QCF.qcf"}}) {
+        prompt.fileAnswers = {Travail(QString::fromLatin1(c.tape)).toStdString()};
+        TAPP_Dlg_Diagnostic d;
+        EXPECT_FALSE(d.InitDiagnostic(0, 2)); // the read-back failed: no message of its own
+        EXPECT_EQ(d.NomFichierConfig, Travail(QString::fromLatin1(c.fichier)));
+        EXPECT_EQ(QtrSettings::PathConfig(), travail.path() + QLatin1Char('/'));
+    }
+    EXPECT_EQ(appels, 3);
+    EXPECT_TRUE(prompt.Messages().empty());
+
+    // Cancelled: nothing read, nothing stored.
+    QtrSettings::SetPathConfig(QStringLiteral("/ailleurs/"));
+    {
+        TAPP_Dlg_Diagnostic d;
+        EXPECT_FALSE(d.InitDiagnostic(0, 2));
+    }
+    EXPECT_EQ(appels, 3);
+    EXPECT_EQ(QtrSettings::PathConfig(), QStringLiteral("/ailleurs/"));
+
+    relecture = sauve;
+}
+
+TEST_F(DiagTest, WindowIsPreparedWithItsTextsAndState)
+{
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    EXPECT_EQ(d.geometry().size(), QSize(911, 728));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("QTR 2009 - Diagnostic"));
+    EXPECT_EQ(d.GrpModeFct->title(), QStringLiteral("Mode de fonctionnement "));
+    EXPECT_EQ(d.RadioBtnAuto->text(), QStringLiteral("Automatique"));
+    EXPECT_EQ(d.RadioBtnManuel->text(), QStringLiteral("Manuel"));
+    EXPECT_EQ(d.BtnLegende->toolTip(),
+              QStringLiteral("Légende des symboles utilisés pour le diagnostic des sorties de puissance."));
+    EXPECT_EQ(d.BtnDiagReseau->toolTip(), QStringLiteral("Diagnostic réseau"));
+    EXPECT_TRUE(d.RadioBtnAuto->isChecked());
+    EXPECT_FALSE(d.RadioBtnAuto->isEnabled()); // no link yet
+    EXPECT_TRUE(d.GrpBoxVersionSW->isHidden());
+    EXPECT_EQ(d.Etat.NouveauFirmware.load(), 1);
+    EXPECT_EQ(d.Etat.VueReseau.load(), 1);
+    EXPECT_EQ(d.Etat.ModeAuto.load(), 1);
+    ASSERT_NE(d.FrameReseau, nullptr);
+    EXPECT_EQ(d.FrameReseau->LblTitre->text(), QStringLiteral("Diagnostic Réseau"));
+    EXPECT_TRUE(prompt.Messages().empty());
+    // Nothing runs before the window is shown.
+    EXPECT_FALSE(d.PollingEnCours());
+    EXPECT_TRUE(sim.Requests().empty());
+}
+
+TEST_F(DiagTest, FramesFollowTheContractAndTheirModulesIdentifiers)
+{
+    FrameMorwenEssai essai;
+    // The stand-in takes the Morwen model; the Brakka module gets the program's frame.
+    const QString f = Configuration({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}}, TypeMorwen);
+    ASSERT_TRUE(Ouvre(f));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    ASSERT_NE(essai.frame, nullptr);
+    EXPECT_EQ(d.Frames[0], essai.frame);
+    EXPECT_EQ(essai.frame->objectName(), QStringLiteral("FrameDiagEssai_0"));
+    EXPECT_EQ(essai.frame->module, d.Config->ArchiHard->GetModPui("Modul_0"));
+    EXPECT_EQ(essai.frame->inits, 1);
+    EXPECT_TRUE(essai.frame->isHidden());
+    EXPECT_EQ(essai.frame->pos(), QPoint(0, 0));
+    EXPECT_EQ(d.Etat.MasquePages[0].load(), 0x01);
+    ASSERT_NE(d.Frames[1], nullptr);
+    EXPECT_EQ(d.Frames[1]->objectName(), QStringLiteral("FrameDiagBrakka_1"));
+    EXPECT_TRUE(d.Frames[1]->isHidden());
+    EXPECT_EQ(d.Etat.MasquePages[1].load(), 0x03);
+    for (int i = 2; i < TEtatDiagnostic::NbSlots; ++i) {
+        EXPECT_EQ(d.Frames[i], nullptr) << i;
+        EXPECT_EQ(d.Etat.MasquePages[i].load(), 0) << i;
+    }
+    EXPECT_EQ(d.findChildren<TFrameDiagModule*>().size(), 2);
+}
+
+TEST_F(DiagTest, PollingShowsTheNetworkThenTheSelectedFrameAndLeavesInAutomaticMode)
+{
+    FrameMorwenEssai essai;
+    Image(QStringLiteral("Images/Diag/Morwen_Network.bmp"));
+    sim.SetPresence("ONNNNNNNN");
+    sim.SetStatePage(0, 0, "04" + std::string(30, '0'));
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1 && Compte("I") >= 2; }));
+    EXPECT_TRUE(d.RadioBtnAuto->isEnabled());
+    EXPECT_TRUE(d.FrameReseau->isVisible());
+    EXPECT_FALSE(d.FrameReseau->CligneIndisponible);
+
+    // A click on the module's picture selects it: its pages are polled and its frame shown.
+    auto* image = d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_0"));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->isVisible());
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_TRUE(Attend([&] { return essai.frame->isVisible() && essai.frame->sortie0 == 1; }));
+    EXPECT_TRUE(essai.frame->vivant);
+    EXPECT_FALSE(d.FrameReseau->isVisible());
+    EXPECT_EQ(essai.frame->sortie0, 1);
+    EXPECT_GE(Compte("E0000"), 1u);
+
+    // Back to the network: the frame is reset and hidden, the pages are no longer asked.
+    const int inits = essai.frame->inits;
+    QTest::mouseClick(d.BtnDiagReseau, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return d.FrameReseau->isVisible(); }));
+    EXPECT_FALSE(essai.frame->isVisible());
+    EXPECT_GT(essai.frame->inits, inits);
+
+    // The window does not close while its thread runs.
+    d.close();
+    QTest::qWait(50);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+
+    ASSERT_TRUE(Quitte());
+    EXPECT_EQ(Textes().back(), "@N");
+    EXPECT_FALSE(d.PollingEnCours());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(DiagTest, AForceInAutomaticModeSwitchesTheWindowToManualThenGoesOut)
+{
+    FrameMorwenEssai essai;
+    Image(QStringLiteral("Images/Diag/Morwen_Network.bmp"));
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
+    QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_0")), Qt::LeftButton, {},
+                      QPoint(50, 50));
+    ASSERT_TRUE(Attend([&] { return Compte("E0000") >= 1; }));
+    EXPECT_TRUE(d.RadioBtnAuto->isChecked());
+
+    sim.ClearRequests();
+    essai.frame->Force(3);
+    ASSERT_TRUE(Attend([&] { return d.RadioBtnManuel->isChecked(); }));
+    ASSERT_TRUE(Attend([&] { return Compte("S0003") == 1; }));
+    const auto t = Textes();
+    const auto o = std::find(t.begin(), t.end(), "@O");
+    const auto s = std::find(t.begin(), t.end(), "S0003");
+    ASSERT_NE(o, t.end());
+    EXPECT_LT(o, s);
+    // The cycle that saw the request in automatic mode sent nothing for it: "@O" is the first
+    // request after its pages.
+    EXPECT_EQ(std::count(t.begin(), o, std::string("S0003")), 0);
+    EXPECT_EQ(ConstruitTrame("S0003"), std::string("\x02" "S0003\x03" "50"));
+    EXPECT_TRUE(sim.ManualMode());
+    EXPECT_TRUE(prompt.Messages().empty()); // manual mode shows no box
+
+    // Back to automatic: the warning box, every time the button becomes checked.
+    for (int fois = 1; fois <= 2; ++fois) {
+        QTest::mouseClick(d.RadioBtnAuto, Qt::LeftButton);
+        ASSERT_TRUE(Attend([&] { return !sim.ManualMode(); }));
+        ASSERT_EQ(prompt.Messages().size(), static_cast<std::size_t>(fois));
+        EXPECT_EQ(prompt.asked.back().caption, "Attention");
+        EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Warning);
+        EXPECT_EQ(prompt.asked.back().text,
+                  " En rebasculant en mode automatique \r\n Les sorties et les touches non affectées ne "
+                  "sont pas réinitialisées. \r\n Faire un OFF/ON de votre système.");
+        if (fois == 1) {
+            QTest::mouseClick(d.RadioBtnManuel, Qt::LeftButton);
+            ASSERT_TRUE(Attend([&] { return sim.ManualMode(); }));
+        }
+    }
+    ASSERT_TRUE(Quitte());
+}
+
+TEST_F(DiagTest, TheSystemReportingManualModeChecksTheManualRadioAndAsksItAgain)
+{
+    sim.SetManualMode(true);
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.RadioBtnManuel->isChecked(); }));
+    // Its handler ran: the next cycle sends "@O".
+    ASSERT_TRUE(Attend([&] { return Compte("@O") == 1; }));
+    ASSERT_TRUE(Quitte());
+}
+
+TEST_F(DiagTest, LeavingDuringTheSearchSendsNothingAndClosesTheWindow)
+{
+    sim.SetMode(0, ModuleMode::Absent);
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    fenetre->show();
+    ASSERT_TRUE(Attend([&] { return !sim.Requests().empty(); }));
+    EXPECT_FALSE(fenetre->RadioBtnAuto->isEnabled());
+    ASSERT_TRUE(Quitte());
+    for (const auto& t : Textes())
+        EXPECT_EQ(t, "X");
+}
+
+TEST_F(DiagTest, AWindowFreedWhilePollingEndsItsThreadFirst)
+{
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    fenetre->show();
+    ASSERT_TRUE(Attend([&] { return fenetre->Etat.LiaisonOk.load() == 1; }));
+    fenetre.reset(); // must neither hang nor crash
+    SUCCEED();
+}
+
+TEST_F(DiagTest, LegendShowsTheNewCodingFromTheWindowAndTheOldOnAsk)
+{
+    Image(QStringLiteral("Images/Icons/Attention.bmp"), 33, 33);
+    TAPP_Dlg_Diagnostic_Legende neuve;
+    neuve.InitLegende(0, true);
+    EXPECT_EQ(neuve.windowTitle(), QStringLiteral("Légende des sorties"));
+    EXPECT_FALSE(neuve.Panel_New->isHidden());
+    EXPECT_TRUE(neuve.Panel_Old->isHidden());
+    EXPECT_EQ(neuve.height(), 155);
+    EXPECT_TRUE(neuve.ImgAttention->HasPicture());
+    EXPECT_EQ(neuve.LblPWM->text(), QStringLiteral("Sortie vue non commandée si gérée en PWM"));
+    EXPECT_EQ(neuve.findChild<QLabel*>(QStringLiteral("Lbl_Txt_Off_Co"))->text(),
+              QStringLiteral(": Sortie arrêtée suite à une charge ouverte"));
+    auto* stop = neuve.findChild<TShape*>(QStringLiteral("Shape4"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->BrushColor(), QColor(255, 0, 0));
+
+    QFile::remove(Home(QStringLiteral("Images/Icons/Attention.bmp")));
+    TAPP_Dlg_Diagnostic_Legende ancienne;
+    ancienne.InitLegende(2, false);
+    EXPECT_TRUE(ancienne.Panel_New->isHidden());
+    EXPECT_FALSE(ancienne.Panel_Old->isHidden());
+    EXPECT_EQ(ancienne.height(), 207);
+    EXPECT_FALSE(ancienne.ImgAttention->HasPicture());
+    EXPECT_EQ(ancienne.findChild<QLabel*>(QStringLiteral("Lbl_Txt_Pb_Hw"))->text(),
+              QStringLiteral(": Problème majeur (contacter le service clients Korvane)"));
+    EXPECT_EQ(ancienne.findChild<TShape*>(QStringLiteral("Shape19"))->BrushColor(), QColor(128, 0, 128));
+}
+
+TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
+{
+    Image(QStringLiteral("Images/Diag/Halvek_Network.bmp"));
+    sim.SetPresence("OOONNNNNN");
+    sim.SetStatePage(2, 2, "0189" + std::string(28, '0')); // analog value 0 = 0x0189 = 393
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Brakka, 2}, {NbMod_Halvek, 1}}, TypeBrakka)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    ASSERT_NE(d.Frames[2], nullptr);
+    EXPECT_EQ(d.Frames[2]->objectName(), QStringLiteral("FrameDiagHalv_2"));
+    EXPECT_EQ(d.Etat.MasquePages[2].load(), 0x05);
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
+    QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_2")), Qt::LeftButton, {},
+                      QPoint(50, 50));
+    ASSERT_TRUE(Attend([&] { return Compte("E0202") >= 2; }));
+    auto* volts = d.Frames[2]->findChild<QLabel*>(QStringLiteral("LblEtat_EntAnal1"));
+    ASSERT_NE(volts, nullptr);
+    ASSERT_TRUE(Attend([&] { return volts->text() == QStringLiteral("11,99V"); }));
+    EXPECT_TRUE(d.Frames[2]->isVisible());
+    const auto t = Textes();
+    const auto premier = std::find(t.begin(), t.end(), "E0200");
+    ASSERT_NE(premier, t.end());
+    ASSERT_GE(t.end() - premier, 4);
+    EXPECT_EQ(*(premier - 1), "I");
+    EXPECT_EQ(*(premier + 1), "E0202");
+    EXPECT_EQ(*(premier + 2), "I");
+    EXPECT_EQ(*(premier + 3), "E0200");
+    ASSERT_TRUE(Quitte());
+}

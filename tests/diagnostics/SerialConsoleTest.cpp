@@ -1,0 +1,166 @@
+// The serial console against the simulator.
+#include "DiagFixture.h"
+
+#include "App_Roads.h"
+#include "App_rs232.h"
+#include "Hwi_comrs232.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+#include <thread>
+
+using qtrsim::ModuleMode;
+
+class Console : public DiagTest {
+protected:
+    void SetUp() override
+    {
+        DiagTest::SetUp();
+        console = std::make_unique<TAPP_Dlg_RS232>();
+        ASSERT_TRUE(console->InitFenetre(0, 1));
+    }
+    void TearDown() override
+    {
+        console.reset();
+        DiagTest::TearDown();
+    }
+    // The log's lines, newest first, without their time stamps.
+    QStringList Lignes() const
+    {
+        QStringList out;
+        static const QRegularExpression horodatage(QStringLiteral("^\\d{1,2}:\\d{1,2}:\\d{1,2} : "));
+        for (const QString& l : console->ListeInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(horodatage.match(l).hasMatch()) << l.toStdString();
+            out << QString(l).remove(horodatage);
+        }
+        return out;
+    }
+    void Tape(const QString& texte)
+    {
+        console->EdtTrame->setText(texte);
+        QTest::keyClick(console->EdtTrame, Qt::Key_Return);
+    }
+    std::unique_ptr<TAPP_Dlg_RS232> console;
+};
+
+TEST_F(Console, VersionToASilentModuleIsLoggedNewestFirst)
+{
+    sim.SetMode(0, ModuleMode::Absent);
+    auto fenetre = RoadSerialConsole(nullptr, 0, 1);
+    auto* c = qobject_cast<TAPP_Dlg_RS232*>(fenetre.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Console RS232"));
+    EXPECT_EQ(c->geometry().size(), QSize(834, 374));
+    EXPECT_EQ(c->LblEtatPort->text(), QStringLiteral("Port FERME"));
+    QTest::mouseClick(c->BtnGetVersion, Qt::LeftButton);
+    const auto r = sim.Requests(0);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].framed);
+    EXPECT_EQ(r[0].text, "V");
+    EXPECT_TRUE(r[0].checkOk);
+    EXPECT_EQ(ConstruitTrame("V"), std::string("\x02V\x03" "56"));
+    console = std::unique_ptr<TAPP_Dlg_RS232>(static_cast<TAPP_Dlg_RS232*>(fenetre.release()));
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("*** Fermeture du port ***"), QStringLiteral("*** Pas de réponse ***"),
+                                     QStringLiteral("(Tx) : V"), QStringLiteral("*** Ouverture du port ***")}));
+    EXPECT_EQ(console->LblEtatPort->text(), QStringLiteral("Port FERME"));
+}
+
+TEST_F(Console, RepliesAreShownWithoutTheirFrameAndTwoSendsStack)
+{
+    console->show();
+    QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton); // the button takes the focus
+    console->ListeInfo->clear();
+    sim.ClearRequests();
+    console->EdtTrame->setFocus();
+    Tape(QStringLiteral("X"));
+    EXPECT_EQ(sim.Texts(0), std::vector<std::string>{"X"}); // Enter sent the field alone
+    sim.InjectFault(qtrsim::Fault::ExtraByte, 0, "X", 1);
+    Tape(QStringLiteral("X"));
+    // The extra byte makes seven: the reply is shown as it came, its control byte as a dot.
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("*** Fermeture du port ***"), QStringLiteral("(Rx) : X."),
+                                     QStringLiteral("(Tx) : X"), QStringLiteral("*** Ouverture du port ***"),
+                                     QStringLiteral("*** Fermeture du port ***"), QStringLiteral("(Rx) : X"),
+                                     QStringLiteral("(Tx) : X"), QStringLiteral("*** Ouverture du port ***")}));
+}
+
+TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
+{
+    console->ChkFermetureAuto->setChecked(false);
+    // The simulator does not know "Q"; these answer it once it has arrived.
+    auto repond = [this](std::size_t n, std::string texte) {
+        return std::thread([this, n, texte] {
+            if (sim.WaitForRequests(n, 3000))
+                sim.SendUnsolicited(0, texte);
+        });
+    };
+    Tape(QStringLiteral("Q"));
+    EXPECT_EQ(Lignes().first(), QStringLiteral("*** Pas de réponse ***"));
+    // A reply of 5 bytes or fewer shows the prefix alone.
+    std::thread t1 = repond(2, ""); // STX, ETX and two check digits: four bytes
+    Tape(QStringLiteral("Q"));
+    t1.join();
+    EXPECT_EQ(Lignes().first(), QStringLiteral("(Rx) : "));
+    // Markup from the peer is text, not formatting.
+    std::thread t2 = repond(3, "<b>gras</b>");
+    Tape(QStringLiteral("Q"));
+    t2.join();
+    EXPECT_EQ(Lignes().first(), QStringLiteral("(Rx) : b>gras</b>"));
+    EXPECT_TRUE(console->ListeInfo->toHtml().contains(QStringLiteral("b&gt;gras&lt;/b&gt;")));
+    EXPECT_EQ(console->LblEtatPort->text(), QStringLiteral("Port OUVERT")); // automatic closing off
+    const auto r = sim.Texts(0);
+    EXPECT_EQ(r.size(), 3u);
+}
+
+TEST_F(Console, SpeedListDelayAndRequestField)
+{
+    EXPECT_EQ(console->CbPortVitesse->count(), 9);
+    EXPECT_EQ(console->CbPortVitesse->itemText(1), QStringLiteral("11400"));
+    EXPECT_EQ(TAPP_Dlg_RS232::VitessePourItem(1), 14400);
+    EXPECT_EQ(TAPP_Dlg_RS232::VitessePourItem(5), 57600);
+    EXPECT_EQ(TAPP_Dlg_RS232::VitessePourItem(2), 19200);
+    EXPECT_EQ(TAPP_Dlg_RS232::VitessePourItem(8), 256000);
+    EXPECT_TRUE(console->ChkFermetureAuto->isChecked());
+    EXPECT_EQ(console->ChkFermetureAuto->text(), QStringLiteral("Fermeture automatique du port après envoi."));
+
+    // The delay: an empty text puts the current delay back; a huge one is capped.
+    EXPECT_EQ(console->EdtDelais->text(), QString::number(Delais().consoleReply));
+    console->EdtDelais->setText(QStringLiteral("250"));
+    EXPECT_EQ(console->Delai, 250u);
+    console->EdtDelais->setText(QString());
+    EXPECT_EQ(console->EdtDelais->text(), QStringLiteral("250"));
+    console->EdtDelais->setText(QStringLiteral("999999999"));
+    EXPECT_EQ(console->Delai, TAPP_Dlg_RS232::kDelaiMax);
+    EXPECT_EQ(console->EdtDelais->text(), QString::number(TAPP_Dlg_RS232::kDelaiMax));
+    // Digits only, also when pasted.
+    console->EdtDelais->clear();
+    console->EdtDelais->insert(QStringLiteral("12a"));
+    EXPECT_NE(console->EdtDelais->text(), QStringLiteral("12a"));
+
+    // Without the request field only the version button sends.
+    TAPP_Dlg_RS232 sansChamp;
+    ASSERT_TRUE(sansChamp.InitFenetre(0, 0));
+    EXPECT_TRUE(sansChamp.EdtTrame->isHidden());
+    EXPECT_TRUE(sansChamp.LblTrame->isHidden());
+    TAPP_Dlg_RS232 avecChamp;
+    ASSERT_TRUE(avecChamp.InitFenetre(3, 1));
+    EXPECT_FALSE(avecChamp.EdtTrame->isHidden());
+    EXPECT_EQ(avecChamp.LblTrame->text(), QStringLiteral("Trame à envoyer :"));
+}
+
+TEST_F(Console, APortThatCannotBeOpenedIsReportedAndNothingIsLogged)
+{
+    setenv("QTRSETUP_PORTS", "/nonexistent/tty", 1);
+    TAPP_Dlg_RS232 c;
+    ASSERT_TRUE(c.InitFenetre(0, 1));
+    QTest::mouseClick(c.BtnGetVersion, Qt::LeftButton);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("/nonexistent/tty"), std::string::npos);
+    EXPECT_TRUE(c.ListeInfo->toPlainText().isEmpty());
+    EXPECT_EQ(c.LblEtatPort->text(), QStringLiteral("Port FERME"));
+}
