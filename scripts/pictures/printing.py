@@ -188,6 +188,14 @@ def save_colour(image, path):
     image.convert("P", palette=Image.Palette.ADAPTIVE, colors=16).save(path)
 
 
+# Where the sheets' frames may start and end, in millimetres down the background: the
+# header labels (creation date and time, printing date) reach about 11.4 mm down it, the
+# footer (page stamp, maker's line) starts 280.5 mm down; all have opaque backgrounds, so a
+# line under them would show cut around their texts.
+HEADER_BOTTOM = 14
+FOOTER_TOP = 279
+
+
 def draw_walls(folder):
     # Backgrounds are stretched over the sheet: a low resolution is enough.
     scale = 1.5
@@ -198,16 +206,19 @@ def draw_walls(folder):
 
     wall = Image.new("RGB", (w, h), WHITE)
     d = ImageDraw.Draw(wall)
-    # The title band the module pages write their white titles on.
-    d.rectangle([mm(16), mm(18.5), mm(198), mm(31)], fill=BLUE)
-    d.rectangle([mm(198), mm(18.5), mm(200), mm(31)], fill=LIGHT)
-    d.line([mm(16), mm(280), mm(198), mm(280)], fill=BLUE, width=2)
-    d.rectangle([mm(6), mm(4), mm(199), mm(288)], outline=LIGHT, width=1)
+    # The title band the module pages write their white titles on, 190 mm wide from the
+    # frame's left side: the titles start 18.6 mm right of the background's left edge on
+    # most pages and 10.1 mm on the anemometer page, whose background sits further right.
+    d.rectangle([mm(6), mm(18.5), mm(196), mm(31)], fill=BLUE)
+    d.rectangle([mm(196), mm(18.5), mm(198), mm(31)], fill=LIGHT)
+    d.line([mm(16), mm(FOOTER_TOP), mm(198), mm(FOOTER_TOP)], fill=BLUE, width=2)
+    # The frame starts under the header: the printing date is written above it.
+    d.rectangle([mm(6), mm(HEADER_BOTTOM), mm(199), mm(FOOTER_TOP)], outline=LIGHT, width=1)
     save_colour(wall, folder / "Mod_Wall.bmp")
 
     cover = Image.new("RGB", (w, h), WHITE)
     d = ImageDraw.Draw(cover)
-    d.rectangle([mm(6), mm(4), mm(199), mm(288)], outline=BLUE, width=2)
+    d.rectangle([mm(6), mm(HEADER_BOTTOM), mm(199), mm(FOOTER_TOP)], outline=BLUE, width=2)
     d.rectangle([mm(20), mm(52), mm(190), mm(84)], fill=LIGHT)
     d.rectangle([mm(20), mm(52), mm(190), mm(54)], fill=BLUE)
     d.rectangle([mm(20), mm(82), mm(190), mm(84)], fill=BLUE)
@@ -227,8 +238,10 @@ def draw_logos(folder):
     w, h = round(67.7 * DPMM), round(9.5 * DPMM)
     azur = Image.new("RGB", (w, h), WHITE)
     d = ImageDraw.Draw(azur)
-    d.rectangle([0, 0, w - 1, h - 1], outline=GREEN, width=2)
-    d.rectangle([0, 0, 86, h - 1], fill=GREEN)
+    # Two blank rows at the bottom: the service's fax and e-mail lines start right under
+    # the picture, and their opaque background would cover a line drawn at its very edge.
+    d.rectangle([0, 0, w - 1, h - 3], outline=GREEN, width=2)
+    d.rectangle([0, 0, 86, h - 3], fill=GREEN)
     d.text((43, h / 2), "N° Azur", fill=WHITE, font=font(15), anchor="mm")
     d.text((86 + (w - 86) / 2, h / 2), "0 800 00 00 00", fill=GREEN, font=font(17), anchor="mm")
     save_colour(azur, folder / "PdG_NumAzur.bmp")

@@ -114,6 +114,12 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     InitPageAsservissements();
     Label4->hide();
     Label5->hide();
+    // Some fields come back from the frames in a form of their own (a Quarnel pad key's
+    // empty picture name reads back as the model's default): the fingerprint is taken of
+    // what the frames write, so a file opened and closed untouched asks nothing.
+    SauvePagesModules(PageCommande, false);
+    SauvePagesModules(PagePuissance, false);
+    SauvePagesModules(PageInterface, false);
     PrendEmpreinte();
     return true;
 }

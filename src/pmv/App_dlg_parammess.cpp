@@ -3,17 +3,15 @@
 #include "App_pmv_dialogues.h"
 #include "NameValidator.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 
 using namespace pmvdialogues;
 
-TAPP_ParamMess::TAPP_ParamMess(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+TAPP_ParamMess::TAPP_ParamMess(QWidget* owner) : TDlgTuilePmv(owner, "Images\\Environment\\Code.bmp")
 {
     setObjectName(QStringLiteral("APP_ParamMess"));
     setFixedSize(392, 263);
-    FondBlanc(this);
 
     LblTitre = new QLabel(this);
     LblTitre->setObjectName(QStringLiteral("LblTitre"));
@@ -70,10 +68,7 @@ TAPP_ParamMess::TAPP_ParamMess(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt:
         *valeurs[k] = e;
     }
 
-    ImgValid = Zone(this, "ImgValid", 285, 190);
-    ImgCancel = Zone(this, "ImgCancel", 335, 190);
-    connect(ImgValid, &TImage::clicked, this, [this] { ImgClick(ImgValid); });
-    connect(ImgCancel, &TImage::clicked, this, [this] { ImgClick(ImgCancel); });
+    CreeZones();
     Centre(this);
 }
 
@@ -94,37 +89,11 @@ void TAPP_ParamMess::InitFenetre(int, int, const QString& code1, const QString& 
     ImgCancel->setToolTip(QStringLiteral("Annule les modifications"));
 }
 
-void TAPP_ParamMess::ImgClick(TImage* image)
+void TAPP_ParamMess::AvantFermeture()
 {
     Code = {EdtPass1->text(), EdtPass2->text(), EdtPass3->text(), EdtPass4->text()};
     NbPulse = EdtNbPulse->text();
     SeuilBas = EdtSeuil1->text();
     SeuilHaut = EdtSeuil2->text();
-    closing_ = true;
-    if (image == ImgValid)
-        accept();
-    else
-        reject();
-    closing_ = false;
 }
 
-void TAPP_ParamMess::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    PeintTuiles(this, "Images\\Environment\\Code.bmp");
-}
-
-void TAPP_ParamMess::reject()
-{
-    if (closing_)
-        QDialog::reject();
-}
-
-void TAPP_ParamMess::closeEvent(QCloseEvent* event)
-{
-    // No close box: only the confirm and cancel areas close it.
-    if (!closing_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}

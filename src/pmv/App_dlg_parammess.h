@@ -3,7 +3,8 @@
 // opener takes them over when it answers OK.
 #pragma once
 
-#include <QDialog>
+#include "App_pmv_dialogues.h"
+
 #include <QString>
 
 #include <array>
@@ -13,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class TImage;
 
-class TAPP_ParamMess : public QDialog {
+class TAPP_ParamMess : public TDlgTuilePmv {
     Q_OBJECT
 public:
     explicit TAPP_ParamMess(QWidget* owner = nullptr);
@@ -39,18 +40,7 @@ public:
     QLineEdit* EdtNbPulse = nullptr;
     QLineEdit* EdtSeuil1 = nullptr;
     QLineEdit* EdtSeuil2 = nullptr;
-    TImage* ImgValid = nullptr;
-    TImage* ImgCancel = nullptr;
-
-public slots:
-    void ImgClick(TImage* image);
 
 protected:
-    void paintEvent(QPaintEvent* event) override; // FormPaint
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does not close it either.
-    void reject() override;
-
-private:
-    bool closing_ = false;
+    void AvantFermeture() override;
 };

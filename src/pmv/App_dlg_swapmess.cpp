@@ -4,17 +4,15 @@
 #include "App_pmv_lignes.h"
 #include "NameValidator.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 
 using namespace pmvdialogues;
 
-TAPP_SwapMess::TAPP_SwapMess(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+TAPP_SwapMess::TAPP_SwapMess(QWidget* owner) : TDlgTuilePmv(owner, "Images\\Environment\\Swap_Env.bmp")
 {
     setObjectName(QStringLiteral("APP_SwapMess"));
     setFixedSize(390, 241);
-    FondBlanc(this);
 
     LblTitre = new QLabel(this);
     LblTitre->setObjectName(QStringLiteral("LblTitre"));
@@ -47,10 +45,7 @@ TAPP_SwapMess::TAPP_SwapMess(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
         connect(e, &QLineEdit::editingFinished, this, [this, e] { EdtMessageChange(e); });
     }
 
-    ImgValid = Zone(this, "ImgValid", 285, 190);
-    ImgCancel = Zone(this, "ImgCancel", 335, 190);
-    connect(ImgValid, &TImage::clicked, this, [this] { ImgClick(ImgValid); });
-    connect(ImgCancel, &TImage::clicked, this, [this] { ImgClick(ImgCancel); });
+    CreeZones();
     Centre(this);
 }
 
@@ -84,33 +79,3 @@ void TAPP_SwapMess::EdtMessageChange(QLineEdit* edit)
         SetTextKept(edit, t);
 }
 
-void TAPP_SwapMess::ImgClick(TImage* image)
-{
-    closing_ = true;
-    if (image == ImgValid)
-        accept();
-    else
-        reject();
-    closing_ = false;
-}
-
-void TAPP_SwapMess::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    PeintTuiles(this, "Images\\Environment\\Swap_Env.bmp");
-}
-
-void TAPP_SwapMess::reject()
-{
-    if (closing_)
-        QDialog::reject();
-}
-
-void TAPP_SwapMess::closeEvent(QCloseEvent* event)
-{
-    // No close box: only the confirm and cancel areas close it.
-    if (!closing_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}

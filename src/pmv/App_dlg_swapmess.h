@@ -2,14 +2,15 @@
 // dialog on a tiled picture, closed by its confirm and cancel areas.
 #pragma once
 
-#include <QDialog>
+#include "App_pmv_dialogues.h"
+
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 class TImage;
 
-class TAPP_SwapMess : public QDialog {
+class TAPP_SwapMess : public TDlgTuilePmv {
     Q_OBJECT
 public:
     explicit TAPP_SwapMess(QWidget* owner = nullptr);
@@ -25,21 +26,9 @@ public:
     QLabel* LblMessage2 = nullptr;
     QLineEdit* EdtMessage1 = nullptr;
     QLineEdit* EdtMessage2 = nullptr;
-    TImage* ImgValid = nullptr;
-    TImage* ImgCancel = nullptr;
 
 public slots:
-    void ImgClick(TImage* image);
     // Change and exit of either field: a number is kept within 0 to 127, anything else
     // becomes "0".
     void EdtMessageChange(QLineEdit* edit);
-
-protected:
-    void paintEvent(QPaintEvent* event) override; // FormPaint
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does not close it either.
-    void reject() override;
-
-private:
-    bool closing_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "Widgets.h"
 
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -72,3 +73,31 @@ inline void FondBlanc(QWidget* fenetre)
 }
 
 } // namespace pmvdialogues
+
+// The small dialogs of the message-panel tool: borderless, white, tiled with a picture, and
+// closed only by their confirm (`ImgValid`) and cancel (`ImgCancel`) areas, never by Escape
+// or the window manager.
+class TDlgTuilePmv : public QDialog {
+public:
+    TDlgTuilePmv(QWidget* owner, const char* tuile);
+
+    // Closes with OK for the confirm area, Cancel for the other.
+    void ImgClick(TImage* image);
+
+    TImage* ImgValid = nullptr;
+    TImage* ImgCancel = nullptr;
+
+protected:
+    // Builds the two areas; called where a dialog's layout puts them on top.
+    void CreeZones();
+    // Runs as either area is clicked, before the dialog closes.
+    virtual void AvantFermeture() {}
+
+    void paintEvent(QPaintEvent* event) override; // FormPaint
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    const char* tuile_;
+    bool closing_ = false;
+};

@@ -116,7 +116,7 @@ TEST_F(Commandes, NewConfigurationSavedAsTruck)
     prompt.fileAnswers = {(dossier + QStringLiteral("/truck")).toStdString()};
     Clique(&w, "BtnSaveAs");
 
-    EXPECT_EQ(pilote.Faites(), 3u);
+    EXPECT_EQ(pilote.Faits(), 3u);
     EXPECT_EQ(baseProposee, QStringLiteral("truck"));
     const QString fichier = dossier + QStringLiteral("/truck.qcf");
     ASSERT_TRUE(QFileInfo::exists(fichier));
@@ -166,7 +166,7 @@ TEST_F(Commandes, FileOpenedByARelativePathExportsBesideIt)
         Clique(&d, "BtnCreateFiles");
     })});
     Clique(&w, "BtnSave");
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(QFileInfo(repertoire).canonicalFilePath(), QFileInfo(travail.path()).canonicalFilePath());
     EXPECT_TRUE(QFileInfo::exists(Travail(QStringLiteral("[Brakka] - truck.cfg"))));
     EXPECT_FALSE(QFileInfo::exists(maisonEssai + QStringLiteral("/[Brakka] - truck.cfg")));
@@ -195,7 +195,7 @@ TEST_F(Commandes, SaveExportsTheImagesOfTheFourModuleConfiguration)
         EXPECT_TRUE(d.FichiersCrees);
     })});
     Clique(&w, "BtnSave");
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(hauteur, 345);
     EXPECT_EQ(noms, QStringList({QStringLiteral("[Quarnel] - truck.cfg"), QStringLiteral("[Velgan] - truck.cfg"),
                                  QStringLiteral("[Brakka] - truck.cfg")}));
@@ -276,7 +276,7 @@ TEST_F(Commandes, ClosingAsksWheneverTheModelDiffersFromTheFile)
     PiloteModal pilote({FermeExport()});
     prompt.answers = {PromptAnswer::Yes};
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     TGestionParam param;
     EXPECT_EQ(Relit(qcf, param)->Parameters->GetTempoVeille(), 77);
 
@@ -425,7 +425,7 @@ TEST_F(Commandes, SaveAsNameRulesAndTheProposedBaseName)
         PiloteModal pilote({FermeExport([&](TAPP_Dlg_ExportConfig& d) { base = d.EditNomFichier->text(); })});
         prompt.fileAnswers = {Travail(QString::fromLatin1(c.tape)).toStdString()};
         Clique(&w, "BtnSaveAs");
-        EXPECT_EQ(pilote.Faites(), 1u) << c.tape;
+        EXPECT_EQ(pilote.Faits(), 1u) << c.tape;
         EXPECT_TRUE(QFileInfo::exists(Travail(QString::fromLatin1(c.fichier)))) << c.tape;
         EXPECT_EQ(base.toStdString(), c.base) << c.tape;
     }
@@ -491,7 +491,7 @@ TEST_F(Commandes, AddingAnInterlockShowsItAndMovingOneMarksTheConfiguration)
         QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
     }});
     Clique(&w, "BtnAddAsser");
-    EXPECT_EQ(annule.Faites(), 1u);
+    EXPECT_EQ(annule.Faits(), 1u);
     EXPECT_EQ(w.PageAsserv.count, 1);
     EXPECT_FALSE(w.Modifiee);
 
@@ -538,7 +538,7 @@ TEST_F(Commandes, RenamingByDoubleClickKeepsEightCharacters)
         static_cast<QDialog*>(d)->accept();
     }});
     QTest::mouseDClick(label, Qt::LeftButton);
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(label->text(), QStringLiteral("Avant_12\n[") + generique + QLatin1Char(']'));
     EXPECT_TRUE(w.Modifiee);
 
@@ -568,7 +568,7 @@ TEST_F(Commandes, RenamingAnInterlockMarksAndReachesTheSavedFile)
         static_cast<QDialog*>(d)->accept();
     }});
     QTest::mouseDClick(w.LabelCurrentAsser, Qt::LeftButton);
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(w.LabelCurrentAsser->text(), QStringLiteral("Frein\n[2 / 2]"));
     EXPECT_TRUE(w.Modifiee);
 
@@ -603,7 +603,7 @@ TEST_F(Commandes, GeneralParametersCancelLeavesTheModel)
             Clique(d, "BtnCancel");
         }});
         Clique(&w, "BtnParaGeneraux");
-        EXPECT_EQ(pilote.Faites(), 1u);
+        EXPECT_EQ(pilote.Faits(), 1u);
     }
     EXPECT_EQ(w.Config->Parameters->GetTempoVeille(), 1501);
     EXPECT_EQ(w.Config->GetTensionAlim(), "24V");

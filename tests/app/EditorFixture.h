@@ -3,6 +3,9 @@
 // shipped copies or the user's settings.
 #pragma once
 
+#include "PiloteModal.h"
+#include "RestoreEnv.h"
+
 #include "App_dlg_asservgenerique.h"
 #include "EditorFrames.h"
 #include "OriginCheck.h"
@@ -52,29 +55,6 @@ inline QByteArray Definition(const char* id, int sorties, const char* titre)
     return t;
 }
 
-class RestoreEnv {
-public:
-    explicit RestoreEnv(const char* name) : name_(name)
-    {
-        if (const char* v = std::getenv(name)) {
-            had_ = true;
-            value_ = v;
-        }
-    }
-    ~RestoreEnv()
-    {
-        if (had_)
-            setenv(name_, value_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string value_;
-};
-
 struct Editeur : ::testing::Test {
     RestoreEnv envHome{"QTRSETUP_HOME"};
     RestoreEnv envSettings{"QTRSETUP_SETTINGS"};
@@ -112,29 +92,6 @@ struct Editeur : ::testing::Test {
         TOriginCheck origine;
         ASSERT_TRUE(origine.Lock_KorvaneFile(Home(rel).toStdString()));
     }
-};
-
-// Answers the modal dialogs opened while `corps` runs, in order, one handler per dialog.
-class PiloteModal {
-public:
-    explicit PiloteModal(std::vector<std::function<void(QWidget*)>> etapes) : etapes_(std::move(etapes))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || w == dernier_ || prochain_ >= etapes_.size())
-                return;
-            dernier_ = w;
-            etapes_[prochain_++](w);
-        });
-        timer_.start(10);
-    }
-    size_t Faites() const { return prochain_; }
-
-private:
-    std::vector<std::function<void(QWidget*)>> etapes_;
-    size_t prochain_ = 0;
-    QWidget* dernier_ = nullptr;
-    QTimer timer_;
 };
 
 // A stand-in module frame that remembers which module it was loaded from and saved into.

@@ -69,7 +69,7 @@ TEST_F(Editeur, NewConfigurationThroughNameWizard)
                         }});
     TAPP_Dlg_Parametrage w;
     ASSERT_TRUE(w.InitParametrage(0));
-    EXPECT_EQ(pilote.Faites(), 2u); // one master-capable model: no master question
+    EXPECT_EQ(pilote.Faits(), 2u); // one master-capable model: no master question
     ASSERT_NE(w.Config, nullptr);
     EXPECT_EQ(w.Config->GetDescription(), "camion");
     EXPECT_EQ(w.Config->GetGenerateur(), "123456");
@@ -104,7 +104,7 @@ TEST_F(Editeur, GeneralParametersOkOnANewConfigurationChangesNothing)
                                       p.GetTempoVeille(),   p.GetTempoArret(),      p.GetTimeOutLockArret()};
     const std::string tension = w.Config->GetTensionAlim();
     Clique(&w, "BtnParaGeneraux");
-    EXPECT_EQ(pilote.Faites(), 3u);
+    EXPECT_EQ(pilote.Faits(), 3u);
     const std::array<int, 6> apres = {p.GetNbReinjection(), p.GetNbCourtCircuit(), p.GetNbChargeOuverte(),
                                       p.GetTempoVeille(),   p.GetTempoArret(),      p.GetTimeOutLockArret()};
     EXPECT_EQ(apres, avant);
@@ -126,7 +126,7 @@ TEST_F(Editeur, RefusedNewConfigurationIsReportedAndOpensNothing)
                         }});
     TAPP_Dlg_Parametrage w;
     EXPECT_FALSE(w.InitParametrage(0));
-    EXPECT_EQ(pilote.Faites(), 2u);
+    EXPECT_EQ(pilote.Faits(), 2u);
     EXPECT_EQ(w.Config, nullptr);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0],
@@ -161,7 +161,7 @@ TEST_F(Editeur, ClosingTheMasterChoiceAbandonsTheNewConfiguration)
                         }});
     TAPP_Dlg_Parametrage w;
     EXPECT_FALSE(w.InitParametrage(0));
-    EXPECT_EQ(pilote.Faites(), 3u);
+    EXPECT_EQ(pilote.Faits(), 3u);
     EXPECT_EQ(w.Config, nullptr);
 }
 
@@ -189,13 +189,13 @@ TEST_F(Editeur, CancelledNameOrWizardAbandons)
         PiloteModal pilote({[](QWidget* w) { static_cast<QDialog*>(w)->reject(); }});
         TAPP_Dlg_Parametrage w;
         EXPECT_FALSE(w.InitParametrage(0));
-        EXPECT_EQ(pilote.Faites(), 1u);
+        EXPECT_EQ(pilote.Faits(), 1u);
     }
     {
         PiloteModal pilote({Nomme(""), [](QWidget* w) { w->close(); }});
         TAPP_Dlg_Parametrage w;
         EXPECT_FALSE(w.InitParametrage(0));
-        EXPECT_EQ(pilote.Faites(), 2u);
+        EXPECT_EQ(pilote.Faits(), 2u);
     }
 }
 

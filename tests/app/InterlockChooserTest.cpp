@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-using editortest::PiloteModal;
 
 namespace {
 
@@ -262,7 +261,7 @@ TEST_F(Choix, TheIdentityCardShowsTheDefinitionAndAnyClickOrKeyClosesIt)
         QTest::keyClick(w, Qt::Key_A);
     }});
     QTest::mouseClick(d.ImgLogo, Qt::LeftButton);
-    EXPECT_EQ(clavier.Faites(), 1u);
+    EXPECT_EQ(clavier.Faits(), 1u);
 
     PiloteModal souris({[&](QWidget* w) {
         auto* carte = qobject_cast<TAsserInfo*>(w);
@@ -270,7 +269,7 @@ TEST_F(Choix, TheIdentityCardShowsTheDefinitionAndAnyClickOrKeyClosesIt)
         QTest::mouseClick(carte->ValeurDate, Qt::LeftButton);
     }});
     d.ImgLogoClick();
-    EXPECT_EQ(souris.Faites(), 1u);
+    EXPECT_EQ(souris.Faits(), 1u);
     EXPECT_TRUE(d.isVisible()) << "only the card closes";
 }
 

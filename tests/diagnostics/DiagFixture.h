@@ -3,6 +3,7 @@
 // waits and the simulator on one pseudo-terminal, offered as the only serial port.
 #pragma once
 
+
 #include "App_diagnostic.h"
 #include "App_dlgdiag_reseau.h"
 #include "DiagFrames.h"

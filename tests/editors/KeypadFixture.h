@@ -2,6 +2,9 @@
 // configuration built from the catalogue, and a reader of the saved configuration file.
 #pragma once
 
+#include "PiloteModal.h"
+#include "RestoreEnv.h"
+
 #include "OriginCheck.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -32,29 +35,6 @@
 #include <string>
 
 namespace keypadtest {
-
-class RestoreEnv {
-public:
-    explicit RestoreEnv(const char* name) : name_(name)
-    {
-        if (const char* v = std::getenv(name)) {
-            had_ = true;
-            value_ = v;
-        }
-    }
-    ~RestoreEnv()
-    {
-        if (had_)
-            setenv(name_, value_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string value_;
-};
 
 inline void EcritFichier(const QString& path, const QByteArray& bytes)
 {
@@ -192,28 +172,5 @@ inline void Tape(QWidget* w, const QString& texte)
         QApplication::sendEvent(w, &relache);
     }
 }
-
-// Answers the modal dialogs opened while it lives, in order, one handler per dialog.
-class PiloteModal {
-public:
-    explicit PiloteModal(std::vector<std::function<void(QWidget*)>> etapes) : etapes_(std::move(etapes))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || w == dernier_ || prochain_ >= etapes_.size())
-                return;
-            dernier_ = w;
-            etapes_[prochain_++](w);
-        });
-        timer_.start(10);
-    }
-    size_t Faites() const { return prochain_; }
-
-private:
-    std::vector<std::function<void(QWidget*)>> etapes_;
-    size_t prochain_ = 0;
-    QWidget* dernier_ = nullptr;
-    QTimer timer_;
-};
 
 } // namespace keypadtest

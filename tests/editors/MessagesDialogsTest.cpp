@@ -124,7 +124,7 @@ TEST_F(Messages, OnlySlotsFromFiveOnCanBeRenamed)
     {
         PiloteModal pilote({[](QWidget* w) { static_cast<QDialog*>(w)->reject(); }});
         dlg->LblCureentMessClick(); // slot 3, "Arret system": nothing opens
-        EXPECT_EQ(pilote.Faites(), 0u);
+        EXPECT_EQ(pilote.Faits(), 0u);
     }
     dlg->BtnMessSuivantClick();
     dlg->BtnMessSuivantClick();
@@ -137,7 +137,7 @@ TEST_F(Messages, OnlySlotsFromFiveOnCanBeRenamed)
         r->BtnOkClick();
     }});
     dlg->LblCureentMessClick();
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(dlg->LblCureentMess->text(), QStringLiteral("Gyro_long_\n[Mess_5] [6/40]"));
     dlg->BtnOkClick();
     EXPECT_EQ(config->Messages->GetMess(5)->GetUserName(), "Gyro_long_");
@@ -434,7 +434,7 @@ TEST_F(Boucle, DrenikAndQuarnelLinksOpenTheLoopEditor)
         d->BtnOkClick();
     }});
     drenik->Label1Click();
-    EXPECT_EQ(pilote.Faites(), 1u);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_NE(module->GetMessBlc(4), nullptr);
     EXPECT_NE(config->Messages->GetMess(4), nullptr);
 }

@@ -2,6 +2,8 @@
 // editor's registry as the editor builds them, and a pilot for the modal dialogs they open.
 #pragma once
 
+#include "PiloteModal.h"
+
 #include "App_dlg_puissance.h"
 #include "EditorFrames.h"
 #include "Pl_Catalogue.h"
@@ -82,29 +84,6 @@ inline std::string SansSceau(std::string texte)
     texte = std::regex_replace(texte, std::regex("<KorvaneLock Value=\"[0-9]+\"/>"), "<KorvaneLock/>");
     return std::regex_replace(texte, std::regex("H0[0-9A-F]{2}[0-9]+\"/>"), "H\"/>");
 }
-
-// Answers the modal dialogs opened while it lives, in order, one step per dialog.
-class PiloteModal {
-public:
-    explicit PiloteModal(std::vector<std::function<void(QWidget*)>> etapes) : etapes_(std::move(etapes))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || w == dernier_ || prochain_ >= etapes_.size())
-                return;
-            dernier_ = w;
-            etapes_[prochain_++](w);
-        });
-        timer_.start(5);
-    }
-    std::size_t Faits() const { return prochain_; }
-
-private:
-    std::vector<std::function<void(QWidget*)>> etapes_;
-    std::size_t prochain_ = 0;
-    QPointer<QWidget> dernier_; // a dialog freed and made again may reuse its address
-    QTimer timer_;
-};
 
 class PowerFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 // file with a message panel built from it.
 #pragma once
 
+#include "PiloteModal.h"
+
 #include "App_pmv_lignes.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -53,29 +55,6 @@ inline void Touche(QWidget* w, int key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
-
-// Answers the modal dialogs opened while it lives, in order, one step per dialog.
-class PiloteModal {
-public:
-    explicit PiloteModal(std::vector<std::function<void(QWidget*)>> etapes) : etapes_(std::move(etapes))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || w == dernier_ || prochain_ >= etapes_.size())
-                return;
-            dernier_ = w;
-            etapes_[prochain_++](w);
-        });
-        timer_.start(5);
-    }
-    std::size_t Faits() const { return prochain_; }
-
-private:
-    std::vector<std::function<void(QWidget*)>> etapes_;
-    std::size_t prochain_ = 0;
-    QPointer<QWidget> dernier_; // a later dialog may reuse a freed one's address
-    QTimer timer_;
-};
 
 struct Message {
     int numero;

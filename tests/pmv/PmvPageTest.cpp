@@ -4,6 +4,8 @@
 #include "Pl_InOut.h"
 #include "PmvFixture.h"
 #include "PowerStageEdit.h"
+#include "Pl_ModCde.h"
+#include "TAPP_Dlg_Parametrage.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -239,6 +241,32 @@ TEST_F(Page, AliasEditsDropWhatTheModuleCannotStore)
     p->Lignes->SetCoupe(false);
     Tape(message, QStringLiteral("aé~b"));
     EXPECT_EQ(message->text(), QStringLiteral("ab"));
+}
+
+TEST_F(Page, AConfigurationTheEditorSavedClosesWithoutAQuestion)
+{
+    // As the editor writes a keypad: no picture on the Quarnel's pad keys but 0 and 3,
+    // which the reader turns back into the model's "000".
+    TModCde* quarnel = nullptr;
+    for (int i = 0; i < 7 && quarnel == nullptr; ++i)
+        quarnel = cfg->ArchiHard->GetModCde("Modul_" + std::to_string(i));
+    ASSERT_NE(quarnel, nullptr);
+    for (unsigned char k : {1, 2, 4, 5})
+        if (TTouche* t = quarnel->GetTouche(k))
+            t->SetImageFile(std::string());
+    // The panel's stop output as the page saves it.
+    module->GetSortie(3)->SetUsed();
+    module->GetSortie(3)->SetMode(ModeCde);
+    const QString qcf = dir.filePath(QStringLiteral("camion.qcf"));
+    ASSERT_EQ(cfg->SauveConfigQcf(qcf.toStdString()), 1);
+
+    TAPP_Dlg_Parametrage w;
+    w.FichierLigneCommande = qcf;
+    ASSERT_TRUE(w.InitParametrage(3));
+    w.show();
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "PrintFixture.h"
 
 #include "Pl_CatalogueTables.h"
+#include "ProgramFolder.h"
 
 #include <QImage>
+
+#include <utility>
 
 namespace {
 
@@ -155,4 +158,39 @@ TEST_F(Impression, CoverAndPagesLoadTheirPicturesWhenTheyExist)
     EXPECT_EQ(Images(jobs[0].fichier), 3);
     EXPECT_EQ(Images(jobs[1].fichier), 1);
     EXPECT_EQ(Images(jobs[2].fichier), 2);
+}
+
+// The header labels of every sheet (creation date and time on the cover, the printing date
+// on every page) and its footer (page stamp, maker's line) have opaque backgrounds: a line
+// of the background drawn under them would show cut around their texts.
+TEST(PrintWalls, TheHeaderAndFooterStandOnPlainPaper)
+{
+    struct Fond {
+        const char* fichier;
+        double hauteur; // mm, as placed from 2.6, 2.6 on the sheet
+    };
+    for (const Fond& f : {Fond{"Images\\Print\\PdG_Wall.bmp", 292.9}, Fond{"Images\\Print\\Mod_Wall.bmp", 293}}) {
+        const QImage im(QString::fromStdString(ProgramPath(f.fichier)));
+        ASSERT_FALSE(im.isNull()) << f.fichier;
+        auto px = [&](double mm, double taille, int pixels) { return int((mm - 2.6) * pixels / taille); };
+        // The header from its first line (6.4 mm) to below the second (10.6 mm, Arial 8);
+        // the footer from the page stamp (283.1 mm) to below the two lines of 284.2 mm.
+        for (auto [haut, bas] : {std::pair{6.4, 14.0}, std::pair{283.1, 291.0}})
+            for (int y = px(haut, f.hauteur, im.height()); y <= px(bas, f.hauteur, im.height()); ++y)
+                for (int x = px(20, 205.3, im.width()); x < px(200, 205.3, im.width()); ++x)
+                    ASSERT_EQ(im.pixelColor(x, y), QColor(Qt::white)) << f.fichier << " at " << x << ", " << y;
+    }
+}
+
+// A module page writes its title in white from 21.2 mm on the sheet, over the title band of
+// its background; the anemometer page places that background 8.5 mm further right.
+TEST(PrintWalls, EveryPageTitleStartsOnTheTitleBand)
+{
+    const QImage im(QString::fromStdString(ProgramPath("Images\\Print\\Mod_Wall.bmp")));
+    ASSERT_FALSE(im.isNull());
+    for (double gauche : {2.6, 11.1}) {
+        const int x = int((21.2 - gauche) * im.width() / 205.3);
+        const int y = int((25.0 - 2.6) * im.height() / 293);
+        EXPECT_NE(im.pixelColor(x, y), QColor(Qt::white)) << "background at " << gauche << " mm";
+    }
 }

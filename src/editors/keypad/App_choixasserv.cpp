@@ -1,5 +1,6 @@
 #include "App_choixasserv.h"
 
+#include "App_dlg_asservgenerique.h"
 #include "App_dlg_showasserinfo.h"
 #include "Pictures.h"
 #include "Pl_Asservissement.h"
@@ -91,19 +92,7 @@ TAPP_Dlg_ChoixAsserv::TAPP_Dlg_ChoixAsserv(QWidget* owner)
     GIFAsservSelectionne->setGeometry(405, 30, 371, 382);
     GIFAsservSelectionne->setAlignment(Qt::AlignCenter);
 
-    LblNoGifFile = new QLabel(this);
-    LblNoGifFile->setObjectName(QStringLiteral("LblNoGifFile"));
-    LblNoGifFile->setGeometry(415, 35, 351, 76);
-    LblNoGifFile->setAlignment(Qt::AlignCenter);
-    LblNoGifFile->setWordWrap(true);
-    QFont gras = LblNoGifFile->font();
-    gras.setBold(true);
-    gras.setPixelSize(24);
-    LblNoGifFile->setFont(gras);
-    QPalette bleu = LblNoGifFile->palette();
-    bleu.setColor(QPalette::WindowText, QColor(158, 168, 199));
-    LblNoGifFile->setPalette(bleu);
-    LblNoGifFile->hide();
+    LblNoGifFile = CreeTexteSansImage(this, QRect(415, 35, 351, 76));
 
     ImgLogo = new TImage(this);
     ImgLogo->setObjectName(QStringLiteral("ImgLogo"));

@@ -75,19 +75,7 @@ TAsserGenerique::TAsserGenerique(QWidget* owner)
     GifAnimation->setGeometry(193, 40, 371, 382);
     GifAnimation->setAlignment(Qt::AlignCenter);
 
-    LblNoGifFile = new QLabel(this);
-    LblNoGifFile->setObjectName(QStringLiteral("LblNoGifFile"));
-    LblNoGifFile->setGeometry(222, 45, 306, 76);
-    LblNoGifFile->setAlignment(Qt::AlignCenter);
-    LblNoGifFile->setWordWrap(true);
-    QFont gras = LblNoGifFile->font();
-    gras.setBold(true);
-    gras.setPixelSize(24);
-    LblNoGifFile->setFont(gras);
-    QPalette bleu = LblNoGifFile->palette();
-    bleu.setColor(QPalette::WindowText, QColor(158, 168, 199));
-    LblNoGifFile->setPalette(bleu);
-    LblNoGifFile->hide();
+    LblNoGifFile = CreeTexteSansImage(this, QRect(222, 45, 306, 76));
 
     auto* zoneDesc = new QScrollArea(this);
     zoneDesc->setObjectName(QStringLiteral("ScrollBox1"));
@@ -288,4 +276,22 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
                             && config_->Messages != nullptr && config_->Messages->GetMess(numero) != nullptr;
         b->SetMess(existe ? numero : kAucunMessage);
     }
+}
+
+QLabel* CreeTexteSansImage(QWidget* parent, const QRect& place)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("LblNoGifFile"));
+    l->setGeometry(place);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    QFont gras = l->font();
+    gras.setBold(true);
+    gras.setPixelSize(24);
+    l->setFont(gras);
+    QPalette bleu = l->palette();
+    bleu.setColor(QPalette::WindowText, QColor(158, 168, 199));
+    l->setPalette(bleu);
+    l->hide();
+    return l;
 }

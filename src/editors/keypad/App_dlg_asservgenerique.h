@@ -18,6 +18,8 @@ class QScrollArea;
 class TConfig_Etendu;
 class TListe;
 class TListesElement;
+class QRect;
+class QWidget;
 class TPl_Asservissement;
 
 class TAsserGenerique : public QWidget {
@@ -69,3 +71,7 @@ private:
     QWidget* ScrollBoxOut = nullptr;
     QWidget* ScrollBoxMess = nullptr;
 };
+
+// The text shown over an interlock's preview when it has no movie of its own, as the
+// chooser and the interlock page both draw it (hidden until a preview needs it).
+QLabel* CreeTexteSansImage(QWidget* parent, const QRect& place);
