@@ -503,6 +503,10 @@ void TAPP_PMV_Mess::BtnLoadMessClick()
 bool TAPP_PMV_Mess::Remplit()
 {
     const std::vector<TModPui*> modules = ModulesPmv(6);
+    // Rows the new file has no message for must not keep the previous file's, which a save
+    // would then write into it.
+    if (!modules.empty())
+        Lignes->Vide();
     for (TModPui* m : modules)
         ChargeMessagesPmv(m);
     return !modules.empty();

@@ -424,6 +424,16 @@ void TLignesPmv::ChargeMessage(int i, const TMessPmv& message)
     MajMessageMode(Mode(i));
 }
 
+void TLignesPmv::Vide()
+{
+    for (int i = 0; i < NbMessages && construites_; ++i) {
+        for (QLineEdit* t : lignes_[i].textes)
+            SetTextKept(t, QString());
+        SelectionneType(i, MessPmvFixe);
+        MajMessageMode(lignes_[i].mode);
+    }
+}
+
 void TLignesPmv::SauveMessage(int i, TParamPmv& panneau) const
 {
     if (Mode(i) == nullptr)

@@ -80,6 +80,8 @@ public:
     // as it was), then runs the mode handler. Saving writes the shown mode and the three
     // texts as they stand, creating the message when it is missing.
     void ChargeMessage(int i, const TMessPmv& message);
+    // Every row empty and fixed, as before any message was loaded.
+    void Vide();
     void SauveMessage(int i, TParamPmv& panneau) const;
     unsigned char TypeLigne(int i) const;
 

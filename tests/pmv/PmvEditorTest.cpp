@@ -119,6 +119,32 @@ TEST_F(Editeur, FitOfHelloAtFourFiveAndSixCards)
     EXPECT_EQ(Texte(0, 1)->text(), QStringLiteral("Hello"));
 }
 
+TEST_F(Editeur, ASecondFileOpenedTakesNoMessageOfTheFirst)
+{
+    Ouvre(FichierMessages(QStringLiteral("a.qmf"), 6, 0, {{5, MessPmvChainage, "Feu", "Rouge", ""}}));
+    ASSERT_EQ(Texte(5, 1)->text(), QStringLiteral("Feu"));
+    // A configuration whose panel holds no message yet, as a new configuration has it.
+    auto c = Configuration(6, 0, {});
+    TParamPmv* vide = c->ArchiHard->GetModPui("Modul_1")->GetObjetParamPmv();
+    for (int i = 0; i < TLignesPmv::NbMessages; ++i)
+        delete vide->GetMessPmv(static_cast<unsigned char>(i));
+    ASSERT_EQ(vide->GetNbMessPmv(), 0);
+    const QString qcf = dir.filePath(QStringLiteral("b.qcf"));
+    ASSERT_EQ(c->SauveConfigQcf(qcf.toStdString()), 1);
+    Ouvre(qcf);
+    ASSERT_TRUE(w->MessagesCharges);
+    EXPECT_EQ(Texte(5, 1)->text(), QString());
+    EXPECT_EQ(Texte(5, 2)->text(), QString());
+    EXPECT_EQ(w->Lignes->TypeLigne(5), MessPmvFixe);
+
+    PiloteModal export_({Export(false)});
+    w->BtnSaveClick();
+    auto relu = Relit(dir.filePath(QStringLiteral("b.qmf")));
+    std::string t = "?";
+    relu->ArchiHard->GetModPui("Modul_1")->GetObjetParamPmv()->GetMessPmv(5)->GetTexte(1, t);
+    EXPECT_EQ(t, "");
+}
+
 TEST_F(Editeur, StandardMatrixKeepsTooLongTexts)
 {
     Ouvre(FichierMessages(QStringLiteral("abcd.qmf"), 3, 1, {{0, MessPmvFixe, "ABCD", "", ""}}));
