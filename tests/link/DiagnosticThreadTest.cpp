@@ -238,6 +238,29 @@ TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoe
     EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
 }
 
+TEST_F(DiagThread, AModeTurnedBackWhileTheOtherIsOnItsWayLeavesTheStateNamingTheSystemsMode)
+{
+    // "@O" answers late: the user turns back to automatic while it is on its way.
+    sim.InjectFault(Fault::SlowFirstByte, 1, "@O", 1, Delais().diagReply / 2);
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
+    etat.ModeAuto = 0; // the manual radio
+    etat.ModeManuel = 1;
+    etat.DemandeChangementMode = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
+    etat.ModeManuel = 0; // the automatic radio, before the reply
+    etat.ModeAuto = 1;
+    etat.DemandeChangementMode = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@N") >= 1 && etat.DemandeChangementMode.load() == 0; }));
+    const std::size_t n = CountOf("I");
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 3; }));
+    // The system is in automatic mode, and so says the state: a force asked now turns to
+    // manual first.
+    EXPECT_FALSE(sim.ManualMode());
+    EXPECT_EQ(etat.ModeAuto.load(), 1);
+    EXPECT_EQ(etat.ModeManuel.load(), 0);
+}
+
 TEST_F(DiagThread, SilenceDropsTheLinkAndItComesBackWhenTheSystemAnswers)
 {
     Start();
