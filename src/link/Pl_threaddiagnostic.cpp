@@ -175,6 +175,15 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
     if (etat_.VueModule.load() == 1) {
         const std::uint8_t id = etat_.ModuleSelectionne.load();
         const std::string module = OctetVersHex(id);
+        // The request arrays name no module: what the module shown before left pending
+        // (a refused force is kept) was meant for it, never for the one shown now.
+        if (moduleDemandes_ != kAucunModule && moduleDemandes_ != id) {
+            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
+                etat_.DemandesMarche[i].store(0);
+                etat_.DemandesArret[i].store(0);
+            }
+        }
+        moduleDemandes_ = id;
         TEtatDiagnostic::Octet toujours{1};
         ++tentes;
         EnvoiTrameCadencee(&toujours, "I", delai, TPL_AnalyseFrame::IO, TPL_AnalyseFrame::IN,

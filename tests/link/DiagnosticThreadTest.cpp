@@ -209,6 +209,32 @@ TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
     EXPECT_EQ(CountOf("S0003"), 4u); // three refused, then accepted in the next cycle
 }
 
+TEST_F(DiagThread, AForceStillPendingForOneModuleNeverGoesToTheNextModuleShown)
+{
+    sim.SetPresence("OONNNNNNN");
+    sim.SetManualMode(true);
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.MasquePages[0] = 0x01;
+    etat.MasquePages[1] = 0x01;
+    etat.ModeAuto = 0;
+    etat.ModeManuel = 1;
+    sim.InjectFault(Fault::Refusal, 1, "S0003"); // module 0 keeps refusing it
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
+    etat.DemandesMarche[3] = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") >= 3; }));
+    // The user goes back to the network view and opens module 1.
+    etat.VueModule = 0;
+    etat.VueReseau = 1;
+    etat.ModuleSelectionne = 1;
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0100") >= 3; }));
+    EXPECT_EQ(CountOf("S0103"), 0u);
+    EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
+}
+
 TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoes)
 {
     // The window's refresh, in short: its manual radio follows the mode and asks the change.
