@@ -280,3 +280,21 @@ TEST(KeypadDiagPictures, LampsAndKeysLieOnTheDrawnPicture)
         }
     }
 }
+
+TEST_F(KeypadDiag, RefreshesKeepTheBlinkRhythmAndALinkLossClearsEveryRing)
+{
+    auto* f = Frame<TFrameDiag_Quarnel>(Clavier(NbMod_Quarnel));
+    etat_.EtatTouches[0] = 1; // a key of the 6-key pad
+    etat_.EtatVoyants[10] = 2;
+    Vivant(f);
+    EXPECT_FALSE(f->Anneau("Shp_BP1")->isHidden());
+    // Refreshes come faster than the lamps blink: one must not restart the blink timer.
+    QTest::qWait(120);
+    const int avant = f->TimerLedCligno->remainingTime();
+    Vivant(f);
+    EXPECT_LE(f->TimerLedCligno->remainingTime(), avant + 20);
+
+    etat_.LiaisonOk = 0;
+    f->MajAffichageEtat(etat_);
+    EXPECT_TRUE(f->Anneau("Shp_BP1")->isHidden());
+}
