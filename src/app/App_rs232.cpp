@@ -299,7 +299,9 @@ void TAPP_Dlg_RS232::Envoie(const std::string& texte)
 
 bool TAPP_Dlg_RS232::eventFilter(QObject* objet, QEvent* event)
 {
-    if (objet == EdtTrame && event->type() == QEvent::KeyRelease)
+    // A key held down repeats its releases too: only the real one sends, once.
+    if (objet == EdtTrame && event->type() == QEvent::KeyRelease
+        && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         EdtTrameKeyUp(static_cast<QKeyEvent*>(event)->key());
     return QDialog::eventFilter(objet, event);
 }

@@ -153,18 +153,20 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
                            TPL_AnalyseFrame::IN, false);
     }
 
-    // Taken before it is served, so a change asked meanwhile waits for the next cycle.
+    // Taken before it is served, so a change asked meanwhile waits for the next cycle. The
+    // mode bytes are the mode, not requests: they stay as they are while their request is on
+    // its way, or a change asked meanwhile would leave neither set.
     if (etat_.DemandeChangementMode.exchange(0) != 0) {
         bool echec = false;
         if (etat_.ModeManuel.load() == 1) {
             ++tentes;
             echec |= !EnvoiTrameCadencee(&etat_.ModeManuel, "@O", delai, TPL_AnalyseFrame::AtO,
-                                         TPL_AnalyseFrame::AtN, true);
+                                         TPL_AnalyseFrame::AtN, false);
         }
         if (etat_.ModeAuto.load() == 1) {
             ++tentes;
             echec |= !EnvoiTrameCadencee(&etat_.ModeAuto, "@N", delai, TPL_AnalyseFrame::AtN,
-                                         TPL_AnalyseFrame::AtO, true);
+                                         TPL_AnalyseFrame::AtO, false);
         }
         if (echec)
             etat_.DemandeChangementMode.store(1);
@@ -173,6 +175,15 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
     if (etat_.VueModule.load() == 1) {
         const std::uint8_t id = etat_.ModuleSelectionne.load();
         const std::string module = OctetVersHex(id);
+        // The request arrays name no module: what the module shown before left pending
+        // (a refused force is kept) was meant for it, never for the one shown now.
+        if (moduleDemandes_ != kAucunModule && moduleDemandes_ != id) {
+            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
+                etat_.DemandesMarche[i].store(0);
+                etat_.DemandesArret[i].store(0);
+            }
+        }
+        moduleDemandes_ = id;
         TEtatDiagnostic::Octet toujours{1};
         ++tentes;
         EnvoiTrameCadencee(&toujours, "I", delai, TPL_AnalyseFrame::IO, TPL_AnalyseFrame::IN,

@@ -79,6 +79,9 @@ private:
     QStringList ports_;
     SerialPort port_;
     PacketCutter decoupeur_;
+    // The module whose forces the request arrays hold (worker thread only).
+    static constexpr std::uint8_t kAucunModule = 0xFF;
+    std::uint8_t moduleDemandes_ = kAucunModule;
     mutable std::mutex nomMutex_;
     QString portTrouve_;
 };

@@ -5,7 +5,9 @@
 #include "App_rs232.h"
 #include "Hwi_comrs232.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +117,19 @@ TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
     EXPECT_EQ(console->LblEtatPort->text(), QStringLiteral("Port OUVERT")); // automatic closing off
     const auto r = sim.Texts(0);
     EXPECT_EQ(r.size(), 3u);
+}
+
+TEST_F(Console, EnterHeldDownSendsTheRequestOnce)
+{
+    console->Delai = 20;
+    sim.ClearRequests();
+    console->EdtTrame->setText(QStringLiteral("X"));
+    // A key held down repeats: the repeated releases come marked as repeats, the last one not.
+    for (bool repete : {true, true, true, false}) {
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), repete);
+        QApplication::sendEvent(console->EdtTrame, &relache);
+    }
+    EXPECT_EQ(sim.Texts(0), std::vector<std::string>{"X"});
 }
 
 TEST_F(Console, SpeedListDelayAndRequestField)

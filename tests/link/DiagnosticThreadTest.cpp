@@ -209,6 +209,32 @@ TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
     EXPECT_EQ(CountOf("S0003"), 4u); // three refused, then accepted in the next cycle
 }
 
+TEST_F(DiagThread, AForceStillPendingForOneModuleNeverGoesToTheNextModuleShown)
+{
+    sim.SetPresence("OONNNNNNN");
+    sim.SetManualMode(true);
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.MasquePages[0] = 0x01;
+    etat.MasquePages[1] = 0x01;
+    etat.ModeAuto = 0;
+    etat.ModeManuel = 1;
+    sim.InjectFault(Fault::Refusal, 1, "S0003"); // module 0 keeps refusing it
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
+    etat.DemandesMarche[3] = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") >= 3; }));
+    // The user goes back to the network view and opens module 1.
+    etat.VueModule = 0;
+    etat.VueReseau = 1;
+    etat.ModuleSelectionne = 1;
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0100") >= 3; }));
+    EXPECT_EQ(CountOf("S0103"), 0u);
+    EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
+}
+
 TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoes)
 {
     // The window's refresh, in short: its manual radio follows the mode and asks the change.
@@ -236,6 +262,29 @@ TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoe
     EXPECT_LT(o, std::find(p.begin(), p.end(), "S0003"));
     EXPECT_TRUE(sim.ManualMode());
     EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
+}
+
+TEST_F(DiagThread, AModeTurnedBackWhileTheOtherIsOnItsWayLeavesTheStateNamingTheSystemsMode)
+{
+    // "@O" answers late: the user turns back to automatic while it is on its way.
+    sim.InjectFault(Fault::SlowFirstByte, 1, "@O", 1, Delais().diagReply / 2);
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
+    etat.ModeAuto = 0; // the manual radio
+    etat.ModeManuel = 1;
+    etat.DemandeChangementMode = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
+    etat.ModeManuel = 0; // the automatic radio, before the reply
+    etat.ModeAuto = 1;
+    etat.DemandeChangementMode = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@N") >= 1 && etat.DemandeChangementMode.load() == 0; }));
+    const std::size_t n = CountOf("I");
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 3; }));
+    // The system is in automatic mode, and so says the state: a force asked now turns to
+    // manual first.
+    EXPECT_FALSE(sim.ManualMode());
+    EXPECT_EQ(etat.ModeAuto.load(), 1);
+    EXPECT_EQ(etat.ModeManuel.load(), 0);
 }
 
 TEST_F(DiagThread, SilenceDropsTheLinkAndItComesBackWhenTheSystemAnswers)
