@@ -148,6 +148,9 @@ unsigned char TParamPmv::GetNbMessPmv() const
 TMessPmv* TParamPmv::AjouteMessPmv(int n, unsigned char type, const std::string& t1,
                                    const std::string& t2, const std::string& t3)
 {
+    // Past the last slot the message would be held but never shown nor saved.
+    if (n < 0 || n >= MaxMessages)
+        return nullptr;
     auto* m = Component::Create<TMessPmv>(this, ModelFamily::Nom("MessPmv_", n));
     if (m == nullptr)
         return nullptr;
@@ -219,6 +222,9 @@ TSortie* TModPui::GetSortie(unsigned char position) const
 
 TDefilement* TModPui::AjouteDefilement(unsigned char n)
 {
+    // Past the last output the sequence would be held but never shown nor saved.
+    if (n >= MaxDefilements)
+        return nullptr;
     auto* d = Component::Create<TDefilement>(this, ModelFamily::Nom("Defil_", n));
     if (d != nullptr)
         d->SetPosition(n);
@@ -237,6 +243,9 @@ unsigned char TModPui::GetNbDefilements() const
 
 TTonalite* TModPui::AjouteTonalite(unsigned char n)
 {
+    // Past the last output the tone would be held but never shown nor saved.
+    if (n >= MaxTonalites)
+        return nullptr;
     auto* t = Component::Create<TTonalite>(this, ModelFamily::Nom("Tonal_", n));
     if (t != nullptr)
         t->SetPosition(n);

@@ -808,3 +808,22 @@ TEST_F(QcfTest, PanelMessagesAfterAGapInTheirNumbersAreKept)
         EXPECT_EQ(t, "APRES") << nom;
     }
 }
+
+// A number past the family's last slot is refused on reading: the model would hold an
+// element that no window shows and that the next save silently leaves out.
+TEST_F(QcfTest, NumbersPastTheFamilyLimitAreRefused)
+{
+    auto c = Complete();
+    const std::string original = Chemin("original.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(original), 1);
+    ASSERT_EQ(Charge(original), 255);
+    const std::string texte = Lit(original);
+    for (const char* debut : {"<Message Num=\"", "<Defilement Position=\"", "<Tonalite Position=\""}) {
+        const auto at = texte.find(debut);
+        ASSERT_NE(at, std::string::npos) << debut;
+        const std::string chemin = Chemin("hors.qcf");
+        Ecrit(chemin, texte);
+        Modifie(chemin, texte.substr(at, std::strlen(debut) + 3), std::string(debut) + "C8\"");
+        EXPECT_NE(Charge(chemin), 255) << debut;
+    }
+}
