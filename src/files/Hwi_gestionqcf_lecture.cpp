@@ -61,14 +61,15 @@ xmlNodePtr Premier(xmlXPathContextPtr ctx, const std::string& chemin)
 }
 
 // What both kinds of module carry, and the module made from it (named by its Identifiant);
-// null when a required value is missing or the Identifiant is taken.
+// null when a required value is missing, the Identifiant is taken or lies outside the
+// kind's slots [premier, fin) (the module would be held but never saved).
 template <class T>
-T* CreeModule(xmlNodePtr n, Component* archi)
+T* CreeModule(xmlNodePtr n, Component* archi, int premier, int fin)
 {
     unsigned char id, adresse, type, hw;
     const std::string generique = LitTexte(n, "GenericName");
     if (!H2(n, "Identifiant", &id) || !H2(n, "Adresse_I2C", &adresse) || !H2(n, "TypeModul", &type)
-        || generique.empty())
+        || generique.empty() || id < premier || id >= fin)
         return nullptr;
     if (!H2(n, "Type_HW", &hw))
         hw = 255;
@@ -85,13 +86,14 @@ T* CreeModule(xmlNodePtr n, Component* archi)
 }
 
 // What inputs, outputs, keys and indicator lamps share: Position and GenericLabel (both
-// required) and UserLabel. Null when a required value is missing or the name is taken.
+// required) and UserLabel. Null when a required value is missing, the name is taken or
+// the family already holds its `limite` elements.
 template <class T>
-T* CreeEtiquete(xmlNodePtr n, Component* mod, const char* prefixe, int i)
+T* CreeEtiquete(xmlNodePtr n, Component* mod, const char* prefixe, int i, int limite)
 {
     unsigned char position;
     const std::string generique = LitTexte(n, "GenericLabel");
-    if (!H2(n, "Position", &position) || generique.empty())
+    if (i >= limite || !H2(n, "Position", &position) || generique.empty())
         return nullptr;
     T* e = Component::Create<T>(mod, Nom(prefixe, i));
     if (e == nullptr)
@@ -112,7 +114,8 @@ int LitEntrees(xmlXPathContextPtr ctx, Component* mod, const char* element, cons
         return aucun;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        T* e = CreeEtiquete<T>(n, mod, prefixe, i);
+        static_assert(TModPui::MaxEntrees == TModCde::MaxEntrees);
+        T* e = CreeEtiquete<T>(n, mod, prefixe, i, TModPui::MaxEntrees);
         if (e == nullptr)
             return mauvais;
         if (TGestionQcf::XmlVersBool(LitTexte(n, "Used")))
@@ -217,7 +220,7 @@ int TGestionQcf::LitModulesPui(xmlXPathContextPtr ctx, TConfig_Etendu* config, c
         return 7;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        TModPui* mod = CreeModule<TModPui>(n, config->ArchiHard);
+        TModPui* mod = CreeModule<TModPui>(n, config->ArchiHard, 0, TArchiHard::NbModPui);
         if (mod == nullptr)
             return 8;
 
@@ -258,7 +261,7 @@ int TGestionQcf::LitSorties(xmlXPathContextPtr ctx, TModPui* mod)
         return 16;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        TSortie* s = CreeEtiquete<TSortie>(n, mod, "Sortie_", i);
+        TSortie* s = CreeEtiquete<TSortie>(n, mod, "Sortie_", i, TModPui::MaxSorties);
         if (s == nullptr)
             return 17;
         if (XmlVersBool(LitTexte(n, "Used"))) s->SetUsed(); else s->ClrUsed();
@@ -471,7 +474,7 @@ int TGestionQcf::LitModulesCde(xmlXPathContextPtr ctx, TConfig_Etendu* config)
         return 28;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        TModCde* mod = CreeModule<TModCde>(n, config->ArchiHard);
+        TModCde* mod = CreeModule<TModCde>(n, config->ArchiHard, TArchiHard::PremierModCde, TArchiHard::NbModules);
         if (mod == nullptr)
             return 29;
         if (XmlVersBool(LitTexte(n, "BarGraph")))
@@ -498,7 +501,7 @@ int TGestionQcf::LitTouches(xmlXPathContextPtr ctx, TModCde* mod)
         return 31;
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
-        TTouche* t = CreeEtiquete<TTouche>(n, mod, "Touche_", i);
+        TTouche* t = CreeEtiquete<TTouche>(n, mod, "Touche_", i, TModCde::MaxTouches);
         if (t == nullptr)
             return 32;
         const std::string image = LitTexte(n, "ImageFile");
@@ -514,7 +517,7 @@ int TGestionQcf::LitVoyants(xmlXPathContextPtr ctx, TModCde* mod)
     if (!q.Valide())
         return 34;
     for (int i = 0; i < q.Nombre(); ++i)
-        if (CreeEtiquete<TVoyant>(q.Noeud(i), mod, "Led_", i) == nullptr)
+        if (CreeEtiquete<TVoyant>(q.Noeud(i), mod, "Led_", i, TModCde::MaxVoyants) == nullptr)
             return 35;
     return 36;
 }
@@ -531,7 +534,7 @@ int TGestionQcf::LitMessBlc(xmlXPathContextPtr ctx, TModCde* mod)
         if (!H2(n, "NumMess", &numMess) || !H2(n, "Module_ID", &module) || !H2(n, "Position_ID", &position)
             || !H4(n, "CoefMultiplicateur", &mult) || !H4(n, "CoefResolution", &resol)
             || !H4(n, "CoefOffset", &offset) || !H2(n, "PositionVarIns", &posVar)
-            || !H2(n, "NbCarAff", &nbAff) || !H2(n, "NbCarApSep", &nbApSep))
+            || !H2(n, "NbCarAff", &nbAff) || !H2(n, "NbCarApSep", &nbApSep) || i >= TModCde::MaxMessBlc)
             return 79;
         // The slot editor may leave the separator empty; a blank is what a new slot holds.
         std::string separateur = LitTexte(n, "Separateur");
@@ -576,7 +579,8 @@ int TGestionQcf::LitModulesInt(xmlXPathContextPtr ctx, TConfig_Etendu* config)
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
         unsigned char type, id;
-        if (!H2(n, "TypeModul", &type) || !H2(n, "Identifiant", &id))
+        // Interface modules take the slots 10 to 12.
+        if (!H2(n, "TypeModul", &type) || !H2(n, "Identifiant", &id) || id < 10 || id > 12)
             return 67;
         TModInt* mod = Component::Create<TModInt>(config->ArchiHard, Nom("ModInt_", id));
         if (mod == nullptr)
@@ -605,7 +609,7 @@ int TGestionQcf::LitAsservissements(xmlXPathContextPtr ctx, TConfig_Etendu* conf
         xmlNodePtr n = q.Noeud(i);
         long classement;
         int id;
-        if (!Dec(n, "Classement", INT_MAX, &classement) || !H4(n, "Id", &id))
+        if (!Dec(n, "Classement", TConfig_Etendu::MaxAsservissements - 1, &classement) || !H4(n, "Id", &id))
             return 38;
         auto* ass = Component::Create<TPl_Asservissement>(config, Nom("ASSERV_", classement));
         if (ass == nullptr)
@@ -708,7 +712,7 @@ int TGestionQcf::LitMessagesSysteme(xmlXPathContextPtr ctx, TConfig_Etendu* conf
     for (int i = 0; i < q.Nombre(); ++i) {
         xmlNodePtr n = q.Noeud(i);
         long classement;
-        if (!Dec(n, "Classement", INT_MAX, &classement))
+        if (!Dec(n, "Classement", TMessages::MaxMess - 1, &classement))
             return 76;
         TMess* m = Component::Create<TMess>(config->Messages, Nom("Mess_", classement));
         if (m == nullptr)

@@ -809,21 +809,42 @@ TEST_F(QcfTest, PanelMessagesAfterAGapInTheirNumbersAreKept)
     }
 }
 
-// A number past the family's last slot is refused on reading: the model would hold an
-// element that no window shows and that the next save silently leaves out.
-TEST_F(QcfTest, NumbersPastTheFamilyLimitAreRefused)
+// A number or a count past the family's last slot is refused on reading: the model would
+// hold an element that no window shows and that the next save silently leaves out.
+TEST_F(QcfTest, NumbersAndCountsPastTheFamilyLimitAreRefused)
 {
     auto c = Complete();
     const std::string original = Chemin("original.qcf");
     ASSERT_EQ(c->SauveConfigQcf(original), 1);
     ASSERT_EQ(Charge(original), 255);
     const std::string texte = Lit(original);
-    for (const char* debut : {"<Message Num=\"", "<Defilement Position=\"", "<Tonalite Position=\""}) {
+    auto fois = [&](const char* debut, int n) {
         const auto at = texte.find(debut);
-        ASSERT_NE(at, std::string::npos) << debut;
+        const std::string ligne = at == std::string::npos ? "" : texte.substr(at, texte.find('>', at) + 1 - at);
+        std::string r;
+        for (int k = 0; k < n; ++k)
+            r += ligne;
+        return std::pair<std::string, std::string>{ligne, r};
+    };
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {"<Message Num=\"01\"", "<Message Num=\"80\""},
+        {"<Defilement Position=\"03\"", "<Defilement Position=\"20\""},
+        {"<Tonalite Position=\"06\"", "<Tonalite Position=\"20\""},
+        {"Identifiant=\"00\" Adresse_I2C", "Identifiant=\"09\" Adresse_I2C"},
+        {"Identifiant=\"05\" BarGraph", "Identifiant=\"02\" BarGraph"},
+        {"Identifiant=\"0A\">", "Identifiant=\"0D\">"},
+        {"<Asservissement Classement=\"0\"", "<Asservissement Classement=\"255\""},
+        {"<Messages_systeme>", "<Messages_systeme><Message_systeme Classement=\"40\" UserName=\"\" GenName=\"M\" Message=\"M\"/>"},
+        fois("<Sortie GenericLabel=\"S5\"", 32),
+        fois("<Entree_Logique GenericLabel=\"E1\"", 33),
+        fois("<Touche GenericLabel=\"T1\"", 43),
+        fois("<Led_Indic GenericLabel=\"Led_T1\"", 43),
+        fois("<MessBlc_Indic SEQ=\"01\"", 43),
+    };
+    for (const auto& [de, vers] : cas) {
         const std::string chemin = Chemin("hors.qcf");
         Ecrit(chemin, texte);
-        Modifie(chemin, texte.substr(at, std::strlen(debut) + 3), std::string(debut) + "C8\"");
-        EXPECT_NE(Charge(chemin), 255) << debut;
+        Modifie(chemin, de, vers);
+        EXPECT_NE(Charge(chemin), 255) << vers.substr(0, 60);
     }
 }
