@@ -239,7 +239,8 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
         xmlNodePtr n = Element(m, "Defilement");
         flux.AjouteMarqueur("=");
         Valeur(n, flux, "Position", "0", H2(d->GetPosition()));
-        for (int k = 0, nb = d->GetNbEtapes(); k < nb; ++k) {
+        // Every step number is probed: a count would stop short after a gap.
+        for (int k = 0; k < 256; ++k) {
             TEtapeDefil* e = d->GetEtape(static_cast<unsigned char>(k));
             if (e == nullptr)
                 continue;
@@ -261,7 +262,7 @@ void TGestionQcf::EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux)
         // Only a tone of its own travels with its steps; a library tone is known by its Id.
         if (t->GetId() != 0xFF)
             continue;
-        for (int k = 0, nb = t->GetNbSeqTonal(); k < nb; ++k) {
+        for (int k = 0; k < TTonalite::MaxEtapes; ++k) {
             TSeqTonal* e = t->GetSeqTonal(static_cast<unsigned char>(k));
             if (e == nullptr)
                 continue;

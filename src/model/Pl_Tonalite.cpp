@@ -61,6 +61,9 @@ unsigned char TTonalite::GetNbSeqTonal() const
 
 TSeqTonal* TTonalite::AjouteSeqTonal(unsigned char num, int signal, int traitement, int freq, int timing)
 {
+    // Past the last slot the step would be held but never shown nor saved.
+    if (num >= MaxEtapes)
+        return nullptr;
     auto* s = Component::Create<TSeqTonal>(this, ModelFamily::Nom("Seq_", num));
     if (s == nullptr)
         return nullptr;

@@ -848,3 +848,33 @@ TEST_F(QcfTest, NumbersAndCountsPastTheFamilyLimitAreRefused)
         EXPECT_NE(Charge(chemin), 255) << vers.substr(0, 60);
     }
 }
+
+// Sequence and tone steps are kept by their own numbers through a save, gaps included; a
+// tone step past the tone's last slot is refused.
+TEST_F(QcfTest, StepsAfterAGapInTheirNumbersAreKept)
+{
+    auto c = Complete();
+    const std::string original = Chemin("original.qcf");
+    ASSERT_EQ(c->SauveConfigQcf(original), 1);
+    const std::string texte = Lit(original);
+    const struct {
+        const char* de;
+        const char* vers;
+    } cas[] = {
+        {"<Step Num=\"1\" Sequence=\"010101010101010101010101\"", "<Step Num=\"7\" Sequence=\"010101010101010101010101\""},
+        {"<StepTonal Num=\"1\"", "<StepTonal Num=\"9\""},
+    };
+    for (const auto& k : cas) {
+        const std::string chemin = Chemin("trou.qcf"), resauve = Chemin("resauve.qcf");
+        Ecrit(chemin, texte);
+        Modifie(chemin, k.de, k.vers);
+        std::unique_ptr<TConfig_Etendu> relu;
+        ASSERT_EQ(Charge(chemin, &relu), 255) << k.vers;
+        ASSERT_EQ(relu->SauveConfigQcf(resauve), 1) << k.vers;
+        EXPECT_NE(Lit(resauve).find(k.vers), std::string::npos) << k.vers;
+    }
+    const std::string chemin = Chemin("hors.qcf");
+    Ecrit(chemin, texte);
+    Modifie(chemin, "<StepTonal Num=\"1\"", "<StepTonal Num=\"136\"");
+    EXPECT_NE(Charge(chemin), 255);
+}
