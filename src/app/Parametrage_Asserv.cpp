@@ -85,6 +85,24 @@ bool TAPP_Dlg_Parametrage::VerifieAsservissements(QString& R)
         Config->DeleteChild(I);
         neuf->SetName(nom);
     }
+    // The file names interlocks by its own numbers: one numbered past those counted would be
+    // neither shown nor compiled, and the next save would drop it without a word.
+    for (const Component* c : Config->Children()) {
+        const auto* a = dynamic_cast<const TPl_Asservissement*>(c);
+        if (a == nullptr)
+            continue;
+        bool compte = false;
+        for (int k = 0; k < n && !compte; ++k)
+            compte = Config->GetAsservissement(static_cast<unsigned char>(k)) == a;
+        if (compte)
+            continue;
+        unsigned int numero = 0;
+        for (char ch : a->Name())
+            if (ch >= '0' && ch <= '9')
+                numero = numero * 10 + static_cast<unsigned int>(ch - '0');
+        R = Texte(38) + QLatin1Char(' ') + Hex4(numero) + QStringLiteral(" : ") + Texte(39);
+        return false;
+    }
     if (erreur) {
         R += QLatin1Char('\n') + Texte(58) + QLatin1Char('.');
         return false;

@@ -536,6 +536,19 @@ TEST_F(PageEnMemoire, CheckSurvivesAMissingBindingAndAGap)
     EXPECT_EQ(rapport, QStringLiteral("Erreur de chargement sur le contrôle 0001 : (NbAsserv -- Position)"));
 }
 
+TEST_F(PageEnMemoire, AnInterlockNumberedPastTheCountedRangeIsRefused)
+{
+    // The reader names interlocks by the file's numbers, up to any size; one numbered 255 or
+    // more is never counted, so the editor would neither show nor save it.
+    Ajoute(0x0101, 1);
+    Ajoute(0x0007, 1);
+    ASSERT_TRUE(config->GetAsservissement(1)->SetName("ASSERV_300"));
+    ASSERT_EQ(config->GetNbAsservissements(), 1);
+    QString rapport;
+    EXPECT_FALSE(w.VerifieAsservissements(rapport));
+    EXPECT_EQ(rapport, QStringLiteral("Erreur de chargement sur le contrôle 012C : (NbAsserv -- Position)"));
+}
+
 TEST_F(PageEnMemoire, DefinitionWithAnotherMessageCountIsListed)
 {
     Ajoute(0x0101, 1);
