@@ -59,12 +59,12 @@ const TDescGroupe kGroupes[] = {
 };
 
 const TDescEntete kEntetes[] = {
-    {GAnalog, "LabelFct3", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GAnalog, "LabelLabel3", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GEntrees, "LabelFct2", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GEntrees, "LabelLabel2", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GSorties, "LabelFct", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GSorties, "LabelLabel", TColonne::Label, TextePse(P::LigneEnteteLabel)},
+    {GAnalog, "LabelFct3", TColonne::Fonction},
+    {GAnalog, "LabelLabel3", TColonne::Label},
+    {GEntrees, "LabelFct2", TColonne::Fonction},
+    {GEntrees, "LabelLabel2", TColonne::Label},
+    {GSorties, "LabelFct", TColonne::Fonction},
+    {GSorties, "LabelLabel", TColonne::Label},
 };
 
 // The upper input row edits input 1 (day/night cell), the lower one input 0.

@@ -22,9 +22,9 @@ const TDescGroupe kGroupes[] = {
     {"GroupBoxSorties", 35, 140, 666, 200, TextePse(P::LigneGroupeSorties), TColonnes::Sorties, 5, 40, 656, 150},
 };
 const TDescEntete kEntetes[] = {
-    {1, "LabelFct2", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {1, "LabelClignot", TColonne::Clignot, TextePse(P::LigneEnteteClignot)},
-    {1, "LabelJN", TColonne::JN, TextePse(P::LigneEnteteJN)},
+    {1, "LabelFct2", TColonne::Fonction},
+    {1, "LabelClignot", TColonne::Clignot},
+    {1, "LabelJN", TColonne::JN},
 };
 const TDescEntree kEntrees[] = {
     {0, "1", 40, 3, false, 0},

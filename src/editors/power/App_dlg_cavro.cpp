@@ -26,16 +26,16 @@ const TDescGroupe kGroupes[] = {
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct2", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GEntrees, "LabelLabel2", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GAnalog, "LabelFct3", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GAnalog, "LabelLabel3", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GSorties, "LabelFct", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GSorties, "LabelLabel", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GSorties, "LabelClignot", TColonne::Clignot, TextePse(P::LigneEnteteClignot)},
-    {GSorties, "LabelVeille", TColonne::Veille, TextePse(P::LigneEnteteVeille)},
-    {GSorties, "LabelChouv", TColonne::Chouv, TextePse(P::LigneEnteteChouv)},
-    {GSorties, "LabelJN", TColonne::JN, TextePse(P::LigneEnteteJN)},
+    {GEntrees, "LabelFct2", TColonne::Fonction},
+    {GEntrees, "LabelLabel2", TColonne::Label},
+    {GAnalog, "LabelFct3", TColonne::Fonction},
+    {GAnalog, "LabelLabel3", TColonne::Label},
+    {GSorties, "LabelFct", TColonne::Fonction},
+    {GSorties, "LabelLabel", TColonne::Label},
+    {GSorties, "LabelClignot", TColonne::Clignot},
+    {GSorties, "LabelVeille", TColonne::Veille},
+    {GSorties, "LabelChouv", TColonne::Chouv},
+    {GSorties, "LabelJN", TColonne::JN},
 };
 
 const TDescEntree kEntrees[] = {

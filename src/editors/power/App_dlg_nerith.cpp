@@ -51,16 +51,16 @@ const TDescGroupe kGroupes[] = {
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GEntrees, "LabelLabel", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GAnalog, "LabelFct3", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GAnalog, "LabelLabel3", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GSorties, "LabelFct2", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GSorties, "LabelLabel2", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GSorties, "LabelClignot", TColonne::Clignot, TextePse(P::LigneEnteteClignot)},
-    {GSorties, "LabelVeille", TColonne::Veille, TextePse(P::LigneEnteteVeille)},
-    {GSorties, "LabelChouv", TColonne::Chouv, TextePse(P::LigneEnteteChouv)},
-    {GSorties, "LabelJN", TColonne::JN, TextePse(P::LigneEnteteJN)},
+    {GEntrees, "LabelFct", TColonne::Fonction},
+    {GEntrees, "LabelLabel", TColonne::Label},
+    {GAnalog, "LabelFct3", TColonne::Fonction},
+    {GAnalog, "LabelLabel3", TColonne::Label},
+    {GSorties, "LabelFct2", TColonne::Fonction},
+    {GSorties, "LabelLabel2", TColonne::Label},
+    {GSorties, "LabelClignot", TColonne::Clignot},
+    {GSorties, "LabelVeille", TColonne::Veille},
+    {GSorties, "LabelChouv", TColonne::Chouv},
+    {GSorties, "LabelJN", TColonne::JN},
 };
 
 const TDescEntree kEntrees[] = {

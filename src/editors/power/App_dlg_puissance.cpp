@@ -280,6 +280,23 @@ void TFramePuissance::ChargeLibelles()
             Libelles.Set(r, QString::fromUtf8(modele_.libelles[r]));
 }
 
+namespace {
+
+int LigneEntete(TColonne c)
+{
+    switch (c) {
+    case TColonne::Fonction: return PowerStageEdit::LigneEnteteFonction;
+    case TColonne::Label: return PowerStageEdit::LigneEnteteLabel;
+    case TColonne::Clignot: return PowerStageEdit::LigneEnteteClignot;
+    case TColonne::Veille: return PowerStageEdit::LigneEnteteVeille;
+    case TColonne::Chouv: return PowerStageEdit::LigneEnteteChouv;
+    case TColonne::JN: break;
+    }
+    return PowerStageEdit::LigneEnteteJN;
+}
+
+} // namespace
+
 void TFramePuissance::InitAffichage()
 {
     for (int g = 0; g < modele_.nbGroupes; ++g)
@@ -287,7 +304,7 @@ void TFramePuissance::InitAffichage()
     for (int h = 0; h < modele_.nbEntetes; ++h) {
         const TDescEntete& d = modele_.entetes[h];
         if (auto* l = groupes_[d.groupe]->findChild<QLabel*>(QString::fromLatin1(d.nom)))
-            l->setText(TexteSource(d.texte));
+            l->setText(TPse(LigneEntete(d.colonne)));
     }
     for (int e = 0; e < entrees_.size(); ++e) {
         Pse_->InitEntLog(entrees_[e].Texte, TLib(entrees_[e].desc->libelle), entrees_[e].Mode, Langue_);

@@ -64,11 +64,11 @@ struct TDescGroupe {
 // Column roles of a header caption.
 enum class TColonne { Fonction, Label, Clignot, Veille, Chouv, JN };
 
+// A column header; its text is the PowerStageEdit row of its column.
 struct TDescEntete {
     int groupe;
     const char* nom;         // "LabelFct2"
     TColonne colonne;
-    TSourceTexte texte;
 };
 
 // How a row's controls are named: the standard names built around the row's suffix,

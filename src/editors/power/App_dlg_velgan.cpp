@@ -32,19 +32,19 @@ const TDescGroupe kGroupes[] = {
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GEntrees, "LabelLabel", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GAnalog, "Label1", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GAnalog, "Label2", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GRelevage, "LabelFct3", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GRelevage, "LabelLabel3", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GRelevage, "LabelChouv2", TColonne::Chouv, TextePse(P::LigneEnteteChouv)},
-    {GSorties, "LabelFct2", TColonne::Fonction, TextePse(P::LigneEnteteFonction)},
-    {GSorties, "LabelLabel2", TColonne::Label, TextePse(P::LigneEnteteLabel)},
-    {GSorties, "LabelClignot", TColonne::Clignot, TextePse(P::LigneEnteteClignot)},
-    {GSorties, "LabelVeille", TColonne::Veille, TextePse(P::LigneEnteteVeille)},
-    {GSorties, "LabelChouv", TColonne::Chouv, TextePse(P::LigneEnteteChouv)},
-    {GSorties, "LabelJN", TColonne::JN, TextePse(P::LigneEnteteJN)},
+    {GEntrees, "LabelFct", TColonne::Fonction},
+    {GEntrees, "LabelLabel", TColonne::Label},
+    {GAnalog, "Label1", TColonne::Fonction},
+    {GAnalog, "Label2", TColonne::Label},
+    {GRelevage, "LabelFct3", TColonne::Fonction},
+    {GRelevage, "LabelLabel3", TColonne::Label},
+    {GRelevage, "LabelChouv2", TColonne::Chouv},
+    {GSorties, "LabelFct2", TColonne::Fonction},
+    {GSorties, "LabelLabel2", TColonne::Label},
+    {GSorties, "LabelClignot", TColonne::Clignot},
+    {GSorties, "LabelVeille", TColonne::Veille},
+    {GSorties, "LabelChouv", TColonne::Chouv},
+    {GSorties, "LabelJN", TColonne::JN},
 };
 
 // Loaded in this order: input 0, analog 0, then the lifting drive's three inputs.
