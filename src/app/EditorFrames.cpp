@@ -1,40 +1,22 @@
 #include "EditorFrames.h"
 
-#include <map>
-#include <utility>
+#include "RegistreFrames.h"
 
 namespace {
-
-using Cle = std::pair<int, int>;
-
-std::map<Cle, TFrameModule>& Table()
-{
-    static std::map<Cle, TFrameModule> table;
-    static bool pret = false;
-    if (!pret) {
-        pret = true;
-        EnregistreFramesProgramme();
-    }
-    return table;
-}
-
-Cle CleDe(TClasseModule classe, unsigned char type) { return {static_cast<int>(classe), type}; }
-
+using Registre = TRegistreFrames<TFrameModule, EnregistreFramesProgramme>;
 } // namespace
 
 void EnregistreFrameModule(TClasseModule classe, unsigned char type, TFrameModule frame)
 {
-    Table()[CleDe(classe, type)] = std::move(frame);
+    Registre::Enregistre(classe, type, std::move(frame));
 }
 
 void RetireFrameModule(TClasseModule classe, unsigned char type)
 {
-    Table().erase(CleDe(classe, type));
+    Registre::Retire(classe, type);
 }
 
 const TFrameModule* FrameModule(TClasseModule classe, unsigned char type)
 {
-    auto& t = Table();
-    auto it = t.find(CleDe(classe, type));
-    return it == t.end() ? nullptr : &it->second;
+    return Registre::Cherche(classe, type);
 }
