@@ -9,6 +9,7 @@
 #include "KeypadFixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -419,6 +420,33 @@ TEST_F(Boucle, MissingBaseMessageOrListShowsEmpty)
     EXPECT_EQ(dlg->ComboAnal[0]->currentIndex(), 0);
     EXPECT_EQ(dlg->ComboAnal[0]->count(), 3);
     EXPECT_TRUE(dlg->TexteApercu.isEmpty());
+}
+
+// The display picture and the marquee over it stay inside the preview box, whose title
+// comes from the window's text table in each language: a picture crossing the box's frame
+// hid its top line.
+TEST_F(Boucle, PreviewDisplayStaysInsideItsBoxInEveryLanguage)
+{
+    Nouvelle(NbMod_Drenik);
+    module = ModCde(TypeDrenik);
+    ASSERT_NE(module, nullptr);
+    for (int langue = 0; langue < 5; ++langue) {
+        SCOPED_TRACE(langue);
+        TDlg_ConfigMess d(&owner);
+        d.InitFenetre(langue, config.get(), &listes, module);
+        d.show();
+        QApplication::processEvents();
+        auto* boite = d.findChild<QGroupBox*>(QStringLiteral("GroupBoxApercu"));
+        auto* afficheur = d.findChild<QLabel*>(QStringLiteral("ImageAfficheur"));
+        auto* defilement = d.findChild<QLabel*>(QStringLiteral("LblSimulation"));
+        ASSERT_TRUE(boite && afficheur && defilement);
+        EXPECT_FALSE(boite->title().isEmpty());
+        EXPECT_TRUE(boite->contentsRect().contains(afficheur->geometry()))
+            << afficheur->geometry().y() << "+" << afficheur->height() << " in " << boite->contentsRect().y() << "+"
+            << boite->contentsRect().height();
+        EXPECT_TRUE(afficheur->geometry().contains(defilement->geometry()));
+        EXPECT_LE(defilement->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))), defilement->width());
+    }
 }
 
 TEST_F(Boucle, DrenikAndQuarnelLinksOpenTheLoopEditor)

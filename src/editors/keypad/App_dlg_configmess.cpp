@@ -147,6 +147,11 @@ void TDlg_ConfigMess::InitAffichage()
     }
     GroupBoxParamBlc->setTitle(Textes.Get(13, langue_));
     GroupBoxApercu->setTitle(Textes.Get(14, langue_));
+    // The box's title sits above its frame here, so the display takes the room under it
+    // rather than covering the frame's top line; the marquee stays centred on the display.
+    const QRect dedans = GroupBoxApercu->contentsRect();
+    ImageAfficheur->setGeometry(ImageAfficheur->x(), dedans.top(), ImageAfficheur->width(), dedans.height());
+    LblSimulation->move(LblSimulation->x(), dedans.top() + (dedans.height() - LblSimulation->height()) / 2);
 }
 
 void TDlg_ConfigMess::InitFenetre(int langue, TConfig_Etendu* config, TListesElement* listes, TModCde* clavier)
