@@ -120,6 +120,9 @@ TFrameDiag_Reseau::TFrameDiag_Reseau(QWidget* parent) : QFrame(parent)
         c.nom->setGeometry(p.xNom, p.yNom, 125, 21);
         c.nom->setAlignment(Qt::AlignCenter);
         c.nom->setFont(fonteNom);
+        // The stub reaches into the name's box: the name is opaque so the stub ends under it
+        // instead of crossing its letters.
+        c.nom->setAutoFillBackground(true);
         c.nom->hide();
 
         c.absent = new TImage(this);

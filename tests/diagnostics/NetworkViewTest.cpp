@@ -177,3 +177,43 @@ TEST_F(NetworkView, APictureClickSelectsItsSlotOnlyWhenTheWindowHasAFrameForIt)
     clic("Img_ModCde_1");
     EXPECT_EQ(v.etat.ModuleSelectionne.load(), 6);
 }
+
+// The stubs reach up to the names: the stub must run under a name plate, not through its
+// letters, in every slot and every language column.
+TEST_F(NetworkView, StubsRunUnderTheNamesNotThroughThem)
+{
+    auto c = Config({{NbMod_Morwen, 1}, {NbMod_Brakka, 2}, {NbMod_Nerith, 1}, {NbMod_Velgan, 1}, {NbMod_Kesta, 1},
+                     {NbMod_Quarnel, 1}, {NbMod_IntAnemo, 1}, {NbMod_IntChauff, 1}},
+                    TypeMorwen);
+    const QColor tronc(26, 79, 147);
+    for (int langue = 0; langue < 5; ++langue) {
+        SCOPED_TRACE(langue);
+        TEtatDiagnostic etat;
+        TFrameDiag_Reseau vue;
+        vue.InitReseau(langue, &etat.VueReseau, &etat.VueModule, &etat.ModuleSelectionne);
+        vue.ConstruitReseau(c.get());
+        vue.show();
+        const QImage image = vue.grab().toImage();
+        int noms = 0;
+        for (QLabel* nom : vue.findChildren<QLabel*>()) {
+            if (!nom->objectName().startsWith(QLatin1String("Lbl_")) || nom->isHidden())
+                continue;
+            ++noms;
+            const QString n = nom->objectName();
+            bool trouve = false;
+            for (QWidget* stub : vue.findChildren<TShape*>())
+                if (stub->objectName() == QStringLiteral("Shp_") + n.mid(4) && !stub->isHidden()
+                    && stub->geometry().intersects(nom->geometry()))
+                    trouve = true;
+            EXPECT_TRUE(trouve) << n.toStdString() << ": no stub reaches this name";
+            int bleus = 0;
+            const QRect r = nom->geometry();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (image.pixelColor(x, y) == tronc)
+                        ++bleus;
+            EXPECT_EQ(bleus, 0) << n.toStdString() << " " << nom->text().toStdString();
+        }
+        EXPECT_EQ(noms, 9);
+    }
+}
