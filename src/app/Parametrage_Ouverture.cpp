@@ -304,8 +304,10 @@ bool TAPP_Dlg_Parametrage::OuvreFichier(const QString& chemin)
 
 bool TAPP_Dlg_Parametrage::ImporteConfiguration()
 {
+    // The rebuilt file replaces any file of its name: the dialog adds ".qcf" itself, so its
+    // overwrite question covers the file really written.
     QString chemin = QString::fromStdString(
-        Prompt().SaveFileName(Utf8(Texte(0)), Utf8(PathConfig), kFiltreQcf, std::string()));
+        Prompt().SaveFileName(Utf8(Texte(0)), Utf8(PathConfig), kFiltreQcf, "qcf"));
     if (chemin.isEmpty())
         return false;
     if (!chemin.contains(QStringLiteral(".qcf")))

@@ -296,8 +296,10 @@ bool TAPP_Dlg_Diagnostic::OuvreConfigFichier()
 
 bool TAPP_Dlg_Diagnostic::OuvreConfigSysteme()
 {
+    // The rebuilt file replaces any file of its name: the dialog adds ".qcf" itself, so its
+    // overwrite question covers the file really written.
     QString chemin = QString::fromStdString(
-        Prompt().SaveFileName(Utf8(Textes.Get(0, Langue)), Utf8(RepertoireConfig), kFiltreQcf, std::string()));
+        Prompt().SaveFileName(Utf8(Textes.Get(0, Langue)), Utf8(RepertoireConfig), kFiltreQcf, "qcf"));
     if (chemin.isEmpty())
         return false;
     if (!chemin.contains(QStringLiteral(".qcf")))

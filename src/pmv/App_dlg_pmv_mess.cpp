@@ -640,9 +640,10 @@ void TAPP_PMV_Mess::BtnSaveAsClick()
     const std::vector<TModPui*> modules = ModulesPmv(4);
     for (TModPui* m : modules)
         SauveMessagesPmv(m);
+    // The dialog adds ".qmf" itself, so its overwrite question covers the file really written.
     QString chemin = QString::fromStdString(Prompt().SaveFileName(
         Affichable(Texte(23)).simplified().toStdString(), QtrSettings::PathConfig(Repertoire).toStdString(),
-        "Mess File (*.qmf)", ""));
+        "Mess File (*.qmf)", "qmf"));
     if (modules.empty() || chemin.isEmpty()) {
         Message(Texte(31));
         return;

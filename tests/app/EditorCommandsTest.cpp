@@ -364,6 +364,7 @@ TEST_F(Commandes, FailedOrCancelledSavesKeepTheWindowOpen)
     EXPECT_TRUE(w.SauvegardeEchec);
     ASSERT_EQ(prompt.asked.size(), 3u);
     EXPECT_EQ(prompt.asked[1].kind, "save");
+    EXPECT_EQ(prompt.asked[1].suffix, "qcf");
     EXPECT_EQ(prompt.asked[2].text, "Erreur de sauvegarde !! Veuillez réessayer.");
     EXPECT_EQ(QtrSettings::PathConfig(), QStringLiteral("/avant/"));
     EXPECT_TRUE(w.FichierConfig.isEmpty());

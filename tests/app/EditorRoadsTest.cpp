@@ -231,6 +231,9 @@ TEST_F(Editeur, ImportRebuildsAndOpensTheConfiguration)
     EXPECT_EQ(appels, 1);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].kind, "save");
+    // The rebuilt file replaces any file of its name: the dialog adds ".qcf" itself, so its
+    // overwrite question is about the file really written ("essai" typed, "essai.qcf" there).
+    EXPECT_EQ(prompt.asked[0].suffix, "qcf");
     EXPECT_EQ(w.FichierConfig, Travail(QStringLiteral("essai.qcf")));
     EXPECT_TRUE(QFileInfo::exists(Travail(QStringLiteral("essai.qcf"))));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QTR 2009 - Paramétrage - essai.qcf"));

@@ -98,6 +98,11 @@ TEST_F(DiagTest, ReadBackRoadNamesTheFileStoresItsFolderAndOpensTheRebuiltConfig
         EXPECT_FALSE(d.InitDiagnostic(0, 2)); // the read-back failed: no message of its own
         EXPECT_EQ(d.NomFichierConfig, Travail(QString::fromLatin1(c.fichier)));
         EXPECT_EQ(QtrSettings::PathConfig(), travail.path() + QLatin1Char('/'));
+        // The rebuilt file replaces any file of its name: the dialog's overwrite question
+        // must be about the name with ".qcf", which only the dialog's own suffix gives.
+        ASSERT_FALSE(prompt.asked.empty());
+        EXPECT_EQ(prompt.asked.back().kind, "save");
+        EXPECT_EQ(prompt.asked.back().suffix, "qcf");
     }
     EXPECT_EQ(appels, 3);
     EXPECT_TRUE(prompt.Messages().empty());

@@ -244,7 +244,12 @@ TEST_F(Editeur, SaveAsNamesTheFileAndAskedCancelShowsTheError)
     for (const auto& c : cas) {
         prompt.fileAnswers = {dir.filePath(QString::fromLatin1(c.nom)).toStdString()};
         PiloteModal pilote({Export(false)});
+        prompt.asked.clear();
         w->BtnSaveAsClick();
+        // The dialog adds ".qmf" itself, so its overwrite question is about the file written.
+        ASSERT_FALSE(prompt.asked.empty());
+        EXPECT_EQ(prompt.asked.front().kind, "save");
+        EXPECT_EQ(prompt.asked.front().suffix, "qmf");
         EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.ecrit)))) << c.ecrit;
         EXPECT_EQ(w->FichierMessages, dir.filePath(QString::fromLatin1(c.ecrit)));
         // Export cancelled: still unsaved.

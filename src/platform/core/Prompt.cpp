@@ -70,7 +70,7 @@ std::string RecordingPrompt::OpenFileName(const std::string& title, const std::s
 std::string RecordingPrompt::SaveFileName(const std::string& title, const std::string& folder,
                                           const std::string& filter, const std::string& defaultSuffix)
 {
-    asked.push_back({"save", folder, title});
+    asked.push_back({"save", folder, title, PromptButtons::Ok, PromptIcon::None, defaultSuffix});
     return TakeFile(fileAnswers);
 }
 

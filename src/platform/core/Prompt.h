@@ -41,6 +41,7 @@ public:
         std::string caption;
         PromptButtons buttons = PromptButtons::Ok;
         PromptIcon icon = PromptIcon::None;
+        std::string suffix; // a save dialog's default suffix
     };
 
     std::vector<Asked> asked;
