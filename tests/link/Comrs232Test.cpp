@@ -46,6 +46,10 @@ TEST_F(Comrs232, RawCommandMatchesTheEchoExactly)
 
 TEST_F(Comrs232, NoFirstByteAnswersZeroAfterTheFirstByteTimeout)
 {
+    // The whole window: a call that waited it out stands well apart from a late wake-up.
+    LinkTimeouts t = Delais();
+    t.completionWindow = 2048;
+    ScopedLinkTimeouts fenetre(t);
     OpenApplication();
     sim.InjectFault(Fault::Silence);
     const auto t0 = MonotonicMs();
@@ -86,8 +90,12 @@ TEST_F(Comrs232, CountsAreComparedAtFullWidth)
 
 TEST_F(Comrs232, SplitReplyWithinTheWindowIsAccepted)
 {
+    // The second half comes 100 ms after the first, well inside the whole window.
+    LinkTimeouts t = Delais();
+    t.completionWindow = 2048;
+    ScopedLinkTimeouts fenetre(t);
     OpenApplication();
-    sim.InjectFault(Fault::SplitReply, 0, "X", 1, Delais().completionWindow / 3);
+    sim.InjectFault(Fault::SplitReply, 0, "X", 1, 100);
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
 }
 

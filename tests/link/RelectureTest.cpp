@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <array>
+#include <optional>
 
 #include <thread>
 
@@ -46,6 +47,18 @@ protected:
     {
         sim.SetText(Memory::Configuration, 0x1000, quatre);
     }
+    // For a test whose module answers every search (and, with `lecture`, every block): the
+    // exact requests it checks must not depend on how soon a loaded machine lets the
+    // simulator answer. Waits that end in silence keep their short time-outs.
+    void Patient(bool lecture)
+    {
+        LinkTimeouts t = Delais();
+        t.searchApplication = 3000;
+        if (lecture)
+            t.readBack = 3000;
+        patient_.emplace(t);
+    }
+    std::optional<ScopedLinkTimeouts> patient_;
     std::vector<unsigned char> buffer;
     int longueur = -1;
     RecordingObserver obs{&sim};
@@ -53,6 +66,7 @@ protected:
 
 TEST_F(Relecture, ReadsTheLengthThenTheDataBlocks)
 {
+    Patient(true);
     Longueur("0024");
     sim.SetBytes(Memory::Configuration, 0x1004, Motif(0, 48));
     EXPECT_EQ(LanceConfig(), RelectureSucces);
@@ -93,6 +107,7 @@ TEST_F(Relecture, ReadsTheLengthThenTheDataBlocks)
 
 TEST_F(Relecture, LengthThatIsNotFourHexDigitsIsAReadError)
 {
+    Patient(true);
     for (const std::string l : {"00G4", "002a", " 024"}) {
         SCOPED_TRACE(l);
         sim.ClearRequests();
@@ -108,6 +123,7 @@ TEST_F(Relecture, LengthThatIsNotFourHexDigitsIsAReadError)
 
 TEST_F(Relecture, LengthOutsideTheMemoryIsAReadError)
 {
+    Patient(true);
     // Below 4 the length would be negative; above EFF0 the blocks would wrap past FFFF.
     for (const std::string l : {"0000", "0003", "EFF1", "FFFF"}) {
         SCOPED_TRACE(l);
@@ -130,6 +146,7 @@ TEST_F(Relecture, LengthOutsideTheMemoryIsAReadError)
 
 TEST_F(Relecture, LargestLengthReadsUpToTheTopWithoutWrapping)
 {
+    Patient(true);
     Longueur("EFF0");
     EXPECT_EQ(LanceConfig(), RelectureSucces);
     const auto textes = sim.Texts(0);
@@ -140,6 +157,7 @@ TEST_F(Relecture, LargestLengthReadsUpToTheTopWithoutWrapping)
 
 TEST_F(Relecture, LengthBlockIsAskedOnceDataBlocksThreeTimes)
 {
+    Patient(false);
     Longueur("0024");
     sim.InjectFault(Fault::Silence, 0, "CR1000", 1);
     EXPECT_EQ(LanceConfig(), RelectureErreur);
@@ -186,6 +204,7 @@ TEST_F(RelectureDeuxPorts, SearchMakesFiveAttemptsPerPort)
 
 TEST_F(Relecture, PanelReadBackCoversC000ToFFEF)
 {
+    Patient(true);
     std::vector<std::uint8_t> panneau = Motif(0xC000, 0x4000);
     sim.SetBytes(Memory::Panel, 0xC000, panneau);
     TMemory64 image;
@@ -208,6 +227,7 @@ TEST_F(Relecture, PanelReadBackCoversC000ToFFEF)
 
 TEST_F(Relecture, PanelBlockGetsThreeAttempts)
 {
+    Patient(false);
     TMemory64 image;
     sim.InjectFault(Fault::Silence, 0, "DC010", 3);
     RelectureMemoire travail(Ports(), &image, obs);
@@ -218,6 +238,7 @@ TEST_F(Relecture, PanelBlockGetsThreeAttempts)
 
 TEST_F(Relecture, RunsInItsThreadAndReportsThroughTheBridge)
 {
+    Patient(true);
     // The dialogs' path: the worker in its thread, reports as queued signals.
     Longueur("0014");
     TransferBridge pont;

@@ -51,6 +51,9 @@ TEST_F(SimulatorTest, ApplicationIgnoresOtherSpeedsAndBadCheckDigits)
 {
     ASSERT_TRUE(port.Open(Path(0), PortSettings::BootLoader(115200)));
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
+    // The simulator notes the speed set when it reads the request: it must have read it
+    // before the port is opened again at another speed.
+    ASSERT_TRUE(sim.WaitForRequests(1, 5000));
     port.Close();
     OpenApplication(0);
     ASSERT_TRUE(port.Write(std::string("\x02X\x03" "59"), 1000));

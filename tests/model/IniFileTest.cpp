@@ -1,10 +1,10 @@
 #include "IniFile.h"
+#include "TempsCpu.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,10 +99,10 @@ TEST(IniFile, ParsesAMegabyteOfKeysInLinearTime)
     uneSection += "cle_0=dernier\r\n";
     for (const std::string* texte : {&uneSection, &sections}) {
         TIniFile ini;
-        const auto debut = std::chrono::steady_clock::now();
+        // Processor time: the quadratic parse took over a minute, the linear one about 0.1 s.
+        const double debut = TempsCpuSecondes();
         ini.Parse(*texte);
-        const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        EXPECT_LT(secondes, 0.5);
+        EXPECT_LT(TempsCpuSecondes() - debut, 0.5);
     }
     TIniFile ini;
     ini.Parse(uneSection);
