@@ -407,6 +407,39 @@ TEST_F(Boucle, EqualSourceTextsBindTheSourceChosen)
     EXPECT_EQ(c->currentIndex(), 2); // shown again as the second, not the first equal text
 }
 
+// Base messages are found and kept by their numbers: a second message of an existing name,
+// and messages after a gap in the numbering, bind the message chosen.
+TEST_F(Boucle, BaseMessagesBindByNumberAcrossEqualNamesAndGaps)
+{
+    Ouvre(); // creates the five system messages
+    auto ajoute = [this](int n, const char* nom, const char* texte) {
+        TMess* m = Component::Create<TMess>(config->Messages, "Mess_" + std::to_string(n));
+        ASSERT_NE(m, nullptr);
+        m->SetGenName("Mess_" + std::to_string(n));
+        m->SetUserName(nom);
+        m->SetClassement(n);
+        m->SetMessage(texte);
+    };
+    ajoute(7, "Consigne", "AUTRE CONSIGNE  ");
+    ajoute(9, "Vent", "VENT            ");
+    TMessBlc* b = Component::Create<TMessBlc>(module, "MessBlc_0");
+    b->SetNumMess(7);
+    TMessBlc* b1 = Component::Create<TMessBlc>(module, "MessBlc_1");
+    b1->SetNumMess(9);
+    Rouvre();
+    ASSERT_EQ(dlg->ComboMess[0]->count(), 8); // none, the five system messages, 7 and 9
+    EXPECT_EQ(dlg->ComboMess[0]->currentIndex(), 6) << "the second \"Consigne\", not the first";
+    EXPECT_EQ(dlg->ComboMess[1]->currentIndex(), 7);
+    EXPECT_EQ(dlg->TexteApercu, QStringLiteral("AUTRE CONSIGNE  VENT            "));
+
+    dlg->ComboMess[1]->setCurrentIndex(3); // the first "Consigne", message 2
+    dlg->ComboMessChange(1);
+    EXPECT_EQ(dlg->Sequences[1].NumMess, 2);
+    dlg->BtnOkClick();
+    EXPECT_EQ(module->GetMessBlc(0)->GetNumMess(), 7);
+    EXPECT_EQ(module->GetMessBlc(1)->GetNumMess(), 2);
+}
+
 TEST_F(Boucle, MissingBaseMessageOrListShowsEmpty)
 {
     Nouvelle(NbMod_Drenik);
