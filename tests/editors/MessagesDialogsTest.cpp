@@ -128,6 +128,13 @@ TEST_F(Messages, OnlySlotsFromFiveOnCanBeRenamed)
         EXPECT_EQ(pilote.Faits(), 0u);
     }
     dlg->BtnMessSuivantClick();
+    {
+        // Slot 4, shown as 5/40: the first whose name can change; cancelled, it keeps it.
+        PiloteModal pilote({[](QWidget* w) { static_cast<QDialog*>(w)->reject(); }});
+        dlg->LblCureentMessClick();
+        EXPECT_EQ(pilote.Faits(), 1u);
+        EXPECT_EQ(dlg->LblCureentMess->text(), QStringLiteral("Menu OK ANUL\n[Menu OK ANUL] [5/40]"));
+    }
     dlg->BtnMessSuivantClick();
     PiloteModal pilote({[](QWidget* w) {
         auto* r = qobject_cast<TAPP_Dlg_Rename*>(w);
