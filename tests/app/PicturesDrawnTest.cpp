@@ -85,6 +85,13 @@ TEST(PicturesDrawn, FormatAndSizeOfEveryPictureTheWindowsLoad)
         {"Images\\Environment\\Korvane_3.bmp", "bmp", {108, 56}}, {"Images\\Icons\\actualiser.bmp", "bmp", {48, 48}},
         {"Images\\Environment\\Code.bmp", "bmp", {392, 263}},
         {"Images\\Environment\\Swap_Env.bmp", "bmp", {390, 241}},
+        // Power-module frames and the scrolling-sequence editor.
+        {"Images\\Products\\ModPui_Morwen.bmp", "bmp", {214, 126}},
+        {"Images\\Products\\ModPui_Brakka.bmp", "bmp", {141, 111}},
+        {"Images\\Products\\ModPui_Velgan.bmp", "bmp", {141, 111}},
+        {"Images\\Products\\ModPui_Nerith_Pro.bmp", "bmp", {181, 160}},
+        {"Images\\Products\\ModPui_Nerith_Res.bmp", "bmp", {181, 160}},
+        {"Images\\Icons\\Inter.bmp", "bmp", {25, 25}}, {"Images\\Icons\\ChargDefil.gif", "gif", {120, 150}},
         // Key pictograms: BMP whatever their extension, at the size of the editor's lists.
         {"Images\\Touches\\Eclairage.trm", "bmp", {61, 61}}, {"Images\\Touches\\Eclairage.tcm", "bmp", {70, 50}},
         {"Images\\Touches\\Stop.trm", "bmp", {61, 61}}, {"Images\\Touches\\Stop.tcm", "bmp", {70, 50}},

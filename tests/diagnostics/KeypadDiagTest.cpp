@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,38 @@ TEST_F(KeypadDiag, KestaIndexesForKeysLampsAndClicks)
         EXPECT_TRUE(Demandes(allumee ? etat_.DemandesMarche : etat_.DemandesArret).empty()) << surface;
     }
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LblBackLight"))->text(), QStringLiteral("Rétro éclairage"));
+}
+
+// The identity group and the banner take their captions from the view's text table; a key
+// the module lacks leaves its slot without a pictogram, the other keys keep theirs.
+TEST_F(KeypadDiag, IdentityCaptionsAndAKeyTheModuleLacks)
+{
+    TModCde* m = Clavier(NbMod_Kesta);
+    ASSERT_NE(m, nullptr);
+    m->SetUserName("Pupitre");
+    m->GetTouche(2)->SetImageFile("Klaxon");
+    ASSERT_TRUE(m->DeleteChild(m->GetTouche(4)));
+    auto* f = Frame<TFrameDiag_Kesta>(m);
+    auto texte = [f](const char* nom) {
+        auto* l = f->findChild<QLabel*>(QString::fromLatin1(nom));
+        return l != nullptr ? l->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(f->GrpDescModule->title(), QStringLiteral("Module"));
+    EXPECT_EQ(texte("LblId_Titre"), QStringLiteral("Identifiant :"));
+    EXPECT_EQ(texte("LblAdrI2C_Titre"), QStringLiteral("Adresse I2C :"));
+    EXPECT_EQ(texte("LblUserLabel_Titre"), QStringLiteral("Nom donné :"));
+    EXPECT_EQ(texte("LblGenericLabel_Titre"), QStringLiteral("Nom générique :"));
+    EXPECT_EQ(f->LblDiagNonDispo->text(), QStringLiteral("DIAGNOSTIC INDISPONIBLE"));
+    EXPECT_EQ(texte("LblId_Value"), QStringLiteral("0x05"));
+    EXPECT_EQ(texte("LblUserLabel_Value"), QStringLiteral("Pupitre"));
+
+    // Slot 1 shows key position 4, slot 2 position 2.
+    EXPECT_FALSE(f->findChild<TImage*>(QStringLiteral("ImgT1"))->HasPicture());
+    EXPECT_TRUE(f->findChild<TImage*>(QStringLiteral("ImgT2"))->HasPicture());
+    // A live refresh still draws the slot's ring and lamp from their entries.
+    etat_.EtatTouches[4] = 1;
+    Vivant(f);
+    EXPECT_FALSE(f->Anneau("Shp_BP1")->isHidden());
 }
 
 TEST_F(KeypadDiag, LinkDownShowsTheResetDisplayAndTheBlinkingBanner)

@@ -161,8 +161,19 @@ TEST_F(Page, SaveWritesRowsOutputThreePanelAndAllMessages)
     ASSERT_NE(s3, nullptr);
     s3->ClrUsed();
     s3->SetMode(ModePerm);
+    // Used outputs in mode 1 and mode 2, saved with no edit, keep their modes.
+    TSortie* s6 = module->GetSortie(6);
+    ASSERT_NE(s6, nullptr);
+    s6->SetUsed();
+    s6->SetMode(ModePerm);
+    TSortie* s0 = module->GetSortie(0);
+    ASSERT_NE(s0, nullptr);
+    s0->SetUsed();
+    s0->SetMode(ModeCde);
     TFramePmv* p = Construit();
     EXPECT_EQ(p->findChild<QComboBox*>("ComboPow4Mode")->currentText(), Pse(PowerStageEdit::LigneNonUtilisee));
+    EXPECT_EQ(p->findChild<QComboBox*>("ComboPow5Mode")->currentText(), Pse(PowerStageEdit::LigneModePermanent));
+    EXPECT_EQ(p->findChild<QComboBox*>("ComboPow1Mode")->currentText(), Pse(PowerStageEdit::LigneModeCommande));
 
     auto choisit = [](QComboBox* c, const QString& texte) {
         c->setCurrentIndex(c->findText(texte));
@@ -181,6 +192,10 @@ TEST_F(Page, SaveWritesRowsOutputThreePanelAndAllMessages)
     EXPECT_EQ(s3->GetMode(), ModeCde);
     EXPECT_EQ(s4->GetUsed(), 0);
     EXPECT_EQ(s4->GetMode(), ModeDef); // not used, its mode left as it was
+    EXPECT_EQ(s6->GetUsed(), 1);
+    EXPECT_EQ(s6->GetMode(), ModePerm);
+    EXPECT_EQ(s0->GetUsed(), 1);
+    EXPECT_EQ(s0->GetMode(), ModeCde);
     EXPECT_EQ(module->GetSortie(1)->GetUsed(), 1);
     EXPECT_EQ(module->GetSortie(1)->GetMode(), ModePerm);
     EXPECT_EQ(module->GetSortie(1)->GetUserLabel(), "Droite");
