@@ -223,17 +223,9 @@ void TFramePmv::ConstruitMessages()
     t.conforme = TLib(22);
     t.nonConforme = TLib(23);
     t.tropLong = TLib(24);
-    Lignes->NbCartes = [this] { return LitNbCartes(); };
-    Lignes->MatriceContinue = [this] { return RdBtnMatriceContinue->isChecked(); };
+    Lignes->RelieParametres(EditChoixNbCarte, RdBtnMatriceContinue, RdBtnMatriceStd);
     Lignes->NbCartesDefaut = NbCartesDefaut;
     Lignes->Construit(t);
-}
-
-int TFramePmv::LitNbCartes() const
-{
-    bool ok = false;
-    const int n = EditChoixNbCarte->text().toInt(&ok);
-    return ok ? std::max(0, n) : -1;
 }
 
 unsigned char TFramePmv::PositionSortie(int n) const
@@ -245,7 +237,7 @@ void TFramePmv::SetNbCartesDefaut(unsigned char n)
 {
     NbCartesDefaut = n;
     Lignes->NbCartesDefaut = n;
-    if (LitNbCartes() < 0)
+    if (Lignes->NbCartesSaisi() < 0)
         EditChoixNbCarte->setText(QString::number(n));
 }
 
@@ -256,18 +248,7 @@ void TFramePmv::ChargeModule(TModPui* module)
     // Texts are shown as stored: only an edit, a card-count or a matrix change shortens one.
     Lignes->SetCoupe(false);
     TFramePuissance::ChargeModule(module);
-    unsigned char cartes = 0, matrice = 0;
-    if (module->GetParamPmv(cartes, matrice)) {
-        EditChoixNbCarte->setText(QString::number(cartes));
-        if (matrice == 1)
-            RdBtnMatriceStd->setChecked(true);
-        else
-            RdBtnMatriceContinue->setChecked(true);
-    }
-    if (const TParamPmv* panneau = module->GetObjetParamPmv())
-        for (int i = 0; i < TLignesPmv::NbMessages; ++i)
-            if (const TMessPmv* m = panneau->GetMessPmv(static_cast<unsigned char>(i)))
-                Lignes->ChargeMessage(i, *m);
+    Lignes->ChargePanneau(*module);
     Lignes->SetCoupe(true);
 }
 
@@ -280,11 +261,9 @@ void TFramePmv::SauveModule(TModPui* module)
         arret->SetMode(ModeCde);
         arret->SetUsed();
     }
-    const int n = LitNbCartes();
+    const int n = Lignes->NbCartesSaisi();
     module->SetParamPmv(n < 0 ? NbCartesDefaut : n, RdBtnMatriceContinue->isChecked() ? 0 : 1);
-    if (TParamPmv* panneau = module->GetObjetParamPmv())
-        for (int i = 0; i < TLignesPmv::NbMessages; ++i)
-            Lignes->SauveMessage(i, *panneau);
+    Lignes->SauveMessages(*module);
 }
 
 void TFramePmv::SaisieNbCartes()

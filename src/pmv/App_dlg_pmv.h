@@ -77,7 +77,6 @@ protected:
 
 private:
     void ConstruitPanneau();
-    int LitNbCartes() const; // -1 while the field holds no number
 };
 
 // The registry entry of the page: built, initialised and loaded like every power frame,

@@ -332,12 +332,7 @@ void TAPP_PMV_Mess::ConstruitMessages()
     t.conforme = Texte(11);
     t.nonConforme = Texte(12);
     t.tropLong = Texte(13);
-    Lignes->NbCartes = [this] {
-        bool ok = false;
-        const int n = EditChoixNbCarte->text().toInt(&ok);
-        return ok ? std::max(0, n) : -1;
-    };
-    Lignes->MatriceContinue = [this] { return RdBtnMatriceContinue->isChecked(); };
+    Lignes->RelieParametres(EditChoixNbCarte, RdBtnMatriceContinue, RdBtnMatriceStd);
     Lignes->Construit(t);
     auto* contenu = ScrollBoxMsg->widget();
     contenu->setFixedSize(686, TLignesPmv::NbMessages * TLignesPmv::HauteurLigne);
@@ -546,23 +541,8 @@ void TAPP_PMV_Mess::OuvreFichier(const QString& chemin)
 
 void TAPP_PMV_Mess::ChargeMessagesPmv(TModPui* module)
 {
-    if (module == nullptr)
-        return;
-    unsigned char cartes = 0, matrice = 0;
-    // A module without panel parameters leaves the card count and matrix as they were.
-    if (module->GetParamPmv(cartes, matrice)) {
-        EditChoixNbCarte->setText(QString::number(cartes));
-        if (matrice == 1)
-            RdBtnMatriceStd->setChecked(true);
-        else
-            RdBtnMatriceContinue->setChecked(true);
-    }
-    const TParamPmv* panneau = module->GetObjetParamPmv();
-    if (panneau == nullptr)
-        return;
-    for (int i = 0; i < TLignesPmv::NbMessages; ++i)
-        if (const TMessPmv* m = panneau->GetMessPmv(static_cast<unsigned char>(i)))
-            Lignes->ChargeMessage(i, *m);
+    if (module != nullptr)
+        Lignes->ChargePanneau(*module);
 }
 
 void TAPP_PMV_Mess::SauveMessagesPmv(TModPui* module)
@@ -573,11 +553,7 @@ void TAPP_PMV_Mess::SauveMessagesPmv(TModPui* module)
     const int n = EditChoixNbCarte->text().toInt(&ok);
     // A field left without a number saves the default count, never an empty panel.
     module->SetParamPmv(ok ? std::clamp(n, 1, 12) : NbCartesDefaut, RdBtnMatriceContinue->isChecked() ? 0 : 1);
-    TParamPmv* panneau = module->GetObjetParamPmv();
-    if (panneau == nullptr)
-        return;
-    for (int i = 0; i < TLignesPmv::NbMessages; ++i)
-        Lignes->SauveMessage(i, *panneau);
+    Lignes->SauveMessages(*module);
 }
 
 void TAPP_PMV_Mess::NoteGenerateur()

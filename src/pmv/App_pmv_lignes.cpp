@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -258,9 +259,45 @@ void TLignesPmv::MajMessageTexte(QObject* sender)
         Modifie();
 }
 
+void TLignesPmv::RelieParametres(QLineEdit* nbCartes, QRadioButton* matriceContinue, QRadioButton* matriceStd)
+{
+    nbCartes_ = nbCartes;
+    matriceContinue_ = matriceContinue;
+    matriceStd_ = matriceStd;
+}
+
+int TLignesPmv::NbCartesSaisi() const
+{
+    if (nbCartes_ == nullptr)
+        return -1;
+    bool ok = false;
+    const int n = nbCartes_->text().toInt(&ok);
+    return ok ? std::max(0, n) : -1;
+}
+
+void TLignesPmv::ChargePanneau(const TModPui& module)
+{
+    unsigned char cartes = 0, matrice = 0;
+    if (module.GetParamPmv(cartes, matrice) && nbCartes_ != nullptr) {
+        nbCartes_->setText(QString::number(cartes));
+        (matrice == 1 ? matriceStd_ : matriceContinue_)->setChecked(true);
+    }
+    if (const TParamPmv* panneau = module.GetObjetParamPmv())
+        for (int i = 0; i < NbMessages; ++i)
+            if (const TMessPmv* m = panneau->GetMessPmv(static_cast<unsigned char>(i)))
+                ChargeMessage(i, *m);
+}
+
+void TLignesPmv::SauveMessages(TModPui& module) const
+{
+    if (TParamPmv* panneau = module.GetObjetParamPmv())
+        for (int i = 0; i < NbMessages; ++i)
+            SauveMessage(i, *panneau);
+}
+
 int TLignesPmv::LitNbCartes() const
 {
-    const int n = NbCartes ? NbCartes() : -1;
+    const int n = NbCartesSaisi();
     // The field is kept between 1 and 12; while it holds no number the default stands in.
     const int cartes = n < 0 ? NbCartesDefaut : n;
     return std::clamp(cartes, 0, 255);
@@ -295,7 +332,7 @@ bool TLignesPmv::VerifieMessage(QObject* o)
     mesure();
 
     Etat etat = Etat::Cache;
-    const bool continue_ = MatriceContinue ? MatriceContinue() : true;
+    const bool continue_ = matriceContinue_ == nullptr || matriceContinue_->isChecked();
     if (continue_) {
         const int colonnes = (cartes * 5) & 0xFF;
         if (page) {

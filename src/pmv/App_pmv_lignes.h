@@ -20,8 +20,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 class TMessPmv;
+class TModPui;
 class TParamPmv;
 
 // Small fields whose backspace key does nothing (the delete key and typing over a
@@ -50,10 +52,12 @@ public:
     // controls are children of it and live as long as it.
     TLignesPmv(Fenetre fenetre, QWidget* conteneur, QObject* parent = nullptr);
 
-    // What the check reads from the owning window: the card count (its field holding no
-    // number gives -1) and whether the matrix is continuous.
-    std::function<int()> NbCartes;
-    std::function<bool()> MatriceContinue;
+    // The owning window's panel fields: the card count and the two matrix buttons. The check
+    // reads them, and a module's panel parameters load into them. Unset, the check takes the
+    // default count and a continuous matrix.
+    void RelieParametres(QLineEdit* nbCartes, QRadioButton* matriceContinue, QRadioButton* matriceStd);
+    // The card-count field's number, -1 while it holds none.
+    int NbCartesSaisi() const;
     // Card count used while the field holds no number.
     int NbCartesDefaut = 1;
     // Editor: run after every edit of a row (the unsaved flag and the refresh).
@@ -83,6 +87,11 @@ public:
     // Every row empty and fixed, as before any message was loaded.
     void Vide();
     void SauveMessage(int i, TParamPmv& panneau) const;
+    // A module's card count and matrix into the panel fields (a module without them leaves
+    // the fields as they were), then its messages into the rows.
+    void ChargePanneau(const TModPui& module);
+    // Every row into the module's panel; a module without a panel takes nothing.
+    void SauveMessages(TModPui& module) const;
     unsigned char TypeLigne(int i) const;
 
     // Widths of a text in panel columns: the sum of its characters' widths plus one blank
@@ -126,6 +135,9 @@ private:
     QWidget* conteneur_;
     Textes textes_;
     bool construites_ = false;
+    QLineEdit* nbCartes_ = nullptr;
+    QRadioButton* matriceContinue_ = nullptr;
+    QRadioButton* matriceStd_ = nullptr;
     bool coupe_ = true;
     std::array<Ligne, NbMessages> lignes_{};
     std::array<Etat, NbMessages> etats_{};

@@ -1,18 +1,46 @@
 // The message rows and their fit check, as the editor and the page run them.
 #include "PmvFixture.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
 
 using Etat = TLignesPmv::Etat;
 
+// The panel fields of an owning window, set like plain variables.
+struct ChampCartes {
+    QLineEdit champ;
+    explicit ChampCartes(int n) { *this = n; }
+    ChampCartes& operator=(int n)
+    {
+        champ.setText(QString::number(n));
+        return *this;
+    }
+};
+
+struct BoutonsMatrice {
+    QRadioButton continu, standard;
+    explicit BoutonsMatrice(bool c)
+    {
+        continu.setAutoExclusive(false);
+        standard.setAutoExclusive(false);
+        *this = c;
+    }
+    BoutonsMatrice& operator=(bool c)
+    {
+        continu.setChecked(c);
+        standard.setChecked(!c);
+        return *this;
+    }
+};
+
 // The rows in a plain container with the panel settings in two variables.
 struct Rangee {
     explicit Rangee(TLignesPmv::Fenetre f) : lignes(f, &conteneur)
     {
-        lignes.NbCartes = [this] { return cartes; };
-        lignes.MatriceContinue = [this] { return continue_; };
+        lignes.RelieParametres(&cartes.champ, &continue_.continu, &continue_.standard);
         TLignesPmv::Textes t;
         t.fixe = QStringLiteral("Fixe");
         t.clignotant = QStringLiteral("Clignotant");
@@ -32,8 +60,8 @@ struct Rangee {
     }
 
     QWidget conteneur;
-    int cartes = 1;
-    bool continue_ = true;
+    ChampCartes cartes{1};
+    BoutonsMatrice continue_{true};
     TLignesPmv lignes;
 };
 
