@@ -93,11 +93,7 @@ constexpr unsigned char kSortieArret = 3;
 
 const TModelePuissance TFramePmv::Modele = {
     nullptr, 0, 0, 0, 0,
-    kLignesTextes, kTextes, static_cast<int>(std::size(kTextes)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    kLignesTextes, kTextes, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::Aucune,
     -1,    // the analog row shows on every module
     false,

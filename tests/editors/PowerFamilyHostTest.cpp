@@ -49,7 +49,7 @@ const TDescSortie kSorties[] = {
     Paire(),
 };
 const TModelePuissance kModele = {
-    nullptr, 0, 0, 0, 0, 31, kLibelles, 5, kGroupes, 2, kEntetes, 3, kEntrees, 2, kSorties, 3,
+    nullptr, 0, 0, 0, 0, 31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::Avancee, -1, false, true, true,
 };
 

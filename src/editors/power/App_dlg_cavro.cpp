@@ -56,11 +56,7 @@ const TDescSortie kSorties[] = {
 
 const TModelePuissance TFrame_Cavro::Modele = {
     nullptr, 0, 0, 0, 0,
-    15, kLibelles, static_cast<int>(std::size(kLibelles)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    15, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::Aucune, // the night mode passes through untouched
     -1,
     false,

@@ -81,11 +81,7 @@ const TDescSortie kSorties[] = {
 
 const TModelePuissance TFrameHalvek::Modele = {
     nullptr, 0, 0, 0, 0,
-    15, kLibelles, static_cast<int>(std::size(kLibelles)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    15, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::LienMaitre,
     -1,    // the analog row shows on every module
     false,

@@ -73,11 +73,7 @@ const TDescSortie kSorties[] = {
 
 const TModelePuissance TFrame_Morwen::Modele = {
     "Morwen", 530, 5, 214, 126,
-    15, kLibelles, static_cast<int>(std::size(kLibelles)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    15, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::LienMaitre,
     GAnalog,
     true,  // picture on the other modules only

@@ -120,11 +120,7 @@ const TFrameNerith::TCode TFrameNerith::TonalitesStd[10] = {
 
 const TModelePuissance TFrameNerith::Modele = {
     nullptr, 0, 0, 0, 0,
-    31, kLibelles, static_cast<int>(std::size(kLibelles)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::LienMaitre,
     -1,
     false,

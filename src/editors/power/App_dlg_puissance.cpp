@@ -58,7 +58,7 @@ QString Nom(const char* prefixe, const char* suffixe, const char* fin = "")
 // TFramePuissance
 
 TFramePuissance::TFramePuissance(QWidget* parent, const TModelePuissance& modele)
-    : QFrame(parent), modele_(modele), Libelles(modele.lignesLibelles)
+    : QFrame(parent), Libelles(modele.lignesLibelles), modele_(modele)
 {
     setFixedSize(751, 646);
     setAutoFillBackground(true);
@@ -79,7 +79,7 @@ void TFramePuissance::Construit()
         Photo->setGeometry(modele_.px, modele_.py, modele_.plargeur, modele_.phauteur);
         Photo->SetTransparent(true);
     }
-    for (int g = 0; g < modele_.nbGroupes; ++g) {
+    for (int g = 0; g < std::ssize(modele_.groupes); ++g) {
         const TDescGroupe& d = modele_.groupes[g];
         auto* box = new QGroupBox(this);
         box->setObjectName(QString::fromLatin1(d.nom));
@@ -96,7 +96,7 @@ void TFramePuissance::Construit()
             auto* inner = new QWidget;
             inner->setObjectName(QStringLiteral("ScrollBox1Contenu"));
             int bas = 0;
-            for (int s = 0; s < modele_.nbSorties; ++s)
+            for (int s = 0; s < std::ssize(modele_.sorties); ++s)
                 if (modele_.sorties[s].groupe == g)
                     bas = std::max(bas, modele_.sorties[s].y + 30);
             inner->setFixedSize(d.slargeur - 20, bas);
@@ -108,7 +108,7 @@ void TFramePuissance::Construit()
     }
     auto dxDe = [this](int g) { return modele_.groupes[g].slargeur > 0 ? -5 : 0; };
     // Headers stay in the group box; over a scrolling box they follow its columns.
-    for (int h = 0; h < modele_.nbEntetes; ++h) {
+    for (int h = 0; h < std::ssize(modele_.entetes); ++h) {
         const TDescEntete& d = modele_.entetes[h];
         const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         auto* l = new TLabelLien(groupes_[d.groupe]);
@@ -135,7 +135,7 @@ void TFramePuissance::Construit()
         else if (nom == QLatin1String("LabelFct2") && modele_.defilement)
             LabelDefil = l;
     }
-    for (int e = 0; e < modele_.nbEntrees; ++e) {
+    for (int e = 0; e < std::ssize(modele_.entrees); ++e) {
         const TDescEntree& d = modele_.entrees[e];
         const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         QWidget* parent = conteneurs_[d.groupe];
@@ -158,7 +158,7 @@ void TFramePuissance::Construit()
         connect(l.Mode, &QComboBox::activated, this, [this, e] { ChangeModeEntree(e); });
         entrees_.append(l);
     }
-    for (int s = 0; s < modele_.nbSorties; ++s) {
+    for (int s = 0; s < std::ssize(modele_.sorties); ++s) {
         const TDescSortie& d = modele_.sorties[s];
         const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         QWidget* parent = conteneurs_[d.groupe];
@@ -275,7 +275,7 @@ void TFramePuissance::InitFrame(int langue)
 void TFramePuissance::ChargeLibelles()
 {
     Libelles.Resize(modele_.lignesLibelles);
-    for (int r = 0; r < modele_.nbLibelles; ++r)
+    for (int r = 0; r < std::ssize(modele_.libelles); ++r)
         if (modele_.libelles[r] != nullptr)
             Libelles.Set(r, QString::fromUtf8(modele_.libelles[r]));
 }
@@ -299,9 +299,9 @@ int LigneEntete(TColonne c)
 
 void TFramePuissance::InitAffichage()
 {
-    for (int g = 0; g < modele_.nbGroupes; ++g)
+    for (int g = 0; g < std::ssize(modele_.groupes); ++g)
         groupes_[g]->setTitle(TexteSource(modele_.groupes[g].titre));
-    for (int h = 0; h < modele_.nbEntetes; ++h) {
+    for (int h = 0; h < std::ssize(modele_.entetes); ++h) {
         const TDescEntete& d = modele_.entetes[h];
         if (auto* l = groupes_[d.groupe]->findChild<QLabel*>(QString::fromLatin1(d.nom)))
             l->setText(TPse(LigneEntete(d.colonne)));

@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <memory>
+#include <span>
 #include <string>
 
 class PowerStageEdit;
@@ -112,12 +113,11 @@ struct TModelePuissance {
     const char* modele;                  // "Morwen": picture "ModPui_Morwen.bmp"; null: none
     int px, py, plargeur, phauteur;      // Photo
     int lignesLibelles;                  // caption table rows (15 or 31)
-    const char* const* libelles;         // UTF-8, "\n" for a line break
-    int nbLibelles;
-    const TDescGroupe* groupes; int nbGroupes;
-    const TDescEntete* entetes; int nbEntetes;
-    const TDescEntree* entrees; int nbEntrees;
-    const TDescSortie* sorties; int nbSorties;
+    std::span<const char* const> libelles; // UTF-8, "\n" for a line break
+    std::span<const TDescGroupe> groupes;
+    std::span<const TDescEntete> entetes;
+    std::span<const TDescEntree> entrees;
+    std::span<const TDescSortie> sorties;
     TNuit nuit;
     int groupeAnalog;                    // hidden on the other modules; -1: never hidden
     bool photoEsclaveSeule;              // the picture shows on the other modules only

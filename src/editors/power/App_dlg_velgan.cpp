@@ -92,11 +92,7 @@ const TDescSortie kSorties[] = {
 
 const TModelePuissance TFrameVelgan::Modele = {
     "Velgan", 410, 5, 141, 111,
-    31, kLibelles, static_cast<int>(std::size(kLibelles)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::Avancee,
     GAnalog,
     true, // picture on the other modules only

@@ -78,11 +78,7 @@ const TDescSortie kSorties[] = {
 
 const TModelePuissance TFrame_Zandor_8::Modele = {
     nullptr, 0, 0, 0, 0,
-    31, kLibelles, static_cast<int>(std::size(kLibelles)),
-    kGroupes, static_cast<int>(std::size(kGroupes)),
-    kEntetes, static_cast<int>(std::size(kEntetes)),
-    kEntrees, static_cast<int>(std::size(kEntrees)),
-    kSorties, static_cast<int>(std::size(kSorties)),
+    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
     TNuit::Aucune, // night mode and Type_HW pass through untouched
     -1,
     false,
