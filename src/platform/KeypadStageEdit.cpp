@@ -34,3 +34,14 @@ void KeypadStageEdit::ShowMarqueurTouche(QWidget* marqueur, int x, int y) const 
 void KeypadStageEdit::MaskMarqueurTouche(QWidget* marqueur) const { Cache(marqueur); }
 void KeypadStageEdit::ShowMarqueurVoyant(QWidget* marqueur, int x, int y) const { Montre(marqueur, x, y); }
 void KeypadStageEdit::MaskMarqueurVoyant(QWidget* marqueur) const { Cache(marqueur); }
+
+std::shared_ptr<KeypadStageEdit> KeypadStageEdit::Partage()
+{
+    static std::weak_ptr<KeypadStageEdit> instance;
+    std::shared_ptr<KeypadStageEdit> p = instance.lock();
+    if (!p) {
+        p = std::make_shared<KeypadStageEdit>();
+        instance = p;
+    }
+    return p;
+}

@@ -5,6 +5,8 @@
 
 #include "TextTable.h"
 
+#include <memory>
+
 class QWidget;
 
 class KeypadStageEdit {
@@ -15,6 +17,9 @@ public:
     static constexpr int kLignes = 15;
 
     KeypadStageEdit();
+
+    // One helper for every keypad page that is open, freed with the last of them.
+    static std::shared_ptr<KeypadStageEdit> Partage();
 
     // Cell row * 5 + language, as the pages read it.
     QString Texte(int ligne, int langue) const { return Textes.Get(ligne, langue); }

@@ -2,8 +2,6 @@
 
 #include "KeypadStageEdit.h"
 
-std::shared_ptr<KeypadStageEdit> TFrameKesta::StageCourant;
-std::shared_ptr<KeypadStageEdit> TFrameSorvel::StageCourant;
 
 namespace {
 

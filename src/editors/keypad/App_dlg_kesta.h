@@ -9,10 +9,6 @@ class TFrameKesta : public TFrameClavier {
 public:
     explicit TFrameKesta(QWidget* owner);
     static const TModeleClavier& Table();
-    static std::shared_ptr<KeypadStageEdit> StageCourant;
-
-protected:
-    std::shared_ptr<KeypadStageEdit>& Stage() const override { return StageCourant; }
 };
 
 class TFrameSorvel : public TFrameClavier {
@@ -20,8 +16,4 @@ class TFrameSorvel : public TFrameClavier {
 public:
     explicit TFrameSorvel(QWidget* owner);
     static const TModeleClavier& Table();
-    static std::shared_ptr<KeypadStageEdit> StageCourant;
-
-protected:
-    std::shared_ptr<KeypadStageEdit>& Stage() const override { return StageCourant; }
 };

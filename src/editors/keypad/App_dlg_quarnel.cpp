@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-std::shared_ptr<KeypadStageEdit> TFrameQuarnel::StageCourant;
 
 namespace {
 

@@ -20,7 +20,6 @@ public:
     TFrameQuarnel(QWidget* owner, TConfig_Etendu* config, TListesElement* listes, TModCde* module);
 
     static const TModeleClavier& Table();
-    static std::shared_ptr<KeypadStageEdit> StageCourant;
 
     void InitFrame(int langue, const QList<QPixmap>* images, const QStringList* noms) override;
     unsigned char ChargeModule(TModCde* module) override;
@@ -45,7 +44,6 @@ public:
     TLabelLien* Label1 = nullptr;
 
 protected:
-    std::shared_ptr<KeypadStageEdit>& Stage() const override { return StageCourant; }
     void InitCaptions() override;
 
 private:

@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-std::shared_ptr<KeypadStageEdit> TFrameValmo::StageCourant;
-std::shared_ptr<KeypadStageEdit> TFrameDrenik::StageCourant;
 
 namespace {
 

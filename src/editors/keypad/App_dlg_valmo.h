@@ -40,7 +40,6 @@ class TFrameValmo : public TFrameClavier {
 public:
     explicit TFrameValmo(QWidget* owner);
     static const TModeleClavier& Table();
-    static std::shared_ptr<KeypadStageEdit> StageCourant;
 
     void InitFrame(int langue, const QList<QPixmap>* images, const QStringList* noms) override;
     unsigned char ChargeModule(TModCde* module) override;
@@ -50,9 +49,6 @@ public:
 
     QCheckBox* ChlBoxBarGraph = nullptr;
     TEntreeAnalogClavier* Analog = nullptr;
-
-protected:
-    std::shared_ptr<KeypadStageEdit>& Stage() const override { return StageCourant; }
 };
 
 class TFrameDrenik : public TFrameClavier {
@@ -62,7 +58,6 @@ public:
     // (none owned).
     TFrameDrenik(QWidget* owner, TConfig_Etendu* config, TListesElement* listes, TModCde* module);
     static const TModeleClavier& Table();
-    static std::shared_ptr<KeypadStageEdit> StageCourant;
 
     void InitFrame(int langue, const QList<QPixmap>* images, const QStringList* noms) override;
     unsigned char ChargeModule(TModCde* module) override;
@@ -79,7 +74,6 @@ public:
     TEntreeAnalogClavier* Analog = nullptr;
 
 protected:
-    std::shared_ptr<KeypadStageEdit>& Stage() const override { return StageCourant; }
     void InitCaptions() override;
 
 private:

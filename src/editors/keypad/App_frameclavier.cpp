@@ -269,7 +269,7 @@ void TFrameClavier::Construit()
 
 void TFrameClavier::InitFrame(int langue, const QList<QPixmap>* images, const QStringList* noms)
 {
-    Stage() = std::make_shared<KeypadStageEdit>();
+    stage_ = KeypadStageEdit::Partage();
     noms_ = noms;
     images_ = images;
     grille_->SetImages(images);

@@ -163,9 +163,8 @@ public:
 protected:
     TFrameClavier(QWidget* owner, const TModeleClavier& modele);
 
-    // The model's current helper, which InitFrame replaces.
-    virtual std::shared_ptr<KeypadStageEdit>& Stage() const = 0;
-    KeypadStageEdit* StageEdit() const { return Stage().get(); }
+    // The keypad edit helper every keypad page shares; its texts depend on no page.
+    KeypadStageEdit* StageEdit() const { return stage_.get(); }
 
     // Loads "Images\Products\<fichier>" into the photo when it exists.
     void ChargePhoto(const char* fichier);
@@ -186,6 +185,7 @@ protected:
     const QStringList* noms_ = nullptr;
 
 private:
+    std::shared_ptr<KeypadStageEdit> stage_;
     void Construit();
     void FocusAlias(QObject* edit, bool entre);
 
