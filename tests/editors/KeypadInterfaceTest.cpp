@@ -47,6 +47,29 @@ TEST_F(Clavier, OstrelInputsLoadAndSaveTheirUseAndAlias)
     EXPECT_EQ(e3->GetUserLabel(), "Porte~");
 }
 
+TEST_F(Clavier, OstrelAliasEditKeepsStoredCharactersTheFilterRefuses)
+{
+    Nouvelle(NbMod_Ostrel);
+    TModCde* module = ModCde(TypeOstrel);
+    for (int p = 0; p < 6; ++p) {
+        module->GetEntLog(p)->SetUsed();
+        module->GetEntLog(p)->SetUserLabel(kLabelLu);
+    }
+    auto* frame = new TFrameOstrel(&owner);
+    frame->InitFrame(0);
+    frame->ChargeModule(module);
+    for (int i = 1; i <= 6; ++i)
+        EffaceDernier(frame->findChild<QLineEdit*>(QStringLiteral("AliasEntLog%1").arg(i)));
+    // Typed in the middle: the accent typed is refused, the stored one kept.
+    QLineEdit* a2 = frame->findChild<QLineEdit*>(QStringLiteral("AliasEntLog2"));
+    QTest::keyClick(a2, Qt::Key_Home);
+    Tape(a2, QString::fromUtf8("éB"));
+    EXPECT_EQ(a2->text(), QString::fromUtf8("BFeu arrière "));
+    frame->SauveModule(module);
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(module->GetEntLog(p)->GetUserLabel(), p == 1 ? "B" + kLabelEdite : kLabelEdite) << p;
+}
+
 struct Anemo : Clavier {
     TFrame_Anemo* frame = nullptr;
     TModInt* module = nullptr;
