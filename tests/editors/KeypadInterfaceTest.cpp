@@ -131,6 +131,34 @@ TEST_F(Anemo, TypingAndPastingKeepDigitsAndTheLimit)
     EXPECT_EQ(module->Val[0], 24);
 }
 
+TEST_F(Anemo, ClearedEditTakesTheValueTypedAfterItsZero)
+{
+    Ouvre({24, 50, 50});
+    struct Cas {
+        const char* tape;
+        const char* montre;
+        int octet;
+    } cas[] = {{"", "0", 0},        {"100", "100", 100}, {"255", "255", 255}, {"256", "255", 255},
+               {"0", "0", 0},       {"07", "7", 7},      {"0012", "12", 12},  {"99", "99", 99},
+               {"1000", "255", 255}, {"2a5", "25", 25}};
+    for (const Cas& c : cas) {
+        QLineEdit* e = frame->Alarm1_Value;
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        ASSERT_EQ(e->text(), QStringLiteral("0"));
+        QTest::keyClicks(e, QLatin1String(c.tape));
+        EXPECT_EQ(e->text(), QLatin1String(c.montre)) << "typed " << c.tape;
+        frame->SauveModule(module);
+        EXPECT_EQ(module->Val[1], c.octet) << "typed " << c.tape;
+    }
+    // Typed in front of the zero, the digit makes a number of its own.
+    frame->Alarm2_Value->selectAll();
+    QTest::keyClick(frame->Alarm2_Value, Qt::Key_Backspace);
+    QTest::keyClick(frame->Alarm2_Value, Qt::Key_Home);
+    QTest::keyClicks(frame->Alarm2_Value, QStringLiteral("5"));
+    EXPECT_EQ(frame->Alarm2_Value->text(), QStringLiteral("50"));
+}
+
 TEST_F(Anemo, EditsFollowTheirLabels)
 {
     Ouvre({1, 2, 3});
