@@ -49,16 +49,47 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const
 {
     if (!current_.isNull() && input == current_)
         return Acceptable;
-    QString kept;
+    // Only what this edit brings in is judged: the text on either side of it was in the box
+    // already (accepted when typed, or read from a file and kept as stored), so deleting a
+    // character next to a stored accent keeps the accent.
+    qsizetype debut = 0;
+    qsizetype fin = input.size();
+    if (!current_.isNull()) {
+        // The cursor stands after what was typed or pasted; when the text after it is the old
+        // text's end, the change lies before it. Otherwise (undo, text set by code) the change
+        // is what differs between the old text and the new one.
+        qsizetype finAncien = current_.size();
+        const qsizetype apres = input.size() - pos;
+        if (pos >= 0 && apres >= 0 && apres <= current_.size()
+            && QStringView(input).mid(pos) == QStringView(current_).right(apres)) {
+            fin = pos;
+            finAncien = current_.size() - apres;
+        } else {
+            while (fin > 0 && finAncien > 0 && input[fin - 1] == current_[finAncien - 1]) {
+                --fin;
+                --finAncien;
+            }
+        }
+        while (debut < fin && debut < finAncien && input[debut] == current_[debut])
+            ++debut;
+    }
+    QString kept = input.left(debut);
     kept.reserve(input.size());
     int newPos = pos;
-    for (int i = 0; i < input.size(); ++i) {
+    for (auto i = debut; i < fin; ++i) {
         if (IsAllowed(rule_, input[i]))
             kept.append(input[i]);
         else if (i < pos)
             --newPos;
     }
+    kept.append(QStringView(input).mid(fin));
     const bool anyRefused = kept.size() != input.size();
+    if (anyRefused && kept.size() - debut == input.size() - fin) {
+        // Nothing brought in was accepted: the key or the paste is ignored as a whole, and a
+        // selection it would have replaced stays.
+        emit refused();
+        return Invalid;
+    }
     if (maxLength_ > 0 && kept.size() > maxLength_ && kept.size() > current_.size())
         return Invalid; // the edit is undone, as a full box refuses a key
     if (anyRefused) {

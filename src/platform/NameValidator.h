@@ -1,7 +1,8 @@
-// Validators for names typed by the user. They judge the whole text after every edit, so a
-// paste cannot bring in what a key press cannot: refused characters are taken out (and
-// `refused` is emitted, for windows that show a hint), and an edit that would pass the
-// maximum length is undone. Text set by code through SetTextKept is kept whole.
+// Validators for names typed by the user. They judge what each edit brings in, typed or
+// pasted alike, so a paste cannot bring in what a key press cannot: refused characters are
+// taken out (and `refused` is emitted, for windows that show a hint), and an edit that would
+// pass the maximum length is undone. Text set by code through SetTextKept is kept whole, and
+// later edits leave its characters alone.
 #pragma once
 
 #include <QValidator>
@@ -52,5 +53,5 @@ private:
 };
 
 // Sets an edit box's text without passing it through the box's validator (a name read
-// from a file is shown as stored); later edits are judged on the whole text.
+// from a file is shown as stored); later edits are judged on what they bring in.
 void SetTextKept(QLineEdit* edit, const QString& text);

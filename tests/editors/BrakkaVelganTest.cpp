@@ -105,6 +105,67 @@ TEST_F(DefilFrames, BrakkaSequenceFromTheFrameReachesTheFile)
         EXPECT_TRUE(Contient(xml, Sortie(p, "Used=\"No\" UserLabel=\"\" Mode=\"Perm\""))) << p;
 }
 
+TEST_F(DefilFrames, StoredSequencesWithAZeroTimingComeBackWholeWhenConfirmedUntouched)
+{
+    ASSERT_TRUE(Construit(Compte(24, {{NbMod_Brakka, 1}}), TypeBrakka));
+    TModPui* m = Pui(0);
+    ASSERT_NE(m, nullptr);
+    for (unsigned char p : {2, 17}) {
+        m->GetSortie(p)->SetUsed();
+        m->GetSortie(p)->SetMode(ModeDef);
+    }
+    // Channel 8: a 0 between timed steps; channel 9: a 0 on its first step.
+    const std::string a = "001000000000000000000000", b = "000000000100000000000000", ab = "001000000100000000000000";
+    const std::vector<std::pair<std::string, int>> huit = {{a, 3}, {b, 0}, {ab, 5}}, neuf = {{b, 0}, {a, 4}};
+    for (auto [canal, etapes] : {std::pair{8, &huit}, std::pair{9, &neuf}}) {
+        TDefilement* d = m->AjouteDefilement(static_cast<unsigned char>(canal));
+        for (std::size_t k = 0; k < etapes->size(); ++k)
+            d->AjouteEtape(static_cast<int>(k), (*etapes)[k].first, (*etapes)[k].second);
+        m->GetSortie(static_cast<unsigned char>(canal))->SetUsed();
+        m->GetSortie(static_cast<unsigned char>(canal))->SetMode(ModeCde);
+        m->GetSortie(static_cast<unsigned char>(canal))->SetUserLabel(canal == 8 ? "HUIT" : "NEUF");
+    }
+    auto* f = Cree<TFrameBrakka>(m);
+    ASSERT_TRUE(f->LienDefilActif);
+
+    std::vector<QString> durees[2];
+    std::vector<bool> actives[2];
+    PiloteModal pilote({[&](QWidget* w) {
+        auto* dlg = qobject_cast<TAPP_ConfigDefil*>(w);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_EQ(dlg->NbDefils(), 2);
+        for (int j = 0; j < 2; ++j)
+            for (auto* c : dlg->Defils[j]->Grille()->findChildren<QComboBox*>()) {
+                const int k = c->objectName().mid(6).toInt();
+                durees[j].resize(std::max<std::size_t>(durees[j].size(), k + 1));
+                actives[j].resize(durees[j].size());
+                durees[j][k] = c->currentText();
+                actives[j][k] = c->isEnabled();
+            }
+        QTest::mouseClick(dlg->BtnOk, Qt::LeftButton);
+    }});
+    QTest::mouseClick(Trouve<TLabelLien>(f, "LabelFct2"), Qt::LeftButton);
+    ASSERT_EQ(pilote.Faits(), 1u);
+    // A stored 0 shows as the end marker; the steps after it are shown as they are.
+    EXPECT_EQ(durees[0], (std::vector<QString>{QStringLiteral("192 ms"), QStringLiteral("Fin"), QStringLiteral("320 ms")}));
+    EXPECT_EQ(durees[1], (std::vector<QString>{QStringLiteral("Fin"), QStringLiteral("256 ms")}));
+    EXPECT_EQ(actives[0], (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(actives[1], (std::vector<bool>{true, true}));
+
+    for (auto [canal, etapes] : {std::pair{8, &huit}, std::pair{9, &neuf}}) {
+        const TDefilement* d = m->GetDefilement(static_cast<unsigned char>(canal));
+        ASSERT_NE(d, nullptr) << canal;
+        ASSERT_EQ(d->GetNbEtapes(), etapes->size()) << canal;
+        for (std::size_t k = 0; k < etapes->size(); ++k) {
+            const TEtapeDefil* e = d->GetEtape(static_cast<unsigned char>(k));
+            ASSERT_NE(e, nullptr) << canal << ":" << k;
+            EXPECT_EQ(e->GetSequence(), (*etapes)[k].first) << canal << ":" << k;
+            EXPECT_EQ(e->GetTiming(), (*etapes)[k].second) << canal << ":" << k;
+        }
+    }
+    EXPECT_EQ(m->GetSortie(9)->GetUserLabel(), "NEUF");
+}
+
 TEST_F(DefilFrames, BrakkaWithoutRatiosAndUnusedBatteryInputsIsMended)
 {
     ASSERT_TRUE(Construit(Compte(24, {{NbMod_Brakka, 2}}), TypeBrakka));

@@ -96,6 +96,33 @@ TEST(NoyauDefil, LoadTakesStepsPresentInOrderAndBoundsDurations)
     EXPECT_EQ(n.NbEtapesUtiles(), 2);
 }
 
+TEST(NoyauDefil, StepsReadAreSavedWholeUntilADurationIsChosen)
+{
+    TDefilement d(nullptr, "Defil_8");
+    d.AjouteEtape(0, "100000000000000000000000", 3);
+    d.AjouteEtape(1, "010000000000000000000000", 0);
+    d.AjouteEtape(2, "110000000000000000000000", 5);
+    TNoyauDefil n({0, 1});
+    n.Charge(&d);
+    EXPECT_EQ(n.Duree(1), 0); // shown as "Fin"
+    EXPECT_EQ(n.NbEtapesUtiles(), 1) << "the simulation stops at the stored 0";
+    EXPECT_EQ(n.NbEtapesSauvees(), 3);
+    TDefilement copie(nullptr, "Defil_8");
+    n.Sauve(&copie);
+    ASSERT_EQ(copie.GetNbEtapes(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(copie.GetEtape(k)->GetSequence(), d.GetEtape(k)->GetSequence()) << k;
+        EXPECT_EQ(copie.GetEtape(k)->GetTiming(), d.GetEtape(k)->GetTiming()) << k;
+    }
+    // Once a duration is chosen, "Fin" ends the saved steps as it does for the user's own.
+    n.SetDuree(2, 5);
+    EXPECT_EQ(n.NbEtapesSauvees(), 1);
+    TNoyauDefil ajout({0});
+    ajout.Charge(&d);
+    ajout.AjouteEtape();
+    EXPECT_EQ(ajout.NbEtapesSauvees(), 1);
+}
+
 TEST(NoyauDefil, AtMostSixtyFourSteps)
 {
     TDefilement d(nullptr, "Defil_8");

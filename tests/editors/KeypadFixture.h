@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +173,18 @@ inline void Tape(QWidget* w, const QString& texte)
         QKeyEvent relache(QEvent::KeyRelease, cle, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &relache);
     }
+}
+
+// A label as a file may hold it (an accented letter typing refuses), and what it becomes when
+// the user deletes its last character.
+inline const std::string kLabelLu = "Feu arri\xE8re X";
+inline const std::string kLabelEdite = "Feu arri\xE8re ";
+
+// End, then Backspace, as the user shortens a stored text by its last character.
+inline void EffaceDernier(QLineEdit* e)
+{
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClick(e, Qt::Key_Backspace);
 }
 
 } // namespace keypadtest

@@ -47,6 +47,29 @@ TEST_F(Clavier, OstrelInputsLoadAndSaveTheirUseAndAlias)
     EXPECT_EQ(e3->GetUserLabel(), "Porte~");
 }
 
+TEST_F(Clavier, OstrelAliasEditKeepsStoredCharactersTheFilterRefuses)
+{
+    Nouvelle(NbMod_Ostrel);
+    TModCde* module = ModCde(TypeOstrel);
+    for (int p = 0; p < 6; ++p) {
+        module->GetEntLog(p)->SetUsed();
+        module->GetEntLog(p)->SetUserLabel(kLabelLu);
+    }
+    auto* frame = new TFrameOstrel(&owner);
+    frame->InitFrame(0);
+    frame->ChargeModule(module);
+    for (int i = 1; i <= 6; ++i)
+        EffaceDernier(frame->findChild<QLineEdit*>(QStringLiteral("AliasEntLog%1").arg(i)));
+    // Typed in the middle: the accent typed is refused, the stored one kept.
+    QLineEdit* a2 = frame->findChild<QLineEdit*>(QStringLiteral("AliasEntLog2"));
+    QTest::keyClick(a2, Qt::Key_Home);
+    Tape(a2, QString::fromUtf8("éB"));
+    EXPECT_EQ(a2->text(), QString::fromUtf8("BFeu arrière "));
+    frame->SauveModule(module);
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(module->GetEntLog(p)->GetUserLabel(), p == 1 ? "B" + kLabelEdite : kLabelEdite) << p;
+}
+
 struct Anemo : Clavier {
     TFrame_Anemo* frame = nullptr;
     TModInt* module = nullptr;
@@ -106,6 +129,34 @@ TEST_F(Anemo, TypingAndPastingKeepDigitsAndTheLimit)
     frame->SauveModule(module);
     EXPECT_EQ(module->Val[2], 255);
     EXPECT_EQ(module->Val[0], 24);
+}
+
+TEST_F(Anemo, ClearedEditTakesTheValueTypedAfterItsZero)
+{
+    Ouvre({24, 50, 50});
+    struct Cas {
+        const char* tape;
+        const char* montre;
+        int octet;
+    } cas[] = {{"", "0", 0},        {"100", "100", 100}, {"255", "255", 255}, {"256", "255", 255},
+               {"0", "0", 0},       {"07", "7", 7},      {"0012", "12", 12},  {"99", "99", 99},
+               {"1000", "255", 255}, {"2a5", "25", 25}};
+    for (const Cas& c : cas) {
+        QLineEdit* e = frame->Alarm1_Value;
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        ASSERT_EQ(e->text(), QStringLiteral("0"));
+        QTest::keyClicks(e, QLatin1String(c.tape));
+        EXPECT_EQ(e->text(), QLatin1String(c.montre)) << "typed " << c.tape;
+        frame->SauveModule(module);
+        EXPECT_EQ(module->Val[1], c.octet) << "typed " << c.tape;
+    }
+    // Typed in front of the zero, the digit makes a number of its own.
+    frame->Alarm2_Value->selectAll();
+    QTest::keyClick(frame->Alarm2_Value, Qt::Key_Backspace);
+    QTest::keyClick(frame->Alarm2_Value, Qt::Key_Home);
+    QTest::keyClicks(frame->Alarm2_Value, QStringLiteral("5"));
+    EXPECT_EQ(frame->Alarm2_Value->text(), QStringLiteral("50"));
 }
 
 TEST_F(Anemo, EditsFollowTheirLabels)

@@ -73,6 +73,43 @@ TEST_F(Clavier, AnalogInputFollowsItsUsedChoice)
     EXPECT_EQ(e->GetUserLabel(), "Cabine");
 }
 
+TEST_F(Clavier, ValmoAliasEditsKeepStoredCharactersTheFilterRefuses)
+{
+    Nouvelle(NbMod_Valmo);
+    TModCde* module = ModCde(TypeValmo);
+    for (int p = 0; p < 64; ++p) {
+        if (TTouche* t = module->GetTouche(p))
+            t->SetUserLabel(kLabelLu);
+        if (TVoyant* v = module->GetVoyant(p))
+            v->SetUserLabel(kLabelLu);
+    }
+    module->GetEntAnalog(0)->SetUserLabel(kLabelLu);
+    auto* frame = new TFrameValmo(&owner);
+    frame->InitFrame(0, &images, &noms);
+    frame->ChargeModule(module);
+    const auto edits = frame->findChildren<QLineEdit*>();
+    ASSERT_GE(edits.size(), 13); // keys, lamps and the analog input
+    for (QLineEdit* e : edits) {
+        e->setEnabled(true); // the bar graph and an unused input lock theirs; the filter is the same
+        EXPECT_EQ(e->text(), QString::fromUtf8("Feu arrière X")) << e->objectName().toStdString();
+        EffaceDernier(e);
+    }
+    frame->SauveModule(module);
+    // Every label the page shows was shortened by its last character, and by nothing else.
+    int edites = 0;
+    for (int p = 0; p < 64; ++p) {
+        for (const TBorne* io : {static_cast<const TBorne*>(module->GetTouche(p)),
+                                 static_cast<const TBorne*>(module->GetVoyant(p))}) {
+            if (io == nullptr)
+                continue;
+            edites += io->GetUserLabel() == kLabelEdite;
+            EXPECT_TRUE(io->GetUserLabel() == kLabelEdite || io->GetUserLabel() == kLabelLu) << p;
+        }
+    }
+    EXPECT_EQ(edites, static_cast<int>(edits.size()) - 1);
+    EXPECT_EQ(module->GetEntAnalog(0)->GetUserLabel(), kLabelEdite);
+}
+
 struct Drenik : Clavier {
     TFrameDrenik* frame = nullptr;
     TModCde* module = nullptr;

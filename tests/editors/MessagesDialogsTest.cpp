@@ -95,6 +95,30 @@ TEST_F(Messages, StateColourAndLimitFollowTheLength)
     EXPECT_EQ(Texte(config.get(), 0), "ABCDEFGHIJKLMNOPQRSTUVWXY");
 }
 
+TEST_F(Messages, EditingAStoredMessageKeepsItsOtherCharacters)
+{
+    Nouvelle(NbMod_Drenik);
+    dlg = std::make_unique<TDlg_EdithMess>(&owner);
+    dlg->InitFenetre(0, config.get());
+    TMess* m = Component::Create<TMess>(config->Messages, "Mess_5");
+    m->SetGenName("Mess_5");
+    m->SetUserName("Mess_5");
+    m->SetClassement(5);
+    m->SetMessage(kLabelLu + "       ");
+    dlg->ChargeListeMessages();
+    for (int i = 0; i < 5; ++i)
+        dlg->BtnMessSuivantClick();
+    EXPECT_EQ(dlg->EditMess->text(), QString::fromUtf8("Feu arrière X       "));
+    for (int i = 0; i < 8; ++i)
+        EffaceDernier(dlg->EditMess); // the fill first, then the X
+    EXPECT_EQ(dlg->EditMess->text(), QString::fromUtf8("Feu arrière "));
+    // A pasted accent is refused; the stored one stays.
+    dlg->EditMess->insert(QString::fromUtf8("à1"));
+    dlg->BtnOkClick();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(Texte(config.get(), 5), kLabelEdite + "1   ");
+}
+
 TEST_F(Messages, NavigationEndsAndCancelWritesNothing)
 {
     Ouvre();

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -149,6 +150,54 @@ TEST_F(MorwenFrame, EveryAliasEditFiltersAndStopsAtSixteen)
         Tape(e, QStringLiteral("abcdefghijklmnopq"));
         EXPECT_EQ(e->text().size(), 16) << e->objectName().toStdString();
     }
+}
+
+TEST_F(MorwenFrame, EditingAnAliasKeepsTheStoredCharactersTheFilterRefuses)
+{
+    // Labels read from a file may hold what typing refuses; only what the user brings in is
+    // filtered, so deleting the last character keeps the accent before it.
+    const std::string lu = "Feu arri\xE8re X";
+    const std::string garde = "Feu arri\xE8re ";
+    TModPui* m = Pui(0);
+    m->GetEntLog(0)->SetUserLabel(lu);
+    m->GetEntLog(1)->SetUserLabel(lu + " (-)");
+    m->GetEntLog(2)->SetUserLabel(lu + " (+)");
+    for (int p : {0, 1})
+        m->GetEntAnalog(p)->SetUserLabel(lu);
+    for (int p = 0; p < 9; ++p)
+        m->GetSortie(p)->SetUserLabel(lu);
+    auto* f = Frame<TFrame_Morwen>(m);
+    const auto edits = f->findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 13);
+    for (QLineEdit* e : edits) {
+        e->setEnabled(true); // unused rows lock their alias; the filter is the same
+        EXPECT_EQ(e->text(), QString::fromUtf8("Feu arrière X")) << e->objectName().toStdString();
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(e->text(), QString::fromUtf8("Feu arrière ")) << e->objectName().toStdString();
+    }
+    // Typed and pasted text is filtered where it goes in; the stored text around it stays.
+    QLineEdit* pow1 = Trouve<QLineEdit>(f, "AliasPow1");
+    QTest::keyClick(pow1, Qt::Key_Home);
+    Tape(pow1, QString::fromUtf8("éA"));
+    pow1->insert(QString::fromUtf8("ç-"));
+    EXPECT_EQ(pow1->text(), QString::fromUtf8("A-Feu arrière "));
+    EXPECT_EQ(pow1->cursorPosition(), 2);
+    // A refused key typed over a selection is ignored: the selection stays.
+    QLineEdit* pow2 = Trouve<QLineEdit>(f, "AliasPow2");
+    pow2->selectAll();
+    Tape(pow2, QString::fromUtf8("è"));
+    EXPECT_EQ(pow2->text(), QString::fromUtf8("Feu arrière "));
+
+    f->SauveModule(m);
+    EXPECT_EQ(m->GetSortie(0)->GetUserLabel(), "A-" + garde);
+    for (int p = 1; p < 9; ++p)
+        EXPECT_EQ(m->GetSortie(p)->GetUserLabel(), garde) << p;
+    for (int p : {0, 1})
+        EXPECT_EQ(m->GetEntAnalog(p)->GetUserLabel(), garde) << p;
+    EXPECT_EQ(m->GetEntLog(0)->GetUserLabel(), garde);
+    EXPECT_EQ(m->GetEntLog(1)->GetUserLabel(), garde + " (-)");
+    EXPECT_EQ(m->GetEntLog(2)->GetUserLabel(), garde + " (+)");
 }
 
 TEST_F(MorwenFrame, MainModuleAndOtherModules)

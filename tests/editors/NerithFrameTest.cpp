@@ -220,4 +220,47 @@ TEST_F(NerithFrame, CustomToneKeptEvenWhenTheLibraryLacksIt)
     EXPECT_EQ(m->GetSortie(10)->GetUsed(), 1);
 }
 
+TEST_F(NerithFrame, CustomToneOnAnOutputTheModuleLacksIsKept)
+{
+    ASSERT_TRUE(Construit(Compte(12, {{NbMod_Nerith, 1}}), TypeNerith));
+    TModPui* m = Pui(0);
+    m->SetTonesLevel(1, 28, 5);
+    for (unsigned char p : {8, 9}) {
+        m->GetSortie(p)->SetUsed();
+        m->GetSortie(p)->SetMode(ModeCde);
+    }
+    m->AjouteTonaliteId(8, biblio_.GetTonaliteParNom("Deux tons")->GetId());
+    m->AjouteTonaliteId(9, biblio_.GetTonaliteParNom("Trois tons")->GetId());
+    m->DeleteChild(m->GetSortie(10));
+    TTonalite* perso = m->AjouteTonaliteId(10, 255);
+    perso->AjouteSeqTonal(0, 1, 2, 1000, 50);
+    perso->AjouteSeqTonal(1, 0, 0, 1500, 70);
+    // The custom tone as the file holds it, with its steps.
+    auto bloc = [](const std::string& texte) {
+        const auto debut = texte.find("<Tonalite Position=\"0A\"");
+        return debut == std::string::npos ? std::string() : texte.substr(debut, texte.find("</Tonalite>", debut) - debut);
+    };
+    const std::string avant = bloc(Fichier());
+    ASSERT_NE(avant.find("StepTonal"), std::string::npos);
+
+    auto* f = Frame<TFrameNerith>(m, &biblio_);
+    auto* slot3 = Trouve<QComboBox>(f, "ComboTonal3Mode");
+    EXPECT_EQ(slot3->currentText(), T(3)) << "a slot without its output shows the unused choice";
+    EXPECT_TRUE(slot3->isEnabled());
+    Sauve(f, m);
+    ASSERT_EQ(m->GetSortie(10), nullptr);
+    TTonalite* t10 = m->GetTonalite(10);
+    ASSERT_NE(t10, nullptr);
+    EXPECT_EQ(t10->GetId(), 255);
+    EXPECT_EQ(t10->GetNbSeqTonal(), 2);
+    EXPECT_EQ(bloc(Fichier()), avant);
+
+    // Choosing a library tone there changes nothing either: the module has no output to play it.
+    Choisit(slot3, QStringLiteral("Wail"));
+    Sauve(f, m);
+    ASSERT_NE(m->GetTonalite(10), nullptr);
+    EXPECT_EQ(m->GetTonalite(10)->GetId(), 255);
+    EXPECT_EQ(m->GetTonalite(10)->GetNbSeqTonal(), 2);
+}
+
 } // namespace

@@ -89,11 +89,23 @@ void TFrame_Anemo::ValueChange(QLineEdit* edit)
         edit->setText(QStringLiteral("0"));
         return;
     }
-    // Digits only reach the edit; a long run of them is past 255 whatever it reads.
+    // The value decides, not the length: the "0" a cleared box shows stays in front of the
+    // digits typed after it, and "0100" is 100. Leading zeros are dropped as they come.
+    qsizetype zeros = 0;
+    while (zeros < t.size() - 1 && t[zeros] == QLatin1Char('0'))
+        ++zeros;
+    const QString chiffres = t.mid(zeros);
     bool ok = false;
-    const int v = t.size() > 3 ? 256 : t.toInt(&ok);
-    if ((!ok && t.size() <= 3) || v >= 256)
+    const int v = chiffres.size() > 3 ? 256 : chiffres.toInt(&ok);
+    if ((!ok && chiffres.size() <= 3) || v >= 256) {
         edit->setText(QStringLiteral("255"));
+        return;
+    }
+    if (zeros > 0) {
+        const int curseur = edit->cursorPosition();
+        edit->setText(chiffres);
+        edit->setCursorPosition(std::max(0, curseur - static_cast<int>(zeros)));
+    }
 }
 
 unsigned char TFrame_Anemo::ChargeModule(TModInt* module)

@@ -111,9 +111,9 @@ void TAPP_Defil::InitDefil(TSortie* sortieCanal, const TDefilement* sequence)
         ++editeur_->etapesDefilActuel_;
         editeur_->MajProgression();
     }
+    // A stored duration of 0 shows as "Fin"; the steps after it stay as they are until a
+    // duration is chosen, so a sequence confirmed untouched keeps every step it had.
     MajEtapes();
-    // Durations read from a file may hold an end marker: grey what follows it now.
-    ComboDureeChange();
 }
 
 void TAPP_Defil::AjouteEtape(int k)

@@ -500,15 +500,17 @@ unsigned char TFrameNerith::SauveTonaliteEsclave(TModPui* module, unsigned char 
 void TFrameNerith::SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Slot& s)
 {
     TSortie* o = module->GetSortie(sortie);
+    // A module without this output shows the slot unused, which says nothing of its tone: the
+    // save leaves the slot's tone (a custom one with its steps) as it is.
+    if (o == nullptr)
+        return;
     const QString texte = s.Tonalite->currentIndex() >= 0 ? s.Tonalite->currentText() : QString();
     if (texte == NonUtilisee()) {
         if (TTonalite* t = module->GetTonalite(sortie))
             module->DeleteChild(t);
-        if (o != nullptr) {
-            o->ClrUsed();
-            o->SetUserLabel("");
-            o->SetMode(ModePerm);
-        }
+        o->ClrUsed();
+        o->SetUserLabel("");
+        o->SetMode(ModePerm);
         return;
     }
     // The custom tone keeps its own steps and its output as they are.
@@ -523,8 +525,6 @@ void TFrameNerith::SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Sl
             t->SetPosition(sortie);
         }
     }
-    if (o != nullptr) {
-        o->SetUsed();
-        o->SetMode(ModeCde);
-    }
+    o->SetUsed();
+    o->SetMode(ModeCde);
 }

@@ -35,6 +35,7 @@ void TNoyauDefil::Charge(const TDefilement* sequence)
             etapes_.push_back(e);
         }
     }
+    dureesLues_ = true;
     CalculeDebuts();
 }
 
@@ -43,6 +44,7 @@ bool TNoyauDefil::AjouteEtape()
     if (NbEtapes() >= MaxEtapes)
         return false;
     etapes_.push_back(Etape{});
+    dureesLues_ = false;
     CalculeDebuts();
     return true;
 }
@@ -76,6 +78,7 @@ void TNoyauDefil::SetDuree(int etape, int duree)
     if (etape < 0 || etape >= NbEtapes())
         return;
     etapes_[etape].duree = std::clamp(duree, 0, DureeMax);
+    dureesLues_ = false;
     CalculeDebuts();
 }
 
@@ -117,9 +120,9 @@ void TNoyauDefil::Sauve(TDefilement* sequence) const
 {
     if (sequence == nullptr)
         return;
-    const int utiles = NbEtapesUtiles();
-    for (int k = 0; k < utiles; ++k)
-        sequence->AjouteEtape(k, Motif(k), debuts_[k + 1] - debuts_[k]);
+    const int sauvees = NbEtapesSauvees();
+    for (int k = 0; k < sauvees; ++k)
+        sequence->AjouteEtape(k, Motif(k), etapes_[k].duree);
 }
 
 int TNoyauDefil::TicSimulation()

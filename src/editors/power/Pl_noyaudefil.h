@@ -25,7 +25,9 @@ public:
     int NbEtapes() const { return static_cast<int>(etapes_.size()); }
 
     // Steps in the order of their numbers, whichever numbers are present, at most 64. A stored
-    // duration of 0 reads as the end marker and one above 128 as 128.
+    // duration of 0 shows as the end marker and one above 128 as 128. Until a duration is set
+    // or a step added, the steps are kept as read: a stored 0 ends the simulation but every
+    // step is saved again.
     void Charge(const TDefilement* sequence);
     // Appends a step that starts as the end marker; false at 64 steps.
     bool AjouteEtape();
@@ -33,11 +35,14 @@ public:
     bool Allume(int etape, int colonne) const;
     void Bascule(int etape, int colonne);
     void SetAllume(int etape, int colonne, bool allume);
-    // 0 is the end marker, 1..128 the duration in 64 ms units.
+    // 0 is the end marker, 1..128 the duration in 64 ms units. Setting one makes the first end
+    // marker end the saved steps.
     int Duree(int etape) const;
     void SetDuree(int etape, int duree);
-    // Index of the first end marker, or the step count when there is none: the steps saved.
+    // Index of the first end marker, or the step count when there is none: the steps played.
     int NbEtapesUtiles() const;
+    // The steps saved: those played, or every step while they are as read.
+    int NbEtapesSauvees() const { return dureesLues_ ? NbEtapes() : NbEtapesUtiles(); }
     bool ApresFin(int etape) const { return etape > PremiereFin(); }
     int PremiereFin() const; // -1 when there is none
 
@@ -46,7 +51,7 @@ public:
 
     // The stored pattern of a step: '1' where a column of that position is lit.
     std::string Motif(int etape) const;
-    // Writes the steps before the first end marker into an empty sequence.
+    // Writes the steps saved (NbEtapesSauvees) into an empty sequence.
     void Sauve(TDefilement* sequence) const;
 
     // Simulation, one call every 64 ms. Answers the step whose lamps to show now, or -1
@@ -64,6 +69,8 @@ private:
     std::vector<unsigned char> colonnes_;
     std::vector<Etape> etapes_;
     std::array<int, MaxEtapes + 2> debuts_{};
+    // The steps are those read, no duration chosen since.
+    bool dureesLues_ = false;
     int etapeSimu_ = 0;
     int ticSimu_ = 0;
 };
