@@ -850,11 +850,20 @@ void TAPP_PMV_Mess::EditChoixNbCarteChangeMess()
     MajAffichage();
 }
 
+void TAPP_PMV_Mess::EditChoixNbCarteClick()
+{
+    // A click edits nothing: only a count put back within 1 to 12 is a change (marked by
+    // the change handler).
+    ClampNbCartes();
+    MajAffichage();
+}
+
 void TAPP_PMV_Mess::EditChoixNbCarteExitMess()
 {
+    // Focus leaves the field whenever a dialog opens or the window loses focus: that marks
+    // nothing unless the field's text changes here (through the change handler).
     if (!ClampNbCartes())
         SetTextKept(EditChoixNbCarte, QString::number(NbCartesDefaut));
-    NonSauve = true;
     MajAffichage();
 }
 
@@ -867,7 +876,7 @@ bool TAPP_PMV_Mess::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == EditChoixNbCarte) {
         if (event->type() == QEvent::MouseButtonPress)
-            EditChoixNbCarteChangeMess();
+            EditChoixNbCarteClick();
         else if (event->type() == QEvent::FocusOut)
             EditChoixNbCarteExitMess();
     } else if (watched == EdtNomConfig && event->type() == QEvent::MouseButtonRelease) {

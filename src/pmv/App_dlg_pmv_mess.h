@@ -140,6 +140,7 @@ public slots:
     void BtnParamClick();
     void BtnPersoClick();
     void EditChoixNbCarteChangeMess();
+    void EditChoixNbCarteClick();
     void EditChoixNbCarteExitMess();
     void RdBtnMatriceClickMess();
 
