@@ -638,6 +638,34 @@ void TAPP_PMV_Mess::BtnSaveAsClick()
     Exporte();
 }
 
+void TAPP_PMV_Mess::RetireRemplissage()
+{
+    // The keypad stores 16 bytes per text, filled behind the message with the fill its image
+    // was made with (the map's default for the table) or left blank (FF) by a keypad written
+    // otherwise. That fill is no part of the message: kept, every text would read 16
+    // characters, too long for any panel.
+    const char* const tables[TLignesPmv::NbTextes] = {"APP_Tableau_message_pmv_1", "APP_Tableau_message_pmv_2",
+                                                      "APP_Tableau_message_pmv_3"};
+    std::string remplissage[TLignesPmv::NbTextes];
+    for (int k = 0; k < TLignesPmv::NbTextes; ++k) {
+        remplissage[k] = "\xFF";
+        if (const TParamOrb* p = Parametres->GetParamOrb(tables[k]))
+            remplissage[k] += static_cast<char>(p->GetDefaut() & 0xFF);
+    }
+    for (TModPui* m : ModulesPmv(6)) {
+        const TParamPmv* panneau = m->GetObjetParamPmv();
+        for (int i = 0; panneau != nullptr && i < TLignesPmv::NbMessages; ++i) {
+            TMessPmv* message = panneau->GetMessPmv(static_cast<unsigned char>(i));
+            for (int k = 1; message != nullptr && k <= TLignesPmv::NbTextes; ++k) {
+                std::string t;
+                message->GetTexte(static_cast<unsigned char>(k), t);
+                t.erase(t.find_last_not_of(remplissage[k - 1]) + 1);
+                message->SetTexte(static_cast<unsigned char>(k), t);
+            }
+        }
+    }
+}
+
 void TAPP_PMV_Mess::BtnImportClick()
 {
     if (Parametres == nullptr)
@@ -652,6 +680,7 @@ void TAPP_PMV_Mess::BtnImportClick()
         return;
     }
     Configuration = std::move(lue);
+    RetireRemplissage();
     MessagesCharges = false;
     if (!Remplit()) {
         Message(Texte(20));
@@ -821,11 +850,20 @@ void TAPP_PMV_Mess::EditChoixNbCarteChangeMess()
     MajAffichage();
 }
 
+void TAPP_PMV_Mess::EditChoixNbCarteClick()
+{
+    // A click edits nothing: only a count put back within 1 to 12 is a change (marked by
+    // the change handler).
+    ClampNbCartes();
+    MajAffichage();
+}
+
 void TAPP_PMV_Mess::EditChoixNbCarteExitMess()
 {
+    // Focus leaves the field whenever a dialog opens or the window loses focus: that marks
+    // nothing unless the field's text changes here (through the change handler).
     if (!ClampNbCartes())
         SetTextKept(EditChoixNbCarte, QString::number(NbCartesDefaut));
-    NonSauve = true;
     MajAffichage();
 }
 
@@ -838,7 +876,7 @@ bool TAPP_PMV_Mess::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == EditChoixNbCarte) {
         if (event->type() == QEvent::MouseButtonPress)
-            EditChoixNbCarteChangeMess();
+            EditChoixNbCarteClick();
         else if (event->type() == QEvent::FocusOut)
             EditChoixNbCarteExitMess();
     } else if (watched == EdtNomConfig && event->type() == QEvent::MouseButtonRelease) {

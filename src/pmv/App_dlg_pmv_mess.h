@@ -140,6 +140,7 @@ public slots:
     void BtnParamClick();
     void BtnPersoClick();
     void EditChoixNbCarteChangeMess();
+    void EditChoixNbCarteClick();
     void EditChoixNbCarteExitMess();
     void RdBtnMatriceClickMess();
 
@@ -156,6 +157,8 @@ private:
     // The type-18 power modules among Modul_0 .. Modul_<dernier>.
     std::vector<TModPui*> ModulesPmv(int dernier) const;
     bool Remplit(); // fills the window from the PMV modules; false when there is none
+    // After a read from the keypad: the texts without the fill behind them.
+    void RetireRemplissage();
     bool Enregistre(const QString& chemin);
     void NoteGenerateur();
     void Exporte();

@@ -84,6 +84,22 @@ TEST_F(SimulatorTest, PlaysTheBootLoaderSide)
     EXPECT_EQ(sim.Requests(0)[0].baud, 38400);
 }
 
+TEST_F(SimulatorTest, PanelReadReturnsWhatTheLoaderProgrammed)
+{
+    // A keypad's image written through the loader is what its panel read gives back.
+    sim.SetMode(0, ModuleMode::BootLoader);
+    ASSERT_TRUE(port.Open(Path(0), PortSettings::BootLoader(38400)));
+    const std::string line = ":10C80000415252455420202020202020202020204A";
+    EXPECT_EQ(EnvoieCommande(port, line, line + ".\r\n", 500, false), 1);
+    EXPECT_EQ(EnvoieCommande(port, ":02000005800178", ":02000005800178C2.\r\n", 500, false), 1);
+    port.Close();
+    OpenApplication(0);
+    std::string lu;
+    EXPECT_EQ(EnvoieRequete(port, "DC80010", "D", 32, 500, true, &lu), 1);
+    EXPECT_EQ(lu, "41525245542020202020202020202020");
+    EXPECT_EQ(sim.Bytes(Memory::Panel, 0xC800, 5), sim.Bytes(Memory::Program, 0xC800, 5));
+}
+
 TEST_F(SimulatorTest, AcceptedSwitchGoesToTheLoader)
 {
     OpenApplication(0);

@@ -35,6 +35,19 @@ std::function<void(QWidget*)> Export(bool ecrit)
     };
 }
 
+// Counts the focus-out events of a widget.
+class CompteSorties : public QObject {
+public:
+    explicit CompteSorties(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            ++n;
+        return QObject::eventFilter(o, e);
+    }
+    int n = 0;
+};
+
 class Editeur : public PmvTest {
 protected:
     void SetUp() override
@@ -228,6 +241,74 @@ TEST_F(Editeur, CardCountFieldKeepsOneToTwelve)
     Touche(e, Qt::Key_Delete);
     w->EditChoixNbCarteExitMess();
     EXPECT_EQ(e->text(), QString::number(w->NbCartesDefaut));
+}
+
+TEST_F(Editeur, OnlyAnEditOfTheCardCountMarksTheMessagesUnsaved)
+{
+    Ouvre(FichierMessages(QStringLiteral("f.qmf"), 12, 0, {{0, MessPmvFixe, "A", "", ""}}));
+    {
+        PiloteModal export_({Export(true)});
+        w->BtnSaveClick();
+    }
+    ASSERT_FALSE(w->NonSauve);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QLineEdit* e = w->EditChoixNbCarte;
+    const QString titre = QStringLiteral("Paramétrage messages PMV - f.qmf");
+
+    QWidget autre;
+    struct Cas {
+        const char* quoi;
+        bool quitte; // focus leaves the field
+        std::function<void()> fait;
+    };
+    const Cas cas[] = {
+        {"a click into the field", false, [&] { QTest::mouseClick(e, Qt::LeftButton); }},
+        {"a dialog opening (cancelled)", true,
+         [&] {
+             PiloteModal pilote({[](QWidget* d) {
+                 auto* s = qobject_cast<TAPP_SwapMess*>(d);
+                 ASSERT_NE(s, nullptr);
+                 s->ImgClick(s->ImgCancel);
+             }});
+             QTest::mouseClick(w->BtnSwap, Qt::LeftButton);
+             EXPECT_EQ(pilote.Faits(), 1u);
+         }},
+        {"the window losing focus", true,
+         [&] {
+             autre.show();
+             autre.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&autre));
+             autre.hide();
+         }},
+        {"a row's text taking the focus", true, [&] { Texte(5, 1)->setFocus(); }},
+    };
+    CompteSorties sorties(e);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        // Each case starts saved, the field holding the focus in the active window.
+        w->NonSauve = false;
+        w->MajAffichage();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        e->setFocus();
+        ASSERT_TRUE(e->hasFocus());
+        const int avant = sorties.n;
+        c.fait();
+        EXPECT_EQ(sorties.n > avant, c.quitte);
+        EXPECT_EQ(e->text(), QStringLiteral("12"));
+        EXPECT_FALSE(w->NonSauve);
+        EXPECT_EQ(w->windowTitle(), titre);
+        EXPECT_TRUE(Visible(w->BtnExport));
+    }
+
+    // An edit marks them.
+    e->setFocus();
+    e->selectAll();
+    Tape(e, QStringLiteral("6"));
+    EXPECT_TRUE(w->NonSauve);
+    EXPECT_EQ(w->windowTitle(), titre + QStringLiteral(" *"));
+    EXPECT_FALSE(Visible(w->BtnExport));
 }
 
 TEST_F(Editeur, SaveAsNamesTheFileAndAskedCancelShowsTheError)

@@ -85,7 +85,7 @@ int SpeedOf(speed_t s)
 
 ModuleSimulator::ModuleSimulator(int ports)
     : ports_(static_cast<std::size_t>(ports < 1 ? 1 : ports)),
-      program_(0x10000, 0xFF), config_(0x10000, 0xFF), panel_(0x10000, 0xFF)
+      program_(0x10000, 0xFF), config_(0x10000, 0xFF)
 {
 }
 
@@ -231,12 +231,12 @@ void ModuleSimulator::ClearFaults()
 
 std::vector<std::uint8_t>& ModuleSimulator::Mem(Memory m)
 {
-    return m == Memory::Program ? program_ : (m == Memory::Configuration ? config_ : panel_);
+    return m == Memory::Configuration ? config_ : program_;
 }
 
 const std::vector<std::uint8_t>& ModuleSimulator::Mem(Memory m) const
 {
-    return m == Memory::Program ? program_ : (m == Memory::Configuration ? config_ : panel_);
+    return m == Memory::Configuration ? config_ : program_;
 }
 
 std::uint8_t ModuleSimulator::Byte(Memory m, int address) const

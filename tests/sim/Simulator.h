@@ -32,6 +32,8 @@ enum class Fault {
     ExtraPacket,   // an unknown packet (STX "ZZ" ETX and its check digits) after the reply, in the same write
 };
 
+// The keypad keeps the message panel's tables in its program memory (0xC000 on), where
+// programming writes them and the panel read ("D") reads them: Panel names that same memory.
 enum class Memory { Program, Configuration, Panel };
 
 struct Request {
@@ -144,7 +146,7 @@ private:
     std::vector<FaultRule> faults_;
     std::vector<int> unplugged_;
     std::vector<Request> log_;
-    std::vector<std::uint8_t> program_, config_, panel_;
+    std::vector<std::uint8_t> program_, config_;
     std::string presence_ = "ONNNNNNNN";
     std::map<std::pair<int, int>, std::string> pages_;
     bool manual_ = false;
