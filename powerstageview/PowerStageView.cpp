@@ -92,15 +92,15 @@ void TPowerStageView::Nom(QLabel* nom, const QString& texte)
 {
     if (!nom)
         return;
-    QFont f = nom->font();
-    if (texte.isEmpty()) {
-        nom->setText(T(26));
-        f.setItalic(true);
-    } else {
-        nom->setText(texte);
-        f.setItalic(false);
+    const bool italique = texte.isEmpty();
+    nom->setText(italique ? T(26) : texte);
+    // The reset display is drawn at every refresh while the link is down: the font is
+    // set only when the style really changes.
+    if (nom->font().italic() != italique) {
+        QFont f = nom->font();
+        f.setItalic(italique);
+        nom->setFont(f);
     }
-    nom->setFont(f);
 }
 
 void TPowerStageView::InitAffInfosModule(QLabel* lblId, std::uint8_t identifiant, QLabel* lblAdresse,

@@ -463,47 +463,77 @@ QString TFrameDiagPuissance::NomSortie(int position) const
     return s ? DuModele(s->GetUserLabel()) : QString();
 }
 
+const TFrameDiagPuissance::Controles& TFrameDiagPuissance::Ctl()
+{
+    if (controles_)
+        return *controles_;
+    controles_ = std::make_unique<Controles>();
+    Controles& c = *controles_;
+    c.id = Label(QStringLiteral("LblId_Value"));
+    c.adresse = Label(QStringLiteral("LblAdrI2C_Value"));
+    c.userName = Label(QStringLiteral("LblUserLabel_Value"));
+    c.genericName = Label(QStringLiteral("LblGenericLabel_Value"));
+    c.montee = Label(QStringLiteral("LblMontee"));
+    c.descente = Label(QStringLiteral("LblDescente"));
+    c.boutonMontee = Bouton(QStringLiteral("BpOnOff_Montee"));
+    c.boutonDescente = Bouton(QStringLiteral("BpOnOff_Descente"));
+    for (const TLigneEntreeDiag& l : modele_.lignesEntrees) {
+        const QString n = QString::fromLatin1(l.nom);
+        ControlesEntree e;
+        e.titre = Label(QStringLiteral("LblTitre_") + n);
+        e.nom = l.sansNom ? nullptr : Label(QStringLiteral("LblNom_") + n);
+        e.etat = Label(l.nomEtat ? QString::fromLatin1(l.nomEtat) : QStringLiteral("LblEtat_") + n);
+        c.entrees.push_back(e);
+    }
+    for (const TLigneSortieDiag& l : modele_.lignesSorties) {
+        const QString n = QString::fromLatin1(l.nom);
+        ControlesSortie o;
+        if (l.dessin != TDessinSortie::Special) {
+            o.titre = Label(QStringLiteral("LblTitre_") + n);
+            o.nom = Label(QStringLiteral("LblNom_") + n);
+            o.forme = Controle<QWidget>(QStringLiteral("ShpEtat_") + n);
+            o.etat = Label(QStringLiteral("LblEtat_") + n);
+            o.bouton = Bouton(QStringLiteral("BpOnOff_") + n);
+            o.sens = Label(QStringLiteral("LblChangeSens") + n);
+            o.boutonSens = Bouton(QStringLiteral("BpChangeSens") + n);
+        }
+        c.sorties.push_back(o);
+    }
+    return c;
+}
+
 void TFrameDiagPuissance::InitAffichage()
 {
     TPowerStageView& v = *vue_;
+    const Controles& c = Ctl();
     TModPui* p = Pui();
-    TModCde* c = Cde();
-    v.InitAffInfosModule(Label(QStringLiteral("LblId_Value")), Identifiant(), Label(QStringLiteral("LblAdrI2C_Value")),
-                         AdresseI2C(), Label(QStringLiteral("LblUserLabel_Value")),
-                         p ? DuModele(p->GetUserName()) : c ? DuModele(c->GetUserName()) : QString(),
-                         Label(QStringLiteral("LblGenericLabel_Value")),
-                         p ? DuModele(p->GetGenericName()) : c ? DuModele(c->GetGenericName()) : QString());
-    for (const TLigneEntreeDiag& l : modele_.lignesEntrees) {
-        const QString n = QString::fromLatin1(l.nom);
-        QLabel* etat = Label(l.nomEtat ? QString::fromLatin1(l.nomEtat) : QStringLiteral("LblEtat_") + n);
-        QLabel* titre = Label(QStringLiteral("LblTitre_") + n);
-        QLabel* nom = l.sansNom ? nullptr : Label(QStringLiteral("LblNom_") + n);
+    TModCde* m = Cde();
+    v.InitAffInfosModule(c.id, Identifiant(), c.adresse, AdresseI2C(), c.userName,
+                         p ? DuModele(p->GetUserName()) : m ? DuModele(m->GetUserName()) : QString(),
+                         c.genericName,
+                         p ? DuModele(p->GetGenericName()) : m ? DuModele(m->GetGenericName()) : QString());
+    for (std::size_t i = 0; i < modele_.lignesEntrees.size(); ++i) {
+        const TLigneEntreeDiag& l = modele_.lignesEntrees[i];
+        const ControlesEntree& e = c.entrees[i];
         if (l.source == TSourceDiag::EntAnalog)
-            v.InitAffInfosEntAnalog(titre, Texte(l.titre), nom, NomEntree(l), etat);
+            v.InitAffInfosEntAnalog(e.titre, Texte(l.titre), e.nom, NomEntree(l), e.etat);
         else
-            v.InitAffInfosEntLog(titre, Texte(l.titre), nom, NomEntree(l), etat,
+            v.InitAffInfosEntLog(e.titre, Texte(l.titre), e.nom, NomEntree(l), e.etat,
                                  static_cast<std::uint8_t>(l.suffixe));
     }
-    for (const TLigneSortieDiag& l : modele_.lignesSorties) {
+    for (std::size_t i = 0; i < modele_.lignesSorties.size(); ++i) {
+        const TLigneSortieDiag& l = modele_.lignesSorties[i];
+        const ControlesSortie& o = c.sorties[i];
         if (l.dessin == TDessinSortie::Special)
             continue;
-        const QString n = QString::fromLatin1(l.nom);
-        QLabel* titre = Label(QStringLiteral("LblTitre_") + n);
-        QLabel* nom = Label(QStringLiteral("LblNom_") + n);
-        QWidget* forme = Controle<QWidget>(QStringLiteral("ShpEtat_") + n);
-        QLabel* etat = Label(QStringLiteral("LblEtat_") + n);
         if (l.dessin == TDessinSortie::Relevage) {
-            v.InitAffInfosSortieRelevage(titre, Texte(l.titre), nom, NomSortie(l.position), forme, etat,
-                                         Label(QStringLiteral("LblMontee")), Bouton(QStringLiteral("BpOnOff_Montee")),
-                                         Label(QStringLiteral("LblDescente")),
-                                         Bouton(QStringLiteral("BpOnOff_Descente")));
+            v.InitAffInfosSortieRelevage(o.titre, Texte(l.titre), o.nom, NomSortie(l.position), o.forme, o.etat,
+                                         c.montee, c.boutonMontee, c.descente, c.boutonDescente);
         } else if (l.dessin == TDessinSortie::Rev || l.dessin == TDessinSortie::CORev) {
-            v.InitAffInfosSortieRev(titre, Texte(l.titre), nom, NomSortie(l.position), forme, etat,
-                                    Bouton(QStringLiteral("BpOnOff_") + n), Label(QStringLiteral("LblChangeSens") + n),
-                                    Bouton(QStringLiteral("BpChangeSens") + n));
+            v.InitAffInfosSortieRev(o.titre, Texte(l.titre), o.nom, NomSortie(l.position), o.forme, o.etat,
+                                    o.bouton, o.sens, o.boutonSens);
         } else {
-            v.InitAffInfosSortie(titre, Texte(l.titre), nom, NomSortie(l.position), forme, etat,
-                                 Bouton(QStringLiteral("BpOnOff_") + n));
+            v.InitAffInfosSortie(o.titre, Texte(l.titre), o.nom, NomSortie(l.position), o.forme, o.etat, o.bouton);
         }
     }
     InitAffichageSpecifique();
@@ -526,11 +556,12 @@ void TFrameDiagPuissance::MajAffichage(const TEtatDiagnostic::Octet* liaisonOk,
         return;
     }
     TPowerStageView& v = *vue_;
+    const Controles& c = Ctl();
     auto S = [s](int e) { return e >= 0 && e < TEtatDiagnostic::NbEntrees && s[e] == 1; };
     auto A = [a](int i) -> std::uint16_t { return a && i >= 0 && i < 4 ? a[i] : 0; };
-    for (const TLigneEntreeDiag& l : modele_.lignesEntrees) {
-        QLabel* etat = Label(l.nomEtat ? QString::fromLatin1(l.nomEtat)
-                                       : QStringLiteral("LblEtat_") + QString::fromLatin1(l.nom));
+    for (std::size_t i = 0; i < modele_.lignesEntrees.size(); ++i) {
+        const TLigneEntreeDiag& l = modele_.lignesEntrees[i];
+        QLabel* etat = c.entrees[i].etat;
         if (!etat)
             continue;
         switch (l.regle) {
@@ -553,19 +584,18 @@ void TFrameDiagPuissance::MajAffichage(const TEtatDiagnostic::Octet* liaisonOk,
             break;
         }
     }
-    for (const TLigneSortieDiag& l : modele_.lignesSorties)
-        DessineSortie(l, d);
+    for (std::size_t i = 0; i < modele_.lignesSorties.size(); ++i)
+        DessineSortie(modele_.lignesSorties[i], c.sorties[i], d);
     MajSpecifique(d, s, a);
 }
 
-void TFrameDiagPuissance::DessineSortie(const TLigneSortieDiag& l, const std::uint8_t* d)
+void TFrameDiagPuissance::DessineSortie(const TLigneSortieDiag& l, const ControlesSortie& c, const std::uint8_t* d)
 {
     TPowerStageView& v = *vue_;
     auto F = [d](int e, int k) { return e >= 0 && e < TEtatDiagnostic::NbEntrees && d[e * 6 + k] == 1; };
-    const QString n = QString::fromLatin1(l.nom);
-    QWidget* forme = Controle<QWidget>(QStringLiteral("ShpEtat_") + n);
-    QLabel* etat = Label(QStringLiteral("LblEtat_") + n);
-    QPushButton* bouton = Bouton(QStringLiteral("BpOnOff_") + n);
+    QWidget* forme = c.forme;
+    QLabel* etat = c.etat;
+    QPushButton* bouton = c.bouton;
     const int e = l.entree;
     const bool nouveau = Codage();
     switch (l.dessin) {
@@ -582,31 +612,26 @@ void TFrameDiagPuissance::DessineSortie(const TLigneSortieDiag& l, const std::ui
             v.AffEtatSortie_2(forme, etat, bouton, F(e, 1), F(e, 4), F(e, 5));
         break;
     case TDessinSortie::CO: v.AffEtatSortieCO(forme, etat, bouton, F(e, 1)); break;
-    case TDessinSortie::Rev: {
-        QLabel* sens = Label(QStringLiteral("LblChangeSens") + n);
-        QPushButton* bs = Bouton(QStringLiteral("BpChangeSens") + n);
+    case TDessinSortie::Rev:
         if (nouveau)
-            v.AffEtatSortieRev_2(forme, etat, bouton, sens, bs, F(e, 1), F(e, 4), F(e, 5), F(l.entree2, 1));
+            v.AffEtatSortieRev_2(forme, etat, bouton, c.sens, c.boutonSens, F(e, 1), F(e, 4), F(e, 5),
+                                 F(l.entree2, 1));
         else
-            v.AffEtatSortieRev(forme, etat, bouton, sens, bs, F(e, 1), F(e, 2), F(e, 3), F(l.entree2, 1));
+            v.AffEtatSortieRev(forme, etat, bouton, c.sens, c.boutonSens, F(e, 1), F(e, 2), F(e, 3),
+                               F(l.entree2, 1));
         break;
-    }
     case TDessinSortie::CORev:
-        v.AffEtatSortieCORev(forme, etat, bouton, Label(QStringLiteral("LblChangeSens") + n),
-                             Bouton(QStringLiteral("BpChangeSens") + n), F(e, 1), F(l.entree2, 1));
+        v.AffEtatSortieCORev(forme, etat, bouton, c.sens, c.boutonSens, F(e, 1), F(l.entree2, 1));
         break;
     case TDessinSortie::Relevage: {
-        QLabel* m = Label(QStringLiteral("LblMontee"));
-        QLabel* dl = Label(QStringLiteral("LblDescente"));
-        QPushButton* bm = Bouton(QStringLiteral("BpOnOff_Montee"));
-        QPushButton* bd = Bouton(QStringLiteral("BpOnOff_Descente"));
+        const Controles& r = *controles_;
         const int e2 = l.entree2;
         if (nouveau)
-            v.AffEtatSortieRelevage_2(forme, etat, m, bm, F(e, 1), F(e, 4), F(e, 5), dl, bd, F(e2, 1), F(e2, 4),
-                                      F(e2, 5));
+            v.AffEtatSortieRelevage_2(forme, etat, r.montee, r.boutonMontee, F(e, 1), F(e, 4), F(e, 5), r.descente,
+                                      r.boutonDescente, F(e2, 1), F(e2, 4), F(e2, 5));
         else
-            v.AffEtatSortieRelevage(forme, etat, m, bm, F(e, 1), F(e, 2), F(e, 3), dl, bd, F(e2, 1), F(e2, 2),
-                                    F(e2, 3));
+            v.AffEtatSortieRelevage(forme, etat, r.montee, r.boutonMontee, F(e, 1), F(e, 2), F(e, 3), r.descente,
+                                    r.boutonDescente, F(e2, 1), F(e2, 2), F(e2, 3));
         break;
     }
     case TDessinSortie::Special: break;

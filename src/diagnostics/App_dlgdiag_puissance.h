@@ -11,6 +11,7 @@
 #include "TextTable.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <cstdint>
@@ -174,13 +175,34 @@ protected:
     TEtatDiagnostic::Octet* codage_ = nullptr;
 
 private:
+    // The controls of a row, found by name once: the frame is redrawn several times a
+    // second. A model's class may rename or drop a control while it is built, so they are
+    // looked up at the first drawing, and a control freed later reads as none.
+    struct ControlesEntree {
+        QPointer<QLabel> titre, nom, etat;
+    };
+    struct ControlesSortie {
+        QPointer<QLabel> titre, nom, etat, sens;
+        QPointer<QWidget> forme;
+        QPointer<QPushButton> bouton, boutonSens;
+    };
+    struct Controles {
+        QPointer<QLabel> id, adresse, userName, genericName;
+        QPointer<QLabel> montee, descente;
+        QPointer<QPushButton> boutonMontee, boutonDescente;
+        std::vector<ControlesEntree> entrees;
+        std::vector<ControlesSortie> sorties;
+    };
+
     void Construit();
     void InitLibelles();
+    const Controles& Ctl();
     QString NomEntree(const TLigneEntreeDiag& l) const;
     QString NomSortie(int position) const;
-    void DessineSortie(const TLigneSortieDiag& l, const std::uint8_t* d);
+    void DessineSortie(const TLigneSortieDiag& l, const ControlesSortie& c, const std::uint8_t* d);
     void MontreReperes(const char* reperes);
 
     std::unique_ptr<TPowerStageView> vue_;
     std::vector<QWidget*> marqueurs_;
+    std::unique_ptr<Controles> controles_;
 };

@@ -59,8 +59,12 @@ TShape::TShape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// The diagnostic frames set every shape's colours at each refresh: a shape repaints only
+// when its look really changes.
 void TShape::SetPen(const QColor& colour, int width)
 {
+    if (colour == pen_ && width == penWidth_)
+        return;
     pen_ = colour;
     penWidth_ = width;
     update();
@@ -68,6 +72,8 @@ void TShape::SetPen(const QColor& colour, int width)
 
 void TShape::SetBrush(const QColor& colour)
 {
+    if (colour == brush_)
+        return;
     brush_ = colour;
     update();
 }

@@ -354,3 +354,55 @@ TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
     EXPECT_EQ(*(premier + 3), "E0200");
     ASSERT_TRUE(Quitte());
 }
+
+// Frames are drawn only while shown: a frame selected after another, or again after a spell
+// in the network view, draws the state as it is now, not as it was when last shown.
+TEST_F(DiagTest, AFrameShownAfterOthersDrawsTheCurrentState)
+{
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 2}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    ASSERT_NE(d.Frames[0], nullptr);
+    ASSERT_NE(d.Frames[1], nullptr);
+    d.Etat.LiaisonOk = 1;
+    d.Etat.PresenceModules[0] = 1;
+    d.Etat.PresenceModules[1] = 1;
+    auto sortie4 = [&](bool marche) { d.Etat.DefautsSorties[3 * 6 + 1] = marche ? 1 : 0; };
+    auto montre = [&](int id) {
+        d.BtnDiagReseauClick();
+        d.MajAffichage();
+        d.Etat.ModuleSelectionne = static_cast<std::uint8_t>(id);
+        d.Etat.VueReseau = 0;
+        d.Etat.VueModule = 1;
+        d.MajAffichage();
+    };
+    auto dessin = [&](int id, const char* etat, QColor couleur) {
+        TFrameDiagModule* f = d.Frames[id];
+        EXPECT_FALSE(f->isHidden()) << id;
+        EXPECT_TRUE(d.Frames[1 - id]->isHidden()) << id;
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LblEtat_Pow4"))->text(), QString::fromUtf8(etat)) << id;
+        auto* forme = f->findChild<TShape*>(QStringLiteral("ShpEtat_Pow4"));
+        EXPECT_FALSE(forme->isHidden()) << id;
+        EXPECT_EQ(forme->BrushColor(), couleur) << id;
+    };
+    const QColor vert(0, 128, 0), blanc(255, 255, 255);
+    sortie4(true);
+    montre(0);
+    dessin(0, "ON", vert);
+    // The network view resets the frame it hides.
+    d.BtnDiagReseauClick();
+    d.MajAffichage();
+    EXPECT_TRUE(d.Frames[0]->isHidden());
+    EXPECT_EQ(d.Frames[0]->findChild<QLabel*>(QStringLiteral("LblEtat_Pow4"))->text(), QStringLiteral("Non disponible"));
+
+    sortie4(false);
+    montre(1);
+    dessin(1, "OFF", blanc);
+    montre(0);
+    dessin(0, "OFF", blanc);
+    // Back to the state it had when first shown: drawn again, not taken for unchanged.
+    sortie4(true);
+    montre(1);
+    dessin(1, "ON", vert);
+    montre(0);
+    dessin(0, "ON", vert);
+}

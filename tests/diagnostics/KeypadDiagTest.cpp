@@ -6,6 +6,7 @@
 #include "App_dlgdiag_sorvel.h"
 #include "App_dlgdiag_valmo.h"
 #include "KeypadStageView.h"
+#include "PaintSpy.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
@@ -330,4 +331,49 @@ TEST_F(KeypadDiag, RefreshesKeepTheBlinkRhythmAndALinkLossClearsEveryRing)
     etat_.LiaisonOk = 0;
     f->MajAffichageEtat(etat_);
     EXPECT_TRUE(f->Anneau("Shp_BP1")->isHidden());
+}
+
+// A refresh that brings nothing new leaves the keypad alone on screen; a lamp or a key that
+// changes is repainted, and so is one that changes back.
+TEST_F(KeypadDiag, ARefreshRedrawsOnlyTheLampsAndKeysThatChanged)
+{
+    auto* f = Frame<TFrameDiag_Kesta>(Clavier(NbMod_Kesta));
+    fenetre_.resize(910, 655);
+    fenetre_.show();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre_));
+    // Steady lamps only: lamps 0 to 5 lit, the rest off, so the blink timer changes nothing.
+    for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i)
+        etat_.EtatVoyants[i] = i < 6 ? 0 : 1;
+    Vivant(f);
+    PaintSpy espion(f);
+    const QSet<QString> rien = espion.Pendant([&] { f->MajAffichageEtat(etat_); });
+    EXPECT_TRUE(rien.isEmpty()) << "nothing changed, yet repainted: " << PaintSpy::Liste(rien);
+
+    // Slot 1: lamp and key at index 4.
+    for (int etat : {1, 0, 1}) {
+        const QSet<QString> peints = espion.Pendant([&] {
+            etat_.EtatVoyants[4] = static_cast<std::uint8_t>(etat);
+            etat_.EtatTouches[4] = etat == 1 ? 1 : 0;
+            f->MajAffichageEtat(etat_);
+        });
+        EXPECT_TRUE(peints.contains(QStringLiteral("ShpLed_BP1"))) << etat;
+        EXPECT_EQ(f->Anneau("Shp_BP1")->isVisible(), etat == 1);
+        EXPECT_EQ(Fond(f, "ShpLed_BP1") == CouleursClavier::Vert, etat == 0) << etat;
+        for (const char* autre : {"ShpLed_BP2", "ShpLed_BP3", "ShpLed_BP4", "ShpLed_BP5", "ShpLed_BP6",
+                                  "ShpLed_Defaut", "Shp_BackLight", "Shp_BP2", "Shp_PhotoDiode"})
+            EXPECT_FALSE(peints.contains(QString::fromLatin1(autre))) << autre << " " << etat;
+    }
+
+    // The link drops and comes back: the lamps come back as they were.
+    etat_.LiaisonOk = 0;
+    f->MajAffichageEtat(etat_);
+    EXPECT_NE(Fond(f, "ShpLed_BP2"), CouleursClavier::Vert);
+    // (The banner blinks meanwhile: only the lamps and rings are watched.)
+    const QSet<QString> reset = espion.Pendant([&] { f->MajAffichageEtat(etat_); });
+    for (const QString& n : reset)
+        EXPECT_FALSE(n.startsWith(QLatin1String("Shp"))) << "the reset display drawn again repainted " << n.toStdString();
+    Vivant(f);
+    EXPECT_EQ(Fond(f, "ShpLed_BP2"), CouleursClavier::Vert);
+    EXPECT_EQ(TKeypadStageView::AspectDe(f->Lampe("ShpLed_BP2")), TKeypadStageView::Aspect::Allume);
 }

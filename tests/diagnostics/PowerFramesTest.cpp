@@ -1,6 +1,7 @@
 // The power-module diagnostic frames, built through the frame contract from catalogue
 // modules, drawn from a hand-set diagnostic state and clicked.
 #include "DiagFixture.h"
+#include "PaintSpy.h"
 
 #include "App_dlgdiag_pmv.h"
 #include "App_dlgdiag_puissance.h"
@@ -637,5 +638,80 @@ TEST_F(DiagTest, PowerFramePicturesLieUnderTheGroupsAndTheMarks)
                 }
             }
         }
+    }
+}
+
+// The window redraws the shown frame at every reply: what did not change stays untouched on
+// screen, what changed (and what changes back) is redrawn, and a reset in between does not
+// make a row forget to come back.
+TEST_F(DiagTest, ARefreshRedrawsOnlyTheRowsWhoseStateChanged)
+{
+    Banc b({{NbMod_Morwen, 1}}, TypeMorwen, TClasseModule::ModPui, TypeMorwen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.fenetre));
+    b.etat.NouveauFirmware = 1;
+    b.Vivant();
+    b.Flag(0, 1); // output 1 on
+    b.Maj();
+    PaintSpy espion(b.frame);
+    const QSet<QString> rien = espion.Pendant([&] { b.Maj(); });
+    EXPECT_TRUE(rien.isEmpty()) << "nothing changed, yet repainted: " << PaintSpy::Liste(rien);
+
+    auto* forme4 = b.frame->Controle<TShape>(QStringLiteral("ShpEtat_Pow4"));
+    ASSERT_NE(forme4, nullptr);
+    auto ligne4 = [&](const char* etat, const char* bouton, QColor couleur) {
+        EXPECT_EQ(b.Etat("LblEtat_Pow4"), QString::fromUtf8(etat));
+        EXPECT_EQ(b.Bouton("BpOnOff_Pow4")->text(), QString::fromUtf8(bouton));
+        EXPECT_EQ(forme4->BrushColor(), couleur);
+        EXPECT_TRUE(forme4->isVisible());
+        EXPECT_TRUE(b.Bouton("BpOnOff_Pow4")->isVisible());
+    };
+    // Output 4 goes on, then back off, then on again: each time its row, and only its row,
+    // is repainted.
+    for (bool marche : {true, false, true}) {
+        const QSet<QString> peints = espion.Pendant([&] {
+            b.Flag(3, 1, marche);
+            b.Maj();
+        });
+        EXPECT_TRUE(peints.contains(QStringLiteral("ShpEtat_Pow4"))) << marche;
+        EXPECT_TRUE(peints.contains(QStringLiteral("LblEtat_Pow4"))) << marche;
+        EXPECT_TRUE(peints.contains(QStringLiteral("BpOnOff_Pow4"))) << marche;
+        for (int n : {1, 2, 3, 5, 6, 7, 8, 9})
+            for (const char* c : {"ShpEtat_Pow", "LblEtat_Pow", "BpOnOff_Pow", "LblNom_Pow", "LblTitre_Pow"})
+                EXPECT_FALSE(peints.contains(QString::fromLatin1(c) + QString::number(n))) << c << n;
+        if (marche)
+            ligne4("ON", "Arrêt forcé", QColor(0, 128, 0));
+        else
+            ligne4("OFF", "Marche forcée", QColor(255, 255, 255));
+    }
+
+    // The link drops (every lamp and button hidden) and comes back with the same states:
+    // the rows come back as they were, captions and names untouched.
+    b.etat.LiaisonOk = 0;
+    b.Maj();
+    EXPECT_TRUE(forme4->isHidden());
+    EXPECT_EQ(b.Etat("LblEtat_Pow4"), QStringLiteral("Non disponible"));
+    const QSet<QString> reset = espion.Pendant([&] { b.Maj(); });
+    EXPECT_TRUE(reset.isEmpty()) << "the reset display drawn again repainted: " << PaintSpy::Liste(reset);
+    b.etat.LiaisonOk = 1;
+    b.Maj();
+    ligne4("ON", "Arrêt forcé", QColor(0, 128, 0));
+    EXPECT_EQ(b.Etat("LblEtat_Pow1"), QStringLiteral("ON"));
+    EXPECT_EQ(b.Etat("LblTitre_Pow4"), QStringLiteral("Sortie 4 (+Bat, 15A) :"));
+    EXPECT_EQ(b.Etat("LblEtatSortie"), QStringLiteral("Etat de la sortie"));
+    EXPECT_EQ(b.Etat("LblId_Titre"), QStringLiteral("Identifiant :"));
+}
+
+TEST_F(DiagTest, ANameThatComesAndGoesSwitchesBetweenUprightAndItalic)
+{
+    Banc b({{NbMod_Morwen, 1}}, TypeMorwen, TClasseModule::ModPui, TypeMorwen);
+    TModPui* m = dynamic_cast<TModPui*>(b.module);
+    QLabel* nom = b.frame->Label(QStringLiteral("LblNom_Pow4"));
+    ASSERT_NE(nom, nullptr);
+    for (const char* texte : {"Gyrophare", "", "Feux", "", ""}) {
+        m->GetSortie(3)->SetUserLabel(texte);
+        b.frame->InitAffichage();
+        const bool vide = *texte == '\0';
+        EXPECT_EQ(nom->text(), vide ? QStringLiteral("Non affectée") : QString::fromLatin1(texte)) << texte;
+        EXPECT_EQ(nom->font().italic(), vide) << texte;
     }
 }
