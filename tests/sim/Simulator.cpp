@@ -20,6 +20,10 @@ namespace {
 
 constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06;
 constexpr std::size_t kMaxFrame = 512;
+// Bits of a power module's status byte that tell its output's state (on, short circuit,
+// open load, and those of the older coding), and the one a running output sets.
+constexpr unsigned char kBitsSortie = 0x20 | 0x80 | 0x40 | 0x02 | 0x08;
+constexpr unsigned char kSortieMarche = 0x20;
 
 std::int64_t NowMs()
 {
@@ -580,12 +584,15 @@ std::string ModuleSimulator::AnswerApplication(int index, const std::string& t)
         const bool ok = HexVersOctet(t.substr(1, 2), &id) && HexVersOctet(t.substr(3, 2), &out)
                         && id < 9 && presence_[id] == 'O' && out < 42;
         if (ok && id <= 4 && out < 32) {
+            // A forced output reports itself on: the output bits of its status byte say
+            // "on, no fault" (0x20 alone) and a stopped one clears them, as a power module of
+            // the current firmware does. Bit 0x04 is the input's state, which a force leaves be.
             std::string& page = pages_[{id, out / 16}];
             if (page.size() != 32)
                 page = std::string(32, '0');
             unsigned char b = 0;
             HexVersOctet(page.substr(2 * (out % 16), 2), &b);
-            b = t[0] == 'S' ? (b | 0x04) : (b & ~0x04);
+            b = static_cast<unsigned char>((b & ~kBitsSortie) | (t[0] == 'S' ? kSortieMarche : 0));
             page.replace(2 * (out % 16), 2, OctetVersHex(b));
         }
         return std::string(1, t[0]) + (ok ? "O" : "N") + t.substr(1, 4);
