@@ -334,12 +334,60 @@ void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
     Wake();
 }
 
+void ModuleSimulator::Flood(int port, int bytesPerSecond, const std::string& pattern)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (port < 0 || port >= PortCount())
+            return;
+        Port& p = ports_[port];
+        p.floodRate = pattern.empty() ? 0 : std::max(bytesPerSecond, 0);
+        p.floodPattern = pattern;
+        p.floodStart = NowMs();
+        p.floodSent = 0;
+    }
+    Wake();
+}
+
+std::int64_t ModuleSimulator::FloodBytes(int port) const
+{
+    std::lock_guard lock(mutex_);
+    return (port >= 0 && port < PortCount()) ? ports_[port].floodSent : 0;
+}
+
+void ModuleSimulator::FloodOut(int index)
+{
+    std::string bytes;
+    {
+        std::lock_guard lock(mutex_);
+        Port& p = ports_[index];
+        if (p.floodRate <= 0 || p.master < 0)
+            return;
+        // What the rate allows since the start, less what went out; the pattern's phase
+        // follows the bytes sent, so a pattern of packets stays whole across writes.
+        const std::int64_t owed = (NowMs() - p.floodStart) * p.floodRate / 1000 - p.floodSent;
+        const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(owed, 0, 65536));
+        const std::size_t phase = static_cast<std::size_t>(p.floodSent % static_cast<std::int64_t>(p.floodPattern.size()));
+        bytes.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            bytes += p.floodPattern[(phase + i) % p.floodPattern.size()];
+    }
+    if (bytes.empty())
+        return;
+    const ssize_t w = ::write(ports_[index].master, bytes.data(), bytes.size());
+    std::lock_guard lock(mutex_);
+    Port& p = ports_[index];
+    if (w > 0)
+        p.floodSent += w;
+    // Bytes the terminal had no room for are lost: the flood moves on in time, not back.
+    if (static_cast<std::size_t>(w > 0 ? w : 0) < bytes.size())
+        p.floodStart = NowMs() - p.floodSent * 1000 / p.floodRate;
+}
+
 int ModuleSimulator::AckCount(int port) const
 {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [port](const Request& r) {
-        return r.port == port && !r.framed && r.text == std::string(1, ACK);
-    }));
+    return (port >= 0 && port < PortCount()) ? ports_[port].acks : 0;
 }
 
 std::vector<Request> ModuleSimulator::Requests() const
@@ -370,6 +418,8 @@ void ModuleSimulator::ClearRequests()
 {
     std::lock_guard lock(mutex_);
     log_.clear();
+    for (Port& p : ports_)
+        p.acks = 0;
 }
 
 bool ModuleSimulator::WaitForRequests(std::size_t count, int timeoutMs) const
@@ -407,6 +457,12 @@ void ModuleSimulator::Run()
         int timeout = 50;
         if (next >= 0)
             timeout = static_cast<int>(std::clamp<std::int64_t>(next - NowMs(), 0, 50));
+        {
+            std::lock_guard lock(mutex_);
+            for (const Port& p : ports_)
+                if (p.floodRate > 0)
+                    timeout = std::min(timeout, 1);
+        }
         ::poll(fds.data(), fds.size(), timeout);
         if (fds[0].revents & POLLIN) {
             char buf[64];
@@ -463,6 +519,7 @@ void ModuleSimulator::Run()
                         break;
                 }
             }
+            FloodOut(i);
         }
     }
 }
@@ -517,7 +574,12 @@ void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bo
     ModuleMode mode;
     {
         std::lock_guard lock(mutex_);
-        log_.push_back({index, text, framed, checkOk, HostBaud(index), NowMs()});
+        // Acknowledgements are counted, not logged: a host acknowledging a flood sends tens
+        // of thousands a second.
+        if (!framed && text == std::string(1, ACK))
+            ++ports_[index].acks;
+        else
+            log_.push_back({index, text, framed, checkOk, HostBaud(index), NowMs()});
         mode = ports_[index].mode;
     }
     logged_.notify_all();
