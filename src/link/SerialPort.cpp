@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <termios.h>
 
@@ -66,6 +67,7 @@ bool SerialPort::Open(const QString& name, const PortSettings& settings)
     port_->setParity(settings.parity);
     port_->setStopBits(settings.stopBits);
     port_->setFlowControl(QSerialPort::NoFlowControl);
+    port_->setReadBufferSize(kLectureMax);
     if (!port_->open(QIODevice::ReadWrite)) {
         lastError_ = port_->errorString();
         port_.reset();
@@ -168,6 +170,12 @@ bool SerialPort::WaitForMore(int timeoutMs)
 {
     if (!IsOpen())
         return false;
+    if (port_->bytesAvailable() >= kLectureMax) {
+        // Nothing more can come in until some is read: the port would answer at once, and a
+        // caller waiting out a delay would spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs));
+        return false;
+    }
     const bool got = port_->waitForReadyRead(timeoutMs < 0 ? 0 : timeoutMs);
     NoteError();
     return got && !failed_;

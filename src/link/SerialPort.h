@@ -30,6 +30,12 @@ struct PortSettings {
 
 class SerialPort {
 public:
+    // Most bytes a port holds received and not yet read. The modules' replies are a few dozen
+    // bytes; a device that talks without end (a faulty module, an adapter gone wild) fills
+    // this and the rest waits in the driver, or is lost there, so what it sends costs no
+    // memory however long it goes on.
+    static constexpr qint64 kLectureMax = 4096;
+
     SerialPort();
     ~SerialPort();
     SerialPort(const SerialPort&) = delete;
@@ -56,9 +62,11 @@ public:
     // Bytes received and not yet read, after fetching what the driver holds; -1 when the
     // port failed (unplugged, closed).
     qint64 BytesWaiting();
-    // Bytes already fetched (by BytesWaiting or WaitForMore); -1 when the port failed.
+    // Bytes already fetched (by BytesWaiting or WaitForMore, or by the event loop of the
+    // port's thread); never more than kLectureMax. -1 when the port failed.
     qint64 BytesFetched() const;
-    // Waits at most `timeoutMs` for more bytes to arrive. Answers false on time-out or error.
+    // Waits at most `timeoutMs` for more bytes to arrive. Answers false on time-out or error,
+    // and after the whole wait when kLectureMax bytes are already waiting to be read.
     bool WaitForMore(int timeoutMs);
     // Reads exactly `count` bytes already waiting (fewer when fewer are there).
     std::string Read(qint64 count);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -61,14 +62,32 @@ bool IdentiteDe(const std::string& chemin, Identite* id)
     return true;
 }
 
+// Whether `dossier` holds the marker. The file system is asked for the marker by its name;
+// only a folder without it is listed, for a marker written in other letters, and then its
+// listing is handed back in `contenu` so a marked folder is not listed again for its scan.
+bool EstMarque(const std::string& dossier, std::optional<Contenu>* contenu)
+{
+    struct stat st {};
+    const std::string marqueur = dossier + "/" + TListeAsservissements::Marqueur;
+    if (::stat(marqueur.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return true;
+    *contenu = Liste(dossier);
+    return (*contenu)->marque;
+}
+
 } // namespace
 
 // A shared folder may hold links in any shape: back up the tree (a loop) or many of them
 // to one folder (a fan that doubles at each level). Each real folder is scanned once, at
-// the first path that leads to it, and each definition file is loaded once.
+// the first path that leads to it, and each definition file is loaded once. Whether a
+// folder is marked is found out once too: a thousand links to one big unmarked folder must
+// not list it a thousand times.
 struct TListeAsservissements::Parcours {
     std::set<Identite> dossiers;
     std::set<Identite> fichiers;
+    std::set<Identite> nonMarques;
+    // The listing made while looking for the marker, handed to the scan of that folder.
+    std::optional<Contenu> dejaListe;
 };
 
 TListeAsservissements::TListeAsservissements(Component* owner, const std::string& name)
@@ -112,12 +131,19 @@ void TListeAsservissements::ChargeBibliotheque(const std::string& repertoire, in
 void TListeAsservissements::ScanneDossier(int noeud, const std::string& chemin, Parcours& parcours,
                                           bool definitions)
 {
-    const Contenu contenu = Liste(chemin);
+    const Contenu contenu = parcours.dejaListe ? std::move(*parcours.dejaListe) : Liste(chemin);
+    parcours.dejaListe.reset();
     for (const std::string& nom : contenu.dossiers) {
         const std::string sous = chemin + "/" + nom;
         Identite id;
-        if (!IdentiteDe(sous, &id) || parcours.dossiers.count(id) != 0 || !Liste(sous).marque)
+        if (!IdentiteDe(sous, &id) || parcours.dossiers.count(id) != 0
+            || parcours.nonMarques.count(id) != 0)
             continue;
+        if (!EstMarque(sous, &parcours.dejaListe)) {
+            parcours.nonMarques.insert(id);
+            parcours.dejaListe.reset();
+            continue;
+        }
         parcours.dossiers.insert(id);
         Noeuds.push_back(TNoeudAsserv{nom, noeud, true});
         ScanneDossier(static_cast<int>(Noeuds.size()) - 1, sous, parcours, true);

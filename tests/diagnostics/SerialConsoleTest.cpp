@@ -119,6 +119,34 @@ TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
     EXPECT_EQ(r.size(), 3u);
 }
 
+// Left open with automatic closing off, the console's port is read by the window's event
+// loop between sends: a peer that never stops talking fills it to its bound and no further,
+// and a send still logs what came, cut to that bound.
+TEST_F(Console, LeftOpenOnAFloodingPeerHoldsABoundedAmount)
+{
+    console->ChkFermetureAuto->setChecked(false);
+    console->Delai = 50;
+    console->show();
+    QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
+    ASSERT_TRUE(console->ComPort1.IsOpen());
+    ASSERT_EQ(Lignes().first(), QStringLiteral("(Rx) : VOSIMULATEUR QTR2009 V1.00"));
+
+    sim.Flood(0, 1000000);
+    ASSERT_TRUE(Attend([&] { return console->ComPort1.BytesFetched() >= SerialPort::kLectureMax; }));
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(10);
+        ASSERT_LE(console->ComPort1.BytesFetched(), SerialPort::kLectureMax);
+    }
+
+    QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
+    const QString recu = Lignes().first();
+    EXPECT_TRUE(recu.startsWith(QStringLiteral("(Rx) : "))) << recu.toStdString();
+    EXPECT_LE(recu.size(), SerialPort::kLectureMax + 7);
+    EXPECT_LE(console->ComPort1.BytesFetched(), SerialPort::kLectureMax);
+    EXPECT_EQ(console->LblEtatPort->text(), QStringLiteral("Port OUVERT"));
+    sim.Flood(0, 0);
+}
+
 TEST_F(Console, EnterHeldDownSendsTheRequestOnce)
 {
     console->Delai = 20;

@@ -2,8 +2,26 @@
 
 #include <QSerialPort>
 
+#include <QCoreApplication>
+
 #include <cstdlib>
+#include <functional>
 #include <thread>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    const std::int64_t fin = MonotonicMs() + ms;
+    while (!condition()) {
+        if (MonotonicMs() > fin)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+} // namespace
 
 TEST(PortList, OverrideSplitsOnColonsAndDropsEmptyEntries)
 {
@@ -106,4 +124,27 @@ TEST_F(SerialPortSim, ClearDropsBytesAlreadyReceived)
     EXPECT_EQ(port.BytesWaiting(), 6);
     EXPECT_TRUE(port.Clear());
     EXPECT_EQ(port.BytesWaiting(), 0);
+}
+
+// A peer that never stops talking: the port holds at most its bound of unread bytes, whether
+// the bytes are fetched by its own waits or by the event loop of the thread that owns it, and
+// reading makes room for more. The rest stays in the driver or is lost there.
+TEST_F(SerialPortSim, HoldsABoundedAmountOfUnreadInputFromAFloodingPeer)
+{
+    OpenApplication();
+    sim.Flood(0, 1000000);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() >= SerialPort::kLectureMax; }));
+    const std::int64_t envoyes = sim.FloodBytes(0);
+    for (int i = 0; i < 50; ++i) {
+        port.WaitForMore(5);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(port.BytesWaiting(), SerialPort::kLectureMax);
+    }
+    EXPECT_GT(sim.FloodBytes(0), envoyes) << "the peer went on sending meanwhile";
+
+    const std::string lu = port.Read(SerialPort::kLectureMax);
+    EXPECT_EQ(lu, std::string(static_cast<std::size_t>(SerialPort::kLectureMax), '\xFF'));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() > 0; }));
+    EXPECT_LE(port.BytesWaiting(), SerialPort::kLectureMax);
+    sim.Flood(0, 0);
 }

@@ -21,9 +21,14 @@ TEST_F(SimulatorTest, PlaysTheApplicationSide)
     EXPECT_EQ(EnvoieCommande(port, "@", "@N", 500, true), 1);
     EXPECT_EQ(EnvoieCommande(port, "@O", "@O", 500, true), 1);
     EXPECT_TRUE(sim.ManualMode());
+    // A forced output reports "on" in its status byte (0x20), a stopped one clears it; the
+    // entry's input bit (0x04) and fault bit 0x01 are left as they were.
+    sim.SetStatePage(0, 0, "000000" "05" "00" "CA" + std::string(20, '0'));
     EXPECT_EQ(EnvoieCommande(port, "S0003", "SO0003", 500, true), 1);
-    EXPECT_EQ(EnvoieCommande(port, "E0000", "EO0000" "00000004" + std::string(24, '0'), 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "S0005", "SO0005", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "E0000", "EO0000" "000000" "25" "00" "20" + std::string(20, '0'), 500, true), 1);
     EXPECT_EQ(EnvoieCommande(port, "R0003", "RO0003", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "E0000", "EO0000" "000000" "05" "00" "20" + std::string(20, '0'), 500, true), 1);
     EXPECT_EQ(EnvoieCommande(port, "S0703", "SN0703", 500, true), 1); // absent module
     sim.SetStatePage(1, 2, "1234ABCD00FFFFFF" + std::string(16, '0'));
     EXPECT_EQ(EnvoieCommande(port, "E0102", "EO0102" "1234ABCD00FFFFFF" + std::string(16, '0'), 500, true), 1);

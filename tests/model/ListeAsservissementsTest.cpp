@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace assfixture;
@@ -187,6 +190,89 @@ TEST_F(Bibliotheque, ScansEachRealFolderAndFileOnceWhateverTheLinks)
     // Every level is reached through its first link, "x"; the "y" links add nothing.
     for (const TNoeudAsserv& n : liste->Noeuds)
         EXPECT_NE(n.Libelle, "y");
+}
+
+// Counts the openings of one folder (each listing opens it), through inotify: what the scan
+// asks of the file system, seen from outside it. The closings are watched too, only so that
+// successive openings are not merged into one event while unread.
+class OuverturesDe {
+public:
+    explicit OuverturesDe(const fs::path& dossier) : fd_(inotify_init1(IN_NONBLOCK))
+    {
+        if (fd_ >= 0)
+            watch_ = inotify_add_watch(fd_, dossier.c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+    }
+    ~OuverturesDe()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool Pret() const { return fd_ >= 0 && watch_ >= 0; }
+    // Openings of the folder itself since the last call.
+    int Compte()
+    {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (;;) {
+            const ssize_t lu = read(fd_, buf, sizeof buf);
+            if (lu <= 0)
+                return n;
+            for (ssize_t i = 0; i < lu;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                if (e->len == 0 && (e->mask & IN_OPEN))
+                    ++n;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+    int watch_ = -1;
+};
+
+// A marked folder full of links to one big unmarked folder (and to one marked folder): the
+// scan asked each link's target for its marker by listing it, so the big folder was listed
+// once per link. Each real folder is listed once, whatever leads to it, and the tree is the
+// one the folders give without the links.
+TEST_F(Bibliotheque, ListsEachRealFolderOnceHoweverManyLinksLeadToIt)
+{
+    constexpr int kLiens = 40;
+    Dossier cibles{"qtr_lib_test_cibles"};
+    const fs::path nonMarque = cibles.chemin / "Gros", marque = cibles.chemin / "Feux";
+    fs::create_directories(nonMarque);
+    for (int i = 0; i < 50; ++i)
+        Ecrit(nonMarque / ("f" + std::to_string(i) + ".txt"), "");
+    EcritScelle(nonMarque / "cache.ass", Def("0009", "cache"));
+    Marque(marque);
+    EcritScelle(marque / "r.ass", Def("0002", "r"));
+    const fs::path A = racine.chemin / "A";
+    Marque(A);
+    EcritScelle(A / "a.ass", Def("0001", "a"));
+    fs::create_directory_symlink(marque, racine.chemin / "B");
+
+    liste->ChargeBibliotheque(Racine(), 0, nullptr, 5);
+    std::vector<std::string> sansLiens;
+    for (const TNoeudAsserv& n : liste->Noeuds)
+        sansLiens.push_back(n.Libelle);
+
+    for (int i = 0; i < kLiens; ++i) {
+        fs::create_directory_symlink(nonMarque, A / ("G" + std::to_string(i)));
+        fs::create_directory_symlink(marque, A / ("L" + std::to_string(i)));
+    }
+    OuverturesDe grosOuvert(nonMarque), feuxOuvert(marque);
+    ASSERT_TRUE(grosOuvert.Pret() && feuxOuvert.Pret());
+    liste->ChargeBibliotheque(Racine(), 0, nullptr, 5);
+    EXPECT_LE(grosOuvert.Compte(), 1) << "the unmarked folder behind every link";
+    EXPECT_EQ(feuxOuvert.Compte(), 1) << "the marked folder behind every link";
+
+    // Through its first link, "L0", the marked folder now sits inside A; nothing else moves.
+    std::vector<std::string> avecLiens;
+    for (const TNoeudAsserv& n : liste->Noeuds)
+        avecLiens.push_back(n.Libelle);
+    EXPECT_EQ(sansLiens, (std::vector<std::string>{"A", "a", "B", "r"}));
+    EXPECT_EQ(avecLiens, (std::vector<std::string>{"A", "L0", "r", "a"}));
+    EXPECT_EQ(liste->NbAsservissements, 2u);
 }
 
 TEST(BibliothequeLivree, EveryShippedDefinitionLoadsAndUsesKnownLists)

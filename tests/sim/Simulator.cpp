@@ -20,6 +20,10 @@ namespace {
 
 constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06;
 constexpr std::size_t kMaxFrame = 512;
+// Bits of a power module's status byte that tell its output's state (on, short circuit,
+// open load, and those of the older coding), and the one a running output sets.
+constexpr unsigned char kBitsSortie = 0x20 | 0x80 | 0x40 | 0x02 | 0x08;
+constexpr unsigned char kSortieMarche = 0x20;
 
 std::int64_t NowMs()
 {
@@ -330,12 +334,60 @@ void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
     Wake();
 }
 
+void ModuleSimulator::Flood(int port, int bytesPerSecond, const std::string& pattern)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (port < 0 || port >= PortCount())
+            return;
+        Port& p = ports_[port];
+        p.floodRate = pattern.empty() ? 0 : std::max(bytesPerSecond, 0);
+        p.floodPattern = pattern;
+        p.floodStart = NowMs();
+        p.floodSent = 0;
+    }
+    Wake();
+}
+
+std::int64_t ModuleSimulator::FloodBytes(int port) const
+{
+    std::lock_guard lock(mutex_);
+    return (port >= 0 && port < PortCount()) ? ports_[port].floodSent : 0;
+}
+
+void ModuleSimulator::FloodOut(int index)
+{
+    std::string bytes;
+    {
+        std::lock_guard lock(mutex_);
+        Port& p = ports_[index];
+        if (p.floodRate <= 0 || p.master < 0)
+            return;
+        // What the rate allows since the start, less what went out; the pattern's phase
+        // follows the bytes sent, so a pattern of packets stays whole across writes.
+        const std::int64_t owed = (NowMs() - p.floodStart) * p.floodRate / 1000 - p.floodSent;
+        const std::size_t n = static_cast<std::size_t>(std::clamp<std::int64_t>(owed, 0, 65536));
+        const std::size_t phase = static_cast<std::size_t>(p.floodSent % static_cast<std::int64_t>(p.floodPattern.size()));
+        bytes.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            bytes += p.floodPattern[(phase + i) % p.floodPattern.size()];
+    }
+    if (bytes.empty())
+        return;
+    const ssize_t w = ::write(ports_[index].master, bytes.data(), bytes.size());
+    std::lock_guard lock(mutex_);
+    Port& p = ports_[index];
+    if (w > 0)
+        p.floodSent += w;
+    // Bytes the terminal had no room for are lost: the flood moves on in time, not back.
+    if (static_cast<std::size_t>(w > 0 ? w : 0) < bytes.size())
+        p.floodStart = NowMs() - p.floodSent * 1000 / p.floodRate;
+}
+
 int ModuleSimulator::AckCount(int port) const
 {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [port](const Request& r) {
-        return r.port == port && !r.framed && r.text == std::string(1, ACK);
-    }));
+    return (port >= 0 && port < PortCount()) ? ports_[port].acks : 0;
 }
 
 std::vector<Request> ModuleSimulator::Requests() const
@@ -366,6 +418,8 @@ void ModuleSimulator::ClearRequests()
 {
     std::lock_guard lock(mutex_);
     log_.clear();
+    for (Port& p : ports_)
+        p.acks = 0;
 }
 
 bool ModuleSimulator::WaitForRequests(std::size_t count, int timeoutMs) const
@@ -403,6 +457,12 @@ void ModuleSimulator::Run()
         int timeout = 50;
         if (next >= 0)
             timeout = static_cast<int>(std::clamp<std::int64_t>(next - NowMs(), 0, 50));
+        {
+            std::lock_guard lock(mutex_);
+            for (const Port& p : ports_)
+                if (p.floodRate > 0)
+                    timeout = std::min(timeout, 1);
+        }
         ::poll(fds.data(), fds.size(), timeout);
         if (fds[0].revents & POLLIN) {
             char buf[64];
@@ -459,6 +519,7 @@ void ModuleSimulator::Run()
                         break;
                 }
             }
+            FloodOut(i);
         }
     }
 }
@@ -513,7 +574,12 @@ void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bo
     ModuleMode mode;
     {
         std::lock_guard lock(mutex_);
-        log_.push_back({index, text, framed, checkOk, HostBaud(index), NowMs()});
+        // Acknowledgements are counted, not logged: a host acknowledging a flood sends tens
+        // of thousands a second.
+        if (!framed && text == std::string(1, ACK))
+            ++ports_[index].acks;
+        else
+            log_.push_back({index, text, framed, checkOk, HostBaud(index), NowMs()});
         mode = ports_[index].mode;
     }
     logged_.notify_all();
@@ -580,12 +646,15 @@ std::string ModuleSimulator::AnswerApplication(int index, const std::string& t)
         const bool ok = HexVersOctet(t.substr(1, 2), &id) && HexVersOctet(t.substr(3, 2), &out)
                         && id < 9 && presence_[id] == 'O' && out < 42;
         if (ok && id <= 4 && out < 32) {
+            // A forced output reports itself on: the output bits of its status byte say
+            // "on, no fault" (0x20 alone) and a stopped one clears them, as a power module of
+            // the current firmware does. Bit 0x04 is the input's state, which a force leaves be.
             std::string& page = pages_[{id, out / 16}];
             if (page.size() != 32)
                 page = std::string(32, '0');
             unsigned char b = 0;
             HexVersOctet(page.substr(2 * (out % 16), 2), &b);
-            b = t[0] == 'S' ? (b | 0x04) : (b & ~0x04);
+            b = static_cast<unsigned char>((b & ~kBitsSortie) | (t[0] == 'S' ? kSortieMarche : 0));
             page.replace(2 * (out % 16), 2, OctetVersHex(b));
         }
         return std::string(1, t[0]) + (ok ? "O" : "N") + t.substr(1, 4);

@@ -95,9 +95,16 @@ public:
     // Sends the frame of `text` on `port` at once, unasked (no ACK before it), as a module
     // that speaks on its own; an unknown text makes an unknown packet.
     void SendUnsolicited(int port, const std::string& text);
-    // Lone ACK bytes (0x06) the host has sent on `port`: the acknowledgements of the packets
-    // it received.
+    // Lone ACK bytes (0x06) the host has sent on `port` since the last ClearRequests: the
+    // acknowledgements of the packets it received. They are counted, not logged.
     int AckCount(int port) const;
+
+    // Makes `port` send `pattern` over and over, unasked, at about `bytesPerSecond`, between
+    // its replies (which still go out whole), as a faulty module or adapter that never stops
+    // talking. What the host leaves unread is lost once the terminal's buffer is full, as on
+    // a real line. 0 stops it. FloodBytes counts what actually went out.
+    void Flood(int port, int bytesPerSecond, const std::string& pattern = std::string(1, '\xFF'));
+    std::int64_t FloodBytes(int port) const;
 
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(int port) const;
@@ -118,6 +125,11 @@ private:
         ModuleMode mode = ModuleMode::Application;
         std::string input;
         std::vector<Pending> output;
+        int floodRate = 0; // bytes per second, 0: none
+        std::string floodPattern;
+        std::int64_t floodStart = 0;
+        std::int64_t floodSent = 0;
+        int acks = 0; // lone ACK bytes received since the last ClearRequests
     };
     struct FaultRule {
         Fault fault;
@@ -128,6 +140,8 @@ private:
     };
 
     void Run();
+    // Writes what the flood of `index` owes by now, as much as the terminal takes.
+    void FloodOut(int index);
     void Parse(int index);
     void Handle(int index, const std::string& text, bool framed, bool checkOk);
     std::string AnswerApplication(int index, const std::string& text);
