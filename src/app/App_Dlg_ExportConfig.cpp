@@ -1,11 +1,12 @@
 #include "App_Dlg_ExportConfig.h"
 
+#include "ModelText.h"
+
 #include "AppPictures.h"
 #include "NameValidator.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
 #include "Settings.h"
-#include "TextCodec.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -27,8 +28,6 @@ constexpr int kLargeur = 470;
 // Height the bottom controls' documented places refer to; the window is taller by 20
 // pixels per row and keeps them at the same distance from its bottom edge.
 constexpr int kHauteurReference = 256;
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 
 QLabel* NouveauLabel(QWidget* parent, const QString& nom, int x, int y, bool gras)
 {

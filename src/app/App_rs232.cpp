@@ -1,10 +1,11 @@
 #include "App_rs232.h"
 
+#include "ModelText.h"
+
 #include "Hwi_comrs232.h"
 #include "LinkTimeouts.h"
 #include "Pictures.h"
 #include "Prompt.h"
-#include "TextCodec.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ QString TexteDuPair(const std::string& octets)
     for (char& c : propre)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = '.';
-    return QString::fromStdString(TextCodec::Cp1252ToUtf8(propre));
+    return DepuisModele(propre);
 }
 
 } // namespace
@@ -275,7 +276,7 @@ void TAPP_Dlg_RS232::Envoie(const std::string& texte)
         return;
     const std::string trame = ConstruitTrame(texte);
     ComPort1.Clear();
-    Journal(Textes.Get(25, 0) + QString::fromStdString(TextCodec::Cp1252ToUtf8(texte)), kMoneyGreen, false);
+    Journal(Textes.Get(25, 0) + DepuisModele(texte), kMoneyGreen, false);
     ComPort1.Write(trame, SerialPort::WriteTimeoutFor(trame.size()));
 
     // The whole delay is waited, whatever comes meanwhile.
@@ -309,7 +310,7 @@ bool TAPP_Dlg_RS232::eventFilter(QObject* objet, QEvent* event)
 void TAPP_Dlg_RS232::EdtTrameKeyUp(int touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
-        Envoie(TextCodec::Utf8ToCp1252(EdtTrame->text().toStdString()));
+        Envoie(VersModele(EdtTrame->text()));
 }
 
 void TAPP_Dlg_RS232::BtnGetVersionClick()

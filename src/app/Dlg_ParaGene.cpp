@@ -1,9 +1,10 @@
 #include "Dlg_ParaGene.h"
 
+#include "ModelText.h"
+
 #include "AppPictures.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
-#include "TextCodec.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -187,7 +188,7 @@ void TDlg_ParaGene::ChargeParametres(TParameters* p, TConfig_Etendu* config)
     SliderTimeOutLockArret->setValue(p ? p->GetTimeOutLockArret() / 1000 : 0);
     SliderTimeOutLockArretChange();
 
-    tension_ = config ? QString::fromStdString(TextCodec::Cp1252ToUtf8(config->GetTensionAlim())) : QString();
+    tension_ = config ? DepuisModele(config->GetTensionAlim()) : QString();
     MontreTensionEnVigueur();
 }
 
@@ -202,7 +203,7 @@ void TDlg_ParaGene::SauveParametres(TParameters* p, TConfig_Etendu* config) cons
         p->SetTimeOutLockArret(SliderTimeOutLockArret->value() * 1000);
     }
     if (config != nullptr)
-        config->SetTensionAlim(TextCodec::Utf8ToCp1252(tension_.toStdString()));
+        config->SetTensionAlim(VersModele(tension_));
 }
 
 QString TDlg_ParaGene::FormateDuree(int m)

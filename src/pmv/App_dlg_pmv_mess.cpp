@@ -1,5 +1,7 @@
 #include "App_dlg_pmv_mess.h"
 
+#include "ModelText.h"
+
 #include "App_CreationConfig.h"
 #include "App_Dlg_ExportConfig.h"
 #include "App_dlg_flashage.h"
@@ -136,16 +138,6 @@ void Glyphe(QToolButton* bouton, const char* fichier)
 QString Affichable(QString texte)
 {
     return texte.remove(QLatin1Char('\r'));
-}
-
-QString VersQt(const std::string& cp1252)
-{
-    return QString::fromStdString(TextCodec::Cp1252ToUtf8(cp1252));
-}
-
-std::string VersModele(const QString& texte)
-{
-    return TextCodec::Utf8ToCp1252(texte.toStdString());
 }
 
 int Octet(const QString& texte)
@@ -526,12 +518,12 @@ void TAPP_PMV_Mess::OuvreFichier(const QString& chemin)
         Message(Texte(20));
         return;
     }
-    EdtNomConfig->setText(VersQt(Configuration->GetDescription()));
+    EdtNomConfig->setText(DepuisModele(Configuration->GetDescription()));
     if (Configuration->Parameters != nullptr) {
         std::string c[4];
         Configuration->Parameters->GetUserPass(c[0], c[1], c[2], c[3]);
         for (int k = 0; k < 4; ++k)
-            CodeUtilisateur[k] = VersQt(c[k]);
+            CodeUtilisateur[k] = DepuisModele(c[k]);
     }
     MessagesCharges = true;
     SansNomFichier = false;
@@ -703,7 +695,7 @@ void TAPP_PMV_Mess::BtnImportClick()
     for (int k = 0; k < 4; ++k) {
         int v = 0;
         if (octet(code[k], v))
-            CodeUtilisateur[k] = VersQt(std::string(1, static_cast<char>(v)));
+            CodeUtilisateur[k] = DepuisModele(std::string(1, static_cast<char>(v)));
     }
     int pulse = 0, bas = 0, haut = 0;
     if (octet("APP_PARA_ANEMO_10KM", pulse) && octet("APP_PARA_ANEMO_SEUIL_BAS", bas)
@@ -814,13 +806,13 @@ void TAPP_PMV_Mess::BtnPersoClick()
     {
         TAPP_CreationConfig dialogue(this);
         dialogue.InitFenetre(0, Langue);
-        dialogue.SetNomConfig(VersQt(Configuration->GetDescription()));
+        dialogue.SetNomConfig(DepuisModele(Configuration->GetDescription()));
         if (dialogue.exec() == QDialog::Accepted) {
             Configuration->SetDescription(VersModele(dialogue.GetNomConfig()));
             Modifie();
         }
     }
-    EdtNomConfig->setText(VersQt(Configuration->GetDescription()));
+    EdtNomConfig->setText(DepuisModele(Configuration->GetDescription()));
 }
 
 void TAPP_PMV_Mess::BtnExitClick()

@@ -1,8 +1,9 @@
 #include "App_pmv_lignes.h"
 
+#include "ModelText.h"
+
 #include "NameValidator.h"
 #include "Pl_ModPui.h"
-#include "TextCodec.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -455,7 +456,7 @@ void TLignesPmv::ChargeMessage(int i, const TMessPmv& message)
     for (int k = 1; k <= NbTextes; ++k) {
         std::string t;
         message.GetTexte(static_cast<unsigned char>(k), t);
-        SetTextKept(Texte(i, k), QString::fromStdString(TextCodec::Cp1252ToUtf8(t)));
+        SetTextKept(Texte(i, k), DepuisModele(t));
     }
     SelectionneType(i, message.GetType());
     MajMessageMode(Mode(i));
@@ -477,7 +478,7 @@ void TLignesPmv::SauveMessage(int i, TParamPmv& panneau) const
         return;
     std::array<std::string, NbTextes> t;
     for (int k = 1; k <= NbTextes; ++k)
-        t[k - 1] = TextCodec::Utf8ToCp1252(Texte(i, k)->text().toStdString());
+        t[k - 1] = VersModele(Texte(i, k)->text());
     const unsigned char type = TypeLigne(i);
     if (TMessPmv* m = panneau.GetMessPmv(static_cast<unsigned char>(i))) {
         m->SetType(type);

@@ -1,5 +1,7 @@
 #include "App_dlg_prnconn.h"
 
+#include "ModelText.h"
+
 #include "Pictures.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -9,7 +11,6 @@
 #include "PrinterChoice.h"
 #include "PrintLayout.h"
 #include "Prompt.h"
-#include "TextCodec.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -245,11 +246,6 @@ const TBroches& BrochesCavro()
                                {"Lbl_Cavro_Ent_Temp1", TGenre::EntAnalog, 1},
                                {"Lbl_Cavro_Ent_Temp2", TGenre::EntAnalog, 2}};
     return b;
-}
-
-QString DepuisModele(const std::string& t)
-{
-    return QString::fromStdString(TextCodec::Cp1252ToUtf8(t));
 }
 
 // A picture of the program's "Images\<folder>\" by plain file name, read in place by its

@@ -1,12 +1,13 @@
 #include "App_choixasserv.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_asservgenerique.h"
 #include "App_dlg_showasserinfo.h"
 #include "Pictures.h"
 #include "Pl_Asservissement.h"
 #include "Prompt.h"
 #include "Settings.h"
-#include "TextCodec.h"
 #include "Widgets.h"
 
 #include <QFile>
@@ -25,8 +26,6 @@
 namespace {
 
 enum Ligne { Titre, TitreChemin, ChoixDossier, SansImage, AideOk, AideAnnuler, EchecRegistre };
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 
 constexpr int kLargeurDescription = 361;
 

@@ -1,5 +1,7 @@
 #include "App_dlg_configmess.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_edithmess.h"
 #include "App_frameclavier.h"
 #include "Pictures.h"
@@ -199,7 +201,7 @@ void TDlg_ConfigMess::InitFenetre(int langue, TConfig_Etendu* config, TListesEle
         s.PositionVarIns = b->GetPositionVarIns();
         s.NbCarAff = b->GetNbCarAff();
         s.NbCarApSep = b->GetNbCarApSep();
-        s.Separateur = TexteModele(b->GetSeparateur());
+        s.Separateur = DepuisModele(b->GetSeparateur());
     }
     RemplitCombos();
     AfficheSequences();
@@ -211,7 +213,7 @@ bool TDlg_ConfigMess::TexteMessage(int n, QString* texte) const
     TMess* m = messages != nullptr ? messages->GetMess(n) : nullptr;
     if (m == nullptr)
         return false;
-    *texte = TexteModele(m->GetMessage());
+    *texte = DepuisModele(m->GetMessage());
     return true;
 }
 
@@ -223,7 +225,7 @@ void TDlg_ConfigMess::RemplitCombos()
         c->addItem(Textes.Get(0, langue_), 255);
         for (int n = 0; n < TDlg_EdithMess::kNbMessages; ++n)
             if (TMess* m = messages != nullptr ? messages->GetMess(n) : nullptr)
-                c->addItem(TexteModele(m->GetUserName()), n);
+                c->addItem(DepuisModele(m->GetUserName()), n);
     }
 
     // A new pick list each time: the configuration may have changed meanwhile.
@@ -245,7 +247,7 @@ void TDlg_ConfigMess::RemplitComboAnal(QComboBox* combo)
     combo->clear();
     const std::vector<std::string> libelles = ListeVariables->GetLibellesElements();
     for (size_t i = 0; i < libelles.size(); ++i)
-        combo->addItem(TexteModele(libelles[i]), static_cast<int>(i));
+        combo->addItem(DepuisModele(libelles[i]), static_cast<int>(i));
     combo->addItem(Textes.Get(15, langue_), kConsigne);
     combo->addItem(Textes.Get(3, langue_), kVent);
 }

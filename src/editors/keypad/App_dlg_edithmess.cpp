@@ -1,5 +1,7 @@
 #include "App_dlg_edithmess.h"
 
+#include "ModelText.h"
+
 #include "App_Dlg_Rename.h"
 #include "App_frameclavier.h"
 #include "NameValidator.h"
@@ -192,9 +194,9 @@ void TDlg_EdithMess::ChargeListeMessages()
         TMessEdition& e = ListeMessages[n];
         e.Classement = n;
         if (TMess* m = messages != nullptr ? messages->GetMess(n) : nullptr) {
-            e.GenName = TexteModele(m->GetGenName());
-            e.UserName = TexteModele(m->GetUserName());
-            e.Message = TexteModele(m->GetMessage());
+            e.GenName = DepuisModele(m->GetGenName());
+            e.UserName = DepuisModele(m->GetUserName());
+            e.Message = DepuisModele(m->GetMessage());
         } else {
             e.GenName = e.UserName = QStringLiteral("Mess_") + QString::number(n);
             e.Message.clear();

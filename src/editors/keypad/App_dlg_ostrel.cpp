@@ -1,5 +1,7 @@
 #include "App_dlg_ostrel.h"
 
+#include "ModelText.h"
+
 #include "App_frameclavier.h"
 #include "NameValidator.h"
 #include "Pictures.h"
@@ -116,7 +118,7 @@ unsigned char TFrameOstrel::ChargeModule(TModCde* module)
         if (TEntreeLogique* e = module->GetEntLog(static_cast<unsigned char>(p))) {
             const int ligne = e->GetUsed() == 1 ? PowerStageEdit::LigneUtilisee : PowerStageEdit::LigneNonUtilisee;
             ComboEntMode[p]->setCurrentIndex(ComboEntMode[p]->findText(stage_->Texte(ligne, langue_)));
-            SetTextKept(AliasEntLog[p], TexteModele(e->GetUserLabel()));
+            SetTextKept(AliasEntLog[p], DepuisModele(e->GetUserLabel()));
         }
         ComboEntModeChange(p + 1);
     }

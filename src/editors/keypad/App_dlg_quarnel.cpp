@@ -1,5 +1,7 @@
 #include "App_dlg_quarnel.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_configmess.h"
 #include "KeypadStageEdit.h"
 #include "NameValidator.h"
@@ -12,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
 
 namespace {
 
@@ -209,7 +210,7 @@ void TFrameQuarnel::ChargePad(int genre, TModCde* module, unsigned char position
         return;
     QString& nom = genre == 1 ? NomPad10 : NomPad6;
     QComboBox* combo = genre == 1 ? Combo_ChoixPad10 : Combo_ChoixPad6;
-    nom = TexteModele(t->GetImageFile());
+    nom = DepuisModele(t->GetImageFile());
     const int section = GestionPads == nullptr ? -1 : GestionPads->GetIndexPad(VersModele(nom), genre);
     const int ligne = GestionPads == nullptr ? -1 : GestionPads->LigneDeSection(section, genre);
     combo->setCurrentIndex(ligne);

@@ -1,9 +1,10 @@
 #include "App_dlg_showasserinfo.h"
 
+#include "ModelText.h"
+
 #include "KorvaneTools.h"
 #include "Pictures.h"
 #include "Pl_Asservissement.h"
-#include "TextCodec.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +12,6 @@
 #include <QPainter>
 
 namespace {
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "App_dlg_valmo.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_configmess.h"
 #include "KeypadStageEdit.h"
 #include "Pl_ModCde.h"
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
 
 namespace {
 
@@ -136,7 +137,7 @@ void TEntreeAnalogClavier::Charge(TModCde* module)
         return;
     const int ligne = e->GetUsed() == 1 ? PowerStageEdit::LigneUtilisee : PowerStageEdit::LigneNonUtilisee;
     ComboAnalog1Mode->setCurrentIndex(ComboAnalog1Mode->findText(stage_->Texte(ligne, langue_)));
-    SetTextKept(AliasAnalog1, TexteModele(e->GetUserLabel()));
+    SetTextKept(AliasAnalog1, DepuisModele(e->GetUserLabel()));
     ComboAnalog1ModeChange();
 }
 

@@ -1,10 +1,11 @@
 #include "App_frameclavier.h"
 
+#include "ModelText.h"
+
 #include "KeypadStageEdit.h"
 #include "NameValidator.h"
 #include "Pictures.h"
 #include "Pl_ModCde.h"
-#include "TextCodec.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -47,9 +48,6 @@ private:
 } // namespace
 
 QColor CouleurIndisponible() { return QColor(216, 218, 224); }
-
-QString TexteModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 
 QLineEdit* NouvelAlias(QWidget* parent, const QString& nom)
 {
@@ -402,15 +400,15 @@ unsigned char TFrameClavier::ChargeModule(TModCde* module)
 {
     for (size_t i = 0; i < modele_.voyants.size(); ++i)
         if (TVoyant* v = module->GetVoyant(modele_.voyants[i].position))
-            SetTextKept(aliasV_[i], TexteModele(v->GetUserLabel()));
+            SetTextKept(aliasV_[i], DepuisModele(v->GetUserLabel()));
     for (size_t i = 0; i < modele_.touches.size(); ++i) {
         TTouche* t = module->GetTouche(modele_.touches[i].position);
         if (t == nullptr)
             continue;
-        SetTextKept(aliasT_[i], TexteModele(t->GetUserLabel()));
+        SetTextKept(aliasT_[i], DepuisModele(t->GetUserLabel()));
         const int k = LignePicto(modele_.touches[i].numero);
         if (k >= 0) {
-            NomsPictos[k] = TexteModele(t->GetImageFile());
+            NomsPictos[k] = DepuisModele(t->GetImageFile());
             ChargeImageTouche(static_cast<int>(i));
         }
     }

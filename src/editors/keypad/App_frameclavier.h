@@ -205,6 +205,3 @@ private:
 QColor CouleurIndisponible();
 // An alias edit: printable ASCII only, at most 16 characters typed.
 QLineEdit* NouvelAlias(QWidget* parent, const QString& nom);
-// Model text (Windows-1252) to and from the edits.
-QString TexteModele(const std::string& t);
-std::string VersModele(const QString& t);

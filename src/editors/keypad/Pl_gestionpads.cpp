@@ -1,7 +1,8 @@
 #include "Pl_gestionpads.h"
 
+#include "ModelText.h"
+
 #include "OriginCheck.h"
-#include "TextCodec.h"
 
 #include <algorithm>
 #include <fstream>
@@ -54,7 +55,7 @@ int TPL_GestionPads::ChargePads(const std::string& chemin, int langue)
         std::vector<int>& sections = Genre10(genre) ? sections10_ : sections6_;
         for (int n = 0; ini_.SectionExists(Section(genre, n)); ++n) {
             if (auto nom = ini_.Value(Section(genre, n), cle)) {
-                liste.append(QString::fromStdString(TextCodec::Cp1252ToUtf8(*nom)));
+                liste.append(DepuisModele(*nom));
                 sections.push_back(n);
             }
         }

@@ -1,11 +1,12 @@
 #include "App_dlg_configdefil.h"
 
+#include "ModelText.h"
+
 #include "App_Dlg_Rename.h"
 #include "App_dlg_chargementdefil.h"
 #include "Pictures.h"
 #include "Pl_InOut.h"
 #include "Pl_ModPui.h"
-#include "TextCodec.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -25,9 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 
 const QColor kOrange(255, 128, 0);
 const QColor kArgent(192, 192, 192);

@@ -1,5 +1,7 @@
 #include "App_dlg_nerith.h"
 
+#include "ModelText.h"
+
 #include "Pictures.h"
 #include "Pl_GestionTon.h"
 #include "PowerStageEdit.h"
@@ -300,7 +302,7 @@ void TFrameNerith::InitTonalites(Slot& s, bool bibliotheque)
         const int n = Tonalites != nullptr ? Tonalites->GetNbTonalites() : 0;
         for (int i = 0; i < n; ++i)
             if (auto* t = Tonalites->Find<TTonalite>("Tonal_" + std::to_string(i)))
-                s.Tonalite->addItem(VersQt(t->GetNom()));
+                s.Tonalite->addItem(DepuisModele(t->GetNom()));
     } else {
         for (const TCode& c : TonalitesStd)
             s.Tonalite->addItem(QString::fromUtf8(c.texte));
@@ -322,7 +324,7 @@ void TFrameNerith::ChargeTonaliteMaitre(TModPui* module, unsigned char sortie, S
         return;
     TTonalite* lib = Tonalites != nullptr ? Tonalites->GetTonaliteParId(t->GetId()) : nullptr;
     if (lib != nullptr) {
-        const int i = s.Tonalite->findText(VersQt(lib->GetNom()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int i = s.Tonalite->findText(DepuisModele(lib->GetNom()), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i >= 0)
             s.Tonalite->setCurrentIndex(i);
         return;

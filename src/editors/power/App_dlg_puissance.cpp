@@ -1,5 +1,7 @@
 #include "App_dlg_puissance.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_advancedconfigjn.h"
 #include "App_dlg_configcligno.h"
 #include "App_dlg_configjn.h"
@@ -7,7 +9,6 @@
 #include "Pictures.h"
 #include "Pl_ModPui.h"
 #include "PowerStageEdit.h"
-#include "TextCodec.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -223,16 +224,6 @@ void TFramePuissance::Construit()
         });
 }
 
-QString TFramePuissance::VersQt(const std::string& cp1252)
-{
-    return QString::fromStdString(TextCodec::Cp1252ToUtf8(cp1252));
-}
-
-std::string TFramePuissance::VersModele(const QString& texte)
-{
-    return TextCodec::Utf8ToCp1252(texte.toStdString());
-}
-
 QString TFramePuissance::TPse(int ligne) const
 {
     return Pse_ ? Pse_->Texte(ligne, Langue_) : QString();
@@ -407,7 +398,7 @@ void TFramePuissance::ChargeEntree(TModPui* module, int ligne)
         if (b == nullptr)
             return false;
         SelectionneTexte(l.Mode, TPse(b->GetUsed() == 1 ? PowerStageEdit::LigneUtilisee : PowerStageEdit::LigneNonUtilisee));
-        SetTextKept(l.Alias, VersQt(b->GetUserLabel()));
+        SetTextKept(l.Alias, DepuisModele(b->GetUserLabel()));
         return true;
     };
     if (d.positionPlus < 0) {
@@ -469,7 +460,7 @@ void TFramePuissance::ChargeSortie(TModPui* module, int ligne)
                 ligneMode = PowerStageEdit::LigneModeDefilement;
         }
         SelectionneTexte(l.Mode, TPse(ligneMode));
-        SetTextKept(l.Alias, VersQt(s->GetUserLabel()));
+        SetTextKept(l.Alias, DepuisModele(s->GetUserLabel()));
         if (l.Clign != nullptr && l.Inv != nullptr) {
             const int c = s->GetCligno();
             SelectionneTexte(l.Clign, TPse(c == ClignoS0 ? PowerStageEdit::LigneClignoS0

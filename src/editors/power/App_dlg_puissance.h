@@ -214,9 +214,6 @@ protected:
     QString TLib(int ligne) const;
     QString TexteSource(const TSourceTexte& s) const;
 
-    static QString VersQt(const std::string& cp1252);
-    static std::string VersModele(const QString& texte);
-
     const TModelePuissance& modele_;
     QVector<QGroupBox*> groupes_;
     QVector<QWidget*> conteneurs_;   // where each group's rows lie
