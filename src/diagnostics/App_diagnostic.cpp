@@ -452,6 +452,8 @@ void TAPP_Dlg_Diagnostic::BtnDiagReseauClick()
 {
     Etat.VueModule.store(0);
     Etat.VueReseau.store(1);
+    // Shown at once: while the thread searches for the system again nothing else refreshes.
+    MajAffichage();
 }
 
 void TAPP_Dlg_Diagnostic::BtnLegendeClick()
@@ -472,8 +474,9 @@ void TAPP_Dlg_Diagnostic::RadioBtnAutoClick()
     Etat.ModeManuel.store(0);
     Etat.ModeAuto.store(1);
     Etat.DemandeChangementMode.store(1);
-    Prompt().Message(Utf8(Textes.Get(9, Langue)), Utf8(Textes.Get(16, Langue)), PromptButtons::Ok,
-                     PromptIcon::Warning);
+    // The refresh turns this radio on when the system reports automatic mode, and the thread
+    // waits for its refresh: a box waiting for its OK would stop the polling.
+    Prompt().Notice(Utf8(Textes.Get(9, Langue)), Utf8(Textes.Get(16, Langue)), PromptIcon::Warning);
 }
 
 void TAPP_Dlg_Diagnostic::RadioBtnManuelClick()

@@ -15,7 +15,8 @@ struct LinkTimeouts {
     int configWrite = 5376;       // framed "CW"
     int readBack = 5000;          // framed "CR" and "D"
     int diagPacing = 200;         // diagnostic: one request per tick, and the wait for a tick
-    int diagReply = 500;          // diagnostic: a request's reply, and "X" on each searched port
+    int diagReply = 500;          // diagnostic: a request's reply
+    int diagSearch = 500;         // diagnostic: "X" on each searched port
     int diagLinkLost = 2000;      // diagnostic: the link counts as lost after this silence
     int consoleReply = 800;       // serial console: the reply delay it starts with
 };

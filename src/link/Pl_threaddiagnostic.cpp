@@ -53,8 +53,11 @@ void PL_Thread_Diagnostic::run()
     for (;;) {
         bool trouve = false;
         while (etat_.DiagActif.load() == 1 && !(trouve = RechercheComPort())) {
-            // Nothing answered: breathe before the next pass (at once when there is no port).
-            for (int t = 0; t < Delais().diagReply && etat_.DiagActif.load() == 1; t += 20)
+            // Every silent port has had its wait: the next pass follows at once. A pass that
+            // could probe no port at all waits as long as one silent port would, not to spin.
+            if (portsSondes_ > 0)
+                continue;
+            for (int t = 0; t < Delais().diagSearch && etat_.DiagActif.load() == 1; t += 20)
                 QThread::msleep(20);
         }
         if (!trouve)
@@ -94,6 +97,7 @@ void PL_Thread_Diagnostic::run()
 
 bool PL_Thread_Diagnostic::RechercheComPort()
 {
+    portsSondes_ = 0;
     for (const QString& nom : ports_) {
         if (etat_.DiagActif.load() != 1)
             return false;
@@ -103,11 +107,14 @@ bool PL_Thread_Diagnostic::RechercheComPort()
         }
         port_.Clear();
         decoupeur_.Reset();
-        if (Envoie("X", EvtTrameRecue, nullptr, nullptr, Delais().diagReply) == 3) {
+        if (Envoie("X", EvtTrameRecue, nullptr, nullptr, Delais().diagSearch) == 3) {
             std::lock_guard lock(nomMutex_);
             portTrouve_ = nom;
             return true;
         }
+        // A port that failed at once (the write) was not waited on.
+        if (!port_.Failed())
+            ++portsSondes_;
         port_.Close();
     }
     return false;
@@ -155,21 +162,20 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
 
     // Taken before it is served, so a change asked meanwhile waits for the next cycle. The
     // mode bytes are the mode, not requests: they stay as they are while their request is on
-    // its way, or a change asked meanwhile would leave neither set.
+    // its way, or a change asked meanwhile would leave neither set. A change that gets no
+    // accepted reply in its attempts is given up: the system's answer, if any ("@N" to "@O"),
+    // then sets the mode, and the user asks again if he wants.
     if (etat_.DemandeChangementMode.exchange(0) != 0) {
-        bool echec = false;
         if (etat_.ModeManuel.load() == 1) {
             ++tentes;
-            echec |= !EnvoiTrameCadencee(&etat_.ModeManuel, "@O", delai, TPL_AnalyseFrame::AtO,
-                                         TPL_AnalyseFrame::AtN, false);
+            EnvoiTrameCadencee(&etat_.ModeManuel, "@O", delai, TPL_AnalyseFrame::AtO,
+                               TPL_AnalyseFrame::AtN, false);
         }
         if (etat_.ModeAuto.load() == 1) {
             ++tentes;
-            echec |= !EnvoiTrameCadencee(&etat_.ModeAuto, "@N", delai, TPL_AnalyseFrame::AtN,
-                                         TPL_AnalyseFrame::AtO, false);
+            EnvoiTrameCadencee(&etat_.ModeAuto, "@N", delai, TPL_AnalyseFrame::AtN,
+                               TPL_AnalyseFrame::AtO, false);
         }
-        if (echec)
-            etat_.DemandeChangementMode.store(1);
     }
 
     if (etat_.VueModule.load() == 1) {
@@ -271,6 +277,15 @@ void PL_Thread_Diagnostic::TraiteReponses()
         etat_.ModeManuel.store(1);
     }
     if (prend(TPL_AnalyseFrame::AtN) && modeAttendu) {
+        if (etat_.ModeManuel.load() == 1) {
+            // The system stays in automatic mode (it refused manual mode): the forces that
+            // asked for manual mode cannot be served, and left pending they would ask it again
+            // in every cycle.
+            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
+                etat_.DemandesMarche[i].store(0);
+                etat_.DemandesArret[i].store(0);
+            }
+        }
         etat_.ModeManuel.store(0);
         etat_.ModeAuto.store(1);
     }

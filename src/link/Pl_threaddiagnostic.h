@@ -82,6 +82,8 @@ private:
     // The module whose forces the request arrays hold (worker thread only).
     static constexpr std::uint8_t kAucunModule = 0xFF;
     std::uint8_t moduleDemandes_ = kAucunModule;
+    // Ports the last search pass waited on for "X" (worker thread only).
+    int portsSondes_ = 0;
     mutable std::mutex nomMutex_;
     QString portTrouve_;
 };

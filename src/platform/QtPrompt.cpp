@@ -83,6 +83,18 @@ PromptAnswer QtPrompt::Message(const std::string& text, const std::string& capti
     return AnswerOf(box.exec(), buttons);
 }
 
+void QtPrompt::Notice(const std::string& text, const std::string& caption, PromptIcon icon)
+{
+    QString title = Q(caption);
+    if (title.isEmpty())
+        title = QApplication::applicationName();
+    // Modal to its window as Message is, but shown without a loop of its own: the caller
+    // returns at once and the box frees itself when closed.
+    auto* box = new QMessageBox(IconOf(icon), title, Q(text), QMessageBox::Ok, ParentWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 std::string QtPrompt::OpenFileName(const std::string& title, const std::string& folder,
                                    const std::string& filter)
 {

@@ -8,6 +8,7 @@ class QtPrompt : public IPrompt {
 public:
     PromptAnswer Message(const std::string& text, const std::string& caption,
                          PromptButtons buttons, PromptIcon icon) override;
+    void Notice(const std::string& text, const std::string& caption, PromptIcon icon) override;
     std::string OpenFileName(const std::string& title, const std::string& folder,
                              const std::string& filter) override;
     std::string SaveFileName(const std::string& title, const std::string& folder,

@@ -20,6 +20,7 @@ inline LinkTimeouts ShortTimeouts()
     t.readBack = 200;
     t.diagPacing = 20;
     t.diagReply = 150;
+    t.diagSearch = 150;
     t.diagLinkLost = 400;
     t.consoleReply = 150;
     return t;

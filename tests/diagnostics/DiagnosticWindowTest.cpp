@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using qtrsim::ModuleMode;
 
 namespace {
@@ -405,4 +408,148 @@ TEST_F(DiagTest, AFrameShownAfterOthersDrawsTheCurrentState)
     dessin(1, "ON", vert);
     montre(0);
     dessin(0, "ON", vert);
+}
+
+namespace {
+
+const char* const kAvertissementAuto =
+    " En rebasculant en mode automatique \r\n Les sorties et les touches non affectées ne sont pas "
+    "réinitialisées. \r\n Faire un OFF/ON de votre système.";
+
+bool EstForcage(const std::string& t)
+{
+    return t.size() == 5 && (t[0] == 'R' || t[0] == 'S');
+}
+
+// The window keeps ticking at the interval it was opened with while its thread waits far
+// longer for a tick: on a loaded machine no attempt of a request then goes without its tick,
+// and attempts can be counted.
+void TicksSansManque()
+{
+    LinkTimeouts t = Delais();
+    t.diagPacing = 500;
+    Delais() = t;
+}
+
+} // namespace
+
+TEST_F(DiagTest, AModuleRefusingManualModeBringsTheRadioBackToAutomaticWithOneWarning)
+{
+    FrameMorwenEssai essai;
+    Image(QStringLiteral("Images/Diag/Morwen_Network.bmp"));
+    sim.SetRefusesManualMode(true);
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TicksSansManque();
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    bool passeParManuel = false;
+    QObject::connect(d.RadioBtnManuel, &QRadioButton::toggled, &d, [&](bool on) { passeParManuel |= on; });
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
+    QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_0")), Qt::LeftButton, {},
+                      QPoint(50, 50));
+    ASSERT_TRUE(Attend([&] { return Compte("E0000") >= 1; }));
+
+    // A force in automatic mode asks manual mode, which the module refuses.
+    essai.frame->Force(3);
+    ASSERT_TRUE(Attend([&] { return Compte("@O") >= 3 && !prompt.Messages().empty(); }));
+    const std::size_t n = Compte("E0000");
+    ASSERT_TRUE(Attend([&] { return Compte("E0000") >= n + 4; }));
+
+    EXPECT_TRUE(passeParManuel);
+    EXPECT_TRUE(d.RadioBtnAuto->isChecked());
+    EXPECT_EQ(Compte("@O"), 3u);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.asked.back().text, kAvertissementAuto);
+    EXPECT_EQ(prompt.asked.back().caption, "Attention");
+    for (const auto& t : Textes())
+        EXPECT_FALSE(EstForcage(t)) << t;
+    EXPECT_FALSE(sim.ManualMode());
+    ASSERT_TRUE(Quitte());
+}
+
+namespace {
+
+// A user slow to answer: a box that waits for its answer is held open until the polling has
+// gone on by three requests (or three seconds), noting whether it did meanwhile.
+struct PromptLent : RecordingPrompt {
+    std::function<std::size_t()> requetes;
+    bool pollingArrete = false;
+
+    PromptAnswer Message(const std::string& text, const std::string& caption, PromptButtons buttons,
+                         PromptIcon icon) override
+    {
+        const std::size_t n = requetes();
+        if (!QTest::qWaitFor([&] { return requetes() >= n + 3; }, 3000))
+            pollingArrete = true;
+        return RecordingPrompt::Message(text, caption, buttons, icon);
+    }
+};
+
+} // namespace
+
+TEST_F(DiagTest, TheAutomaticModeWarningDoesNotHoldThePolling)
+{
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    PromptLent lent;
+    lent.requetes = [this] { return Textes().size(); };
+    ScopedPrompt garde(&lent);
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.RadioBtnManuel->isEnabled(); }));
+    QTest::mouseClick(d.RadioBtnManuel, Qt::LeftButton);
+    // The cycle that sent "@O" has taken its answer once the next one has begun.
+    ASSERT_TRUE(Attend([&] {
+        const auto t = Textes();
+        const auto o = std::find(t.begin(), t.end(), "@O");
+        return o != t.end() && std::find(o, t.end(), "I") != t.end();
+    }));
+    ASSERT_TRUE(sim.ManualMode());
+    ASSERT_EQ(d.Etat.ModeManuel.load(), 1);
+    ASSERT_TRUE(lent.Messages().empty());
+
+    // The thread reports automatic mode, as after a module's "@N": the refresh turns the
+    // radio back and shows the warning, and the polling goes on while it is shown.
+    d.Etat.ModeManuel = 0;
+    d.Etat.ModeAuto = 1;
+    ASSERT_TRUE(Attend([&] { return !lent.Messages().empty(); }));
+    EXPECT_TRUE(d.RadioBtnAuto->isChecked());
+    const std::size_t n = Compte("I");
+    ASSERT_TRUE(Attend([&] { return Compte("I") >= n + 3; }));
+    EXPECT_FALSE(lent.pollingArrete);
+    EXPECT_EQ(lent.Messages(), std::vector<std::string>{kAvertissementAuto});
+    ASSERT_TRUE(Quitte());
+}
+
+TEST_F(DiagTest, TheNetworkButtonShowsTheNetworkWhileTheThreadSearchesAgain)
+{
+    FrameMorwenEssai essai;
+    Image(QStringLiteral("Images/Diag/Morwen_Network.bmp"));
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    d.show();
+    ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
+    QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_0")), Qt::LeftButton, {},
+                      QPoint(50, 50));
+    ASSERT_TRUE(Attend([&] { return essai.frame->isVisible() && essai.frame->vivant; }));
+
+    // The adapter goes away: the thread searches again, the frame says it has no diagnostic.
+    // The device is held open meanwhile, so no other pseudo-terminal takes its number and the
+    // search finds nothing.
+    const int tenu = ::open(sim.PortPaths()[0].c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(tenu, 0);
+    struct Relache {
+        int fd;
+        ~Relache() { ::close(fd); }
+    } relache{tenu};
+    sim.Unplug(0);
+    ASSERT_TRUE(Attend([&] { return d.ThreadDiag->PortTrouve().isEmpty() && !essai.frame->vivant; }));
+    const int inits = essai.frame->inits;
+    QTest::mouseClick(d.BtnDiagReseau, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return d.FrameReseau->isVisible(); }, 3000));
+    EXPECT_FALSE(essai.frame->isVisible());
+    EXPECT_GT(essai.frame->inits, inits);
+    EXPECT_TRUE(d.FrameReseau->CligneIndisponible);
+    EXPECT_FALSE(d.RadioBtnAuto->isEnabled());
+    EXPECT_TRUE(d.ThreadDiag->PortTrouve().isEmpty());
+    ASSERT_TRUE(Quitte());
 }

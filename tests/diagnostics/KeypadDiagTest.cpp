@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -376,4 +377,61 @@ TEST_F(KeypadDiag, ARefreshRedrawsOnlyTheLampsAndKeysThatChanged)
     Vivant(f);
     EXPECT_EQ(Fond(f, "ShpLed_BP2"), CouleursClavier::Vert);
     EXPECT_EQ(TKeypadStageView::AspectDe(f->Lampe("ShpLed_BP2")), TKeypadStageView::Aspect::Allume);
+}
+
+// While no diagnostic is possible the lamps show nothing live, so a click on one asks for
+// nothing: not when the link comes back, nor through the Sorvel's pattern selectors.
+TEST_F(KeypadDiag, ALampClickWhileTheDiagnosticIsUnavailableAsksNothing)
+{
+    struct Cas {
+        const char* etat;
+        std::function<void(TFrameDiagClavier*)> affiche;
+    };
+    const Cas cas[] = {
+        {"reset display", [](TFrameDiagClavier*) {}},
+        {"link down", [this](TFrameDiagClavier* f) {
+             Vivant(f);
+             etat_.LiaisonOk = 0;
+             f->MajAffichageEtat(etat_);
+         }},
+        {"module absent", [this](TFrameDiagClavier* f) {
+             Vivant(f);
+             etat_.PresenceModules[5] = 0;
+             f->MajAffichageEtat(etat_);
+         }},
+        {"back to the network", [this](TFrameDiagClavier* f) {
+             Vivant(f);
+             f->InitAffichage();
+         }},
+    };
+    struct Modele {
+        int compte;
+        std::function<TFrameDiagClavier*(TModCde*)> cree;
+        const char* surface;
+        int index;
+    };
+    const Modele modeles[] = {
+        {NbMod_Kesta, [this](TModCde* m) { return Frame<TFrameDiag_Kesta>(m); }, "ImgShpLed_Defaut", 7},
+        {NbMod_Kesta, [this](TModCde* m) { return Frame<TFrameDiag_Kesta>(m); }, "ImgShpLed_BP1", 4},
+        {NbMod_Sorvel, [this](TModCde* m) { return Frame<TFrameDiag_Sorvel>(m); }, "ImgShpLed_Def3", 23},
+    };
+    for (const Modele& m : modeles) {
+        for (const Cas& c : cas) {
+            TFrameDiagClavier* f = m.cree(Clavier(m.compte));
+            c.affiche(f);
+            Efface();
+            Clic(f, m.surface);
+            EXPECT_TRUE(Demandes(etat_.DemandesMarche).empty()) << m.surface << ", " << c.etat;
+            EXPECT_TRUE(Demandes(etat_.DemandesArret).empty()) << m.surface << ", " << c.etat;
+
+            // Live again, the same click asks for its lamp.
+            Vivant(f);
+            Clic(f, m.surface);
+            const std::vector<int> marche = Demandes(etat_.DemandesMarche);
+            const std::vector<int> arret = Demandes(etat_.DemandesArret);
+            EXPECT_TRUE(std::count(marche.begin(), marche.end(), m.index) + std::count(arret.begin(), arret.end(), m.index) == 1)
+                << m.surface << ", " << c.etat;
+            delete f;
+        }
+    }
 }

@@ -15,12 +15,12 @@ using qtrsim::ModuleMode;
 
 namespace {
 
-// The window's pacing timer.
+// The window's pacing timer, ticking every `periode` ms (0: the pacing time-out).
 class Pacer {
 public:
-    explicit Pacer(ManualResetEvent& e) : thread_([this, &e] {
+    explicit Pacer(ManualResetEvent& e, int periode = 0) : thread_([this, &e, periode] {
         while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(Delais().diagPacing));
+            std::this_thread::sleep_for(std::chrono::milliseconds(periode > 0 ? periode : Delais().diagPacing));
             e.Set();
         }
     }) {}
@@ -73,11 +73,20 @@ protected:
         Leave();
         SimTest::TearDown();
     }
-    void Start()
+    void Start(int periodePacer = 0)
     {
         etat.DiagActif = 1;
-        pacer = std::make_unique<Pacer>(thread->EvtEnvoiTrame);
+        pacer = std::make_unique<Pacer>(thread->EvtEnvoiTrame, periodePacer);
         thread->start();
+    }
+    // Ticks that come well within the thread's wait for one, so that no attempt of a request
+    // goes without its tick, however loaded the machine: attempts can then be counted.
+    void StartSansTickManque()
+    {
+        LinkTimeouts t = Delais();
+        t.diagPacing = 500;
+        Delais() = t;
+        Start(20);
     }
     void Leave()
     {
@@ -285,6 +294,104 @@ TEST_F(DiagThread, AModeTurnedBackWhileTheOtherIsOnItsWayLeavesTheStateNamingThe
     EXPECT_FALSE(sim.ManualMode());
     EXPECT_EQ(etat.ModeAuto.load(), 1);
     EXPECT_EQ(etat.ModeManuel.load(), 0);
+}
+
+// The window's mode radios, in short: they follow the mode the thread reports, and turning
+// one on asks the change; the automatic one also shows its warning. The polling ends before
+// they go.
+struct RadiosMode {
+    RadiosMode(PL_Thread_Diagnostic& thread, TEtatDiagnostic& etat) : thread_(thread), etat_(etat)
+    {
+        QObject::connect(&thread, &PL_Thread_Diagnostic::rafraichir, &thread, [this, &etat] {
+            const bool manuel = etat.ModeManuel.load() == 1;
+            if (manuel == radioManuel)
+                return;
+            radioManuel = manuel;
+            etat.ModeManuel = manuel ? 1 : 0;
+            etat.ModeAuto = manuel ? 0 : 1;
+            etat.DemandeChangementMode = 1;
+            if (!manuel)
+                ++avertissements;
+        }, Qt::DirectConnection);
+    }
+    ~RadiosMode()
+    {
+        etat_.DiagActif = 0;
+        thread_.wait();
+    }
+    std::atomic<bool> radioManuel{false};
+    std::atomic<int> avertissements{0};
+
+private:
+    PL_Thread_Diagnostic& thread_;
+    TEtatDiagnostic& etat_;
+};
+
+TEST_F(DiagThread, AModuleRefusingManualModeStaysAutomaticAndGetsNoForce)
+{
+    sim.SetPresence("ONNNNNNNN");
+    sim.SetRefusesManualMode(true);
+    RadiosMode radios(*thread, etat);
+    etat.VueReseau = 0;
+    etat.VueModule = 1;
+    etat.MasquePages[0] = 0x01;
+    StartSansTickManque();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
+    // A force in automatic mode turns to manual first: "@O", answered "@N".
+    etat.DemandesMarche[3] = 1;
+    etat.DemandesArret[5] = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 3 && radios.avertissements.load() >= 1; }));
+    const std::size_t n = CountOf("E0000");
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= n + 4; }));
+
+    // Three attempts, then the module's answer stands: automatic, once.
+    EXPECT_EQ(CountOf("@O"), 3u);
+    EXPECT_EQ(etat.ModeAuto.load(), 1);
+    EXPECT_EQ(etat.ModeManuel.load(), 0);
+    EXPECT_FALSE(radios.radioManuel.load());
+    EXPECT_EQ(radios.avertissements.load(), 1);
+    EXPECT_FALSE(sim.ManualMode());
+    // The forces could not be served: none went out, none waits to turn to manual again.
+    for (const auto& t : Polling())
+        EXPECT_FALSE(t.size() == 5 && (t[0] == 'R' || t[0] == 'S')) << t;
+    EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
+    EXPECT_EQ(etat.DemandesArret[5].load(), 0);
+}
+
+TEST_F(DiagThread, AnUnansweredModeChangeGoesOutThreeTimesThenNoMore)
+{
+    sim.InjectFault(Fault::Silence, 1, "@O");
+    StartSansTickManque();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
+    etat.ModeAuto = 0; // the manual radio
+    etat.ModeManuel = 1;
+    etat.DemandeChangementMode = 1;
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 3; }));
+    const std::size_t n = CountOf("I");
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 4; }));
+    EXPECT_EQ(CountOf("@O"), 3u);
+    EXPECT_EQ(etat.DemandeChangementMode.load(), 0);
+}
+
+// The search goes from one port to the next and round again without a pause: only each
+// silent port's own wait for "X" takes time, never a request's reply time-out.
+TEST_F(DiagThread, TheSearchGoesRoundItsPortsBackToBack)
+{
+    LinkTimeouts t = Delais();
+    t.diagReply = 60000;
+    ScopedLinkTimeouts longue(t);
+    sim.SetMode(1, ModuleMode::Absent);
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() >= 3 && sim.Texts(1).size() >= 3; }, 8000));
+    Leave();
+    std::vector<int> ordre;
+    for (const auto& r : sim.Requests()) {
+        EXPECT_EQ(r.text, "X");
+        ordre.push_back(r.port);
+    }
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+        EXPECT_EQ(ordre[i], static_cast<int>(i % 2)) << i;
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
 }
 
 TEST_F(DiagThread, SilenceDropsTheLinkAndItComesBackWhenTheSystemAnswers)

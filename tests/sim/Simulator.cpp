@@ -317,6 +317,12 @@ void ModuleSimulator::SetManualMode(bool on)
     manual_ = on;
 }
 
+void ModuleSimulator::SetRefusesManualMode(bool on)
+{
+    std::lock_guard lock(mutex_);
+    refusesManual_ = on;
+}
+
 bool ModuleSimulator::ManualMode() const
 {
     std::lock_guard lock(mutex_);
@@ -623,6 +629,8 @@ std::string ModuleSimulator::AnswerApplication(int index, const std::string& t)
     if (t == "@")
         return manual_ ? "@O" : "@N";
     if (t == "@O") {
+        if (refusesManual_)
+            return manual_ ? "@O" : "@N";
         manual_ = true;
         return "@O";
     }

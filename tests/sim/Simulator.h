@@ -91,6 +91,8 @@ public:
     void SetStatePage(int module, int page, const std::string& digits32);
     bool ManualMode() const;
     void SetManualMode(bool on);
+    // A module that refuses manual mode answers "@O" with "@N" and stays automatic.
+    void SetRefusesManualMode(bool on);
 
     // Sends the frame of `text` on `port` at once, unasked (no ACK before it), as a module
     // that speaks on its own; an unknown text makes an unknown packet.
@@ -164,6 +166,7 @@ private:
     std::string presence_ = "ONNNNNNNN";
     std::map<std::pair<int, int>, std::string> pages_;
     bool manual_ = false;
+    bool refusesManual_ = false;
     bool switchToLoader_ = true;
     std::string error_;
     std::thread thread_;

@@ -1,10 +1,11 @@
 // Standalone module simulator: prints the pseudo-terminal paths, then answers on them until
 // interrupted. Start qtrsetup with QTRSETUP_PORTS set to the printed list to try it by hand.
-//   qtrsim-run [ports] [--loader] [--absent N]... [--cfg FILE] [--presence SLOTS]
+//   qtrsim-run [ports] [--loader] [--absent N]... [--cfg FILE] [--presence SLOTS] [--refuse-manual]
 // --cfg puts the configuration data of a master module's image file into the simulated
 // configuration memory, as programming would, so that a read-back has something to read.
 // --presence gives the nine presence slots the diagnostic's "I" reply reports ("O" present,
 // "N" absent; identifiers 0-4 power, 5-6 keypad bus, 7 heater, 8 anemometer).
+// --refuse-manual makes the system refuse manual mode: it answers "@O" with "@N".
 #include "Simulator.h"
 
 #include <csignal>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     std::vector<int> absent;
     std::string cfg;
     std::string presence;
+    bool refuseManual = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--loader") == 0)
             loader = true;
@@ -35,10 +37,12 @@ int main(int argc, char** argv)
             cfg = argv[++i];
         else if (std::strcmp(argv[i], "--presence") == 0 && i + 1 < argc)
             presence = argv[++i];
+        else if (std::strcmp(argv[i], "--refuse-manual") == 0)
+            refuseManual = true;
         else if (std::atoi(argv[i]) > 0)
             ports = std::atoi(argv[i]);
         else {
-            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]... [--cfg FILE] [--presence SLOTS]\n",
+            std::fprintf(stderr, "usage: %s [ports] [--loader] [--absent N]... [--cfg FILE] [--presence SLOTS] [--refuse-manual]\n",
                          argv[0]);
             return 2;
         }
@@ -55,6 +59,7 @@ int main(int argc, char** argv)
     }
     if (!presence.empty())
         sim.SetPresence(presence);
+    sim.SetRefusesManualMode(refuseManual);
     for (int i = 0; i < ports; ++i)
         sim.SetMode(i, loader ? qtrsim::ModuleMode::BootLoader : qtrsim::ModuleMode::Application);
     for (int a : absent)

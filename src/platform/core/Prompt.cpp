@@ -49,6 +49,11 @@ PromptAnswer RecordingPrompt::Message(const std::string& text, const std::string
     return a;
 }
 
+void RecordingPrompt::Notice(const std::string& text, const std::string& caption, PromptIcon icon)
+{
+    asked.push_back({"message", text, caption, PromptButtons::Ok, icon});
+}
+
 namespace {
 std::string TakeFile(std::vector<std::string>& q)
 {

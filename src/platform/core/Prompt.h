@@ -16,6 +16,13 @@ public:
 
     virtual PromptAnswer Message(const std::string& text, const std::string& caption,
                                  PromptButtons buttons, PromptIcon icon) = 0;
+    // A box with an OK button that the caller does not wait for: it stays up until the user
+    // closes it while the caller goes on. A prompt that cannot leave a box up answers it at
+    // once through Message.
+    virtual void Notice(const std::string& text, const std::string& caption, PromptIcon icon)
+    {
+        Message(text, caption, PromptButtons::Ok, icon);
+    }
 
     // File dialogs answer the chosen path, or an empty text when cancelled. `filter` is in
     // Qt's form ("Configuration (*.qcf)"); `folder` is where the dialog starts.
@@ -50,6 +57,8 @@ public:
 
     PromptAnswer Message(const std::string& text, const std::string& caption,
                          PromptButtons buttons, PromptIcon icon) override;
+    // Recorded as a message box with OK; it takes no answer from the queue.
+    void Notice(const std::string& text, const std::string& caption, PromptIcon icon) override;
     std::string OpenFileName(const std::string& title, const std::string& folder,
                              const std::string& filter) override;
     std::string SaveFileName(const std::string& title, const std::string& folder,
