@@ -76,11 +76,12 @@ struct TLigneEntreeDiag {
     int rang;        // row in its group
     TSourceDiag source;
     int position;
-    int titre;   // own text row
-    int suffixe; // characters dropped from a logical input's name
+    int titre;       // own text row
+    int suffixe = 0; // characters dropped from a logical input's name
     TRegleEntree regle;
-    int a, b;
-    const char* reperes;           // markers of its locate button (space separated); null: none
+    int a;
+    int b = 0;
+    const char* reperes = nullptr; // markers of its locate button (space separated); null: none
     const char* nomEtat = nullptr; // state label when it does not follow the row's name
     bool sansNom = false;          // no name label
 };
@@ -91,26 +92,28 @@ struct TLigneSortieDiag {
     int position; // model output
     int titre;    // own text row
     TDessinSortie dessin;
-    int entree, entree2;
-    int index;           // forcing request index; -1: the button does nothing
-    const char* reperes; // markers of its locate button; null: none
-    int image = 0;       // picture its pins are on: 0 the one shown, 1 or 2
+    int entree;
+    int entree2 = -1;              // second entry of the Rev, CORev and Relevage drawings
+    int index;                     // forcing request index; -1: the button does nothing
+    const char* reperes = nullptr; // markers of its locate button; null: none
+    int image = 0;                 // picture its pins are on: 0 the one shown, 1 or 2
 };
 
+// A group left out of a model's table does not exist.
 struct TModeleDiag {
-    const char* objet;     // form name, e.g. "FrameDiag_Morwen"
+    const char* objet;      // form name, e.g. "FrameDiag_Morwen"
     const char* connecteur; // connector picture in Images\Diag\ (the first one)
     int nbTextes;
     std::vector<std::pair<int, const char*>> textes;
-    bool codage; // keeps the window's output-coding byte
-    bool moduleCde; // a keypad-bus module (TModCde)
+    bool codage;            // keeps the window's output-coding byte
+    bool moduleCde = false; // a keypad-bus module (TModCde)
     QSize taille{910, 655};
-    TGroupeDiag desc, entrees, analog, sorties, relevage;
+    TGroupeDiag desc{}, entrees{}, analog{}, sorties{}, relevage{};
     QPoint logo;
     QRect image;
-    std::vector<TLigneEntreeDiag> lignesEntrees;
-    std::vector<TLigneSortieDiag> lignesSorties;
-    std::vector<const char*> marqueurs;
+    std::vector<TLigneEntreeDiag> lignesEntrees{};
+    std::vector<TLigneSortieDiag> lignesSorties{};
+    std::vector<const char*> marqueurs{};
 };
 
 class TFrameDiagPuissance : public TFrameDiagModule {
