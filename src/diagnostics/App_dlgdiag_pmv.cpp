@@ -13,6 +13,7 @@ const TModeleDiag& TFrameDiag_Pmv::Modele()
     using E = TRegleEntree;
     using D = TDessinSortie;
     using S = TSourceDiag;
+    using R = TRoleSortie;
     static const TModeleDiag m{
         .objet = "FrameDiag_Pmv",
         .connecteur = "Pmv_Advanced.bmp",
@@ -39,10 +40,14 @@ const TModeleDiag& TFrameDiag_Pmv::Modele()
              .regle = E::Volts, .a = 0},
         },
         .lignesSorties = {
-            {.nom = "Pow1", .rang = 0, .position = 0, .titre = 0, .dessin = D::CO, .entree = 0, .index = 0},
-            {.nom = "Pow2", .rang = 1, .position = 1, .titre = 1, .dessin = D::CO, .entree = 1, .index = 1},
-            {.nom = "Pow3", .rang = 2, .position = 2, .titre = 2, .dessin = D::CO, .entree = 2, .index = 2},
-            {.nom = "Pow4", .rang = 3, .position = 4, .titre = 3, .dessin = D::CO, .entree = 4, .index = 4},
+            {.nom = "Pow1", .rang = 0, .position = 0, .titre = 0, .dessin = D::CO, .entree = 0, .index = 0,
+             .role = R::ModePanneau},
+            {.nom = "Pow2", .rang = 1, .position = 1, .titre = 1, .dessin = D::CO, .entree = 1, .index = 1,
+             .role = R::ModePanneau},
+            {.nom = "Pow3", .rang = 2, .position = 2, .titre = 2, .dessin = D::CO, .entree = 2, .index = 2,
+             .role = R::ModePanneau},
+            {.nom = "Pow4", .rang = 3, .position = 4, .titre = 3, .dessin = D::CO, .entree = 4, .index = 4,
+             .role = R::TestPanneau},
             {.nom = "Pow5", .rang = 4, .position = 6, .titre = 4, .dessin = D::CO, .entree = 6, .index = 6},
         },
         .marqueurs = {
@@ -181,12 +186,16 @@ void TFrameDiag_Pmv::Timer1Timer()
 
 void TFrameDiag_Pmv::Forcage(int ligne, QObject* sender)
 {
-    // A display mode forced on or off stops the other display modes and output 3.
-    static const int kAutres[4][4] = {{1, 2, 3, 4}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 3}};
-    if (ligne >= 0 && ligne < 4 && arret_)
-        for (int i : kAutres[ligne])
-            arret_[i].store(1);
+    // The display modes are outputs 0 to 4 (3, the custom message, has no row of its own):
+    // one forced on or off stops the others.
+    constexpr int kNbModes = 5;
+    const TLigneSortieDiag* l = ligne >= 0 ? &modele_.lignesSorties[ligne] : nullptr;
+    const TRoleSortie role = l ? l->role : TRoleSortie::Aucun;
+    if ((role == TRoleSortie::ModePanneau || role == TRoleSortie::TestPanneau) && arret_)
+        for (int i = 0; i < kNbModes; ++i)
+            if (i != l->index)
+                arret_[i].store(1);
     TFrameDiagPuissance::Forcage(ligne, sender);
-    if (ligne == 3 && arret_ && arret_[4].load() == 0)
+    if (role == TRoleSortie::TestPanneau && arret_ && arret_[l->index].load() == 0)
         Prompt().Message(Texte(10).toUtf8().toStdString(), std::string(), PromptButtons::Ok, PromptIcon::None);
 }

@@ -64,6 +64,13 @@ enum class TDessinSortie : std::uint8_t {
     Special,         // drawn by the model's own class
 };
 
+// What a model's own class does with an output row besides the family's drawing.
+enum class TRoleSortie : std::uint8_t {
+    Aucun,
+    ModePanneau, // a display mode of the message panel: forcing it stops the other modes
+    TestPanneau, // the panel test, a display mode too: forced on, it sends the user to the panel
+};
+
 struct TGroupeDiag {
     int x = 0, y = 0, w = 0, h = 0;
     int premiere = 50; // top of the first row inside the group
@@ -84,6 +91,7 @@ struct TLigneEntreeDiag {
     const char* reperes = nullptr; // markers of its locate button (space separated); null: none
     const char* nomEtat = nullptr; // state label when it does not follow the row's name
     bool sansNom = false;          // no name label
+    int image = 0;                 // picture its pin is on: 0 the one shown, 1 or 2
 };
 
 struct TLigneSortieDiag {
@@ -97,6 +105,7 @@ struct TLigneSortieDiag {
     int index;                     // forcing request index; -1: the button does nothing
     const char* reperes = nullptr; // markers of its locate button; null: none
     int image = 0;                 // picture its pins are on: 0 the one shown, 1 or 2
+    TRoleSortie role = TRoleSortie::Aucun;
 };
 
 // A group left out of a model's table does not exist.

@@ -36,8 +36,9 @@ const TModeleDiag& TFrameDiag_Velgan::Modele()
         .logo = {230, 30},
         .image = {22, 450, 336, 200},
         .lignesEntrees = {
+            // The first input's pin is on the first picture; the lifting inputs' on the one shown.
             {.nom = "Ent1", .groupe = 0, .rang = 0, .source = S::EntLog, .position = 0, .titre = 24,
-             .regle = E::Moins, .a = 0, .reperes = "Shp_Show_EntLog1"},
+             .regle = E::Moins, .a = 0, .reperes = "Shp_Show_EntLog1", .image = 1},
             {.nom = "Ent5", .groupe = 0, .rang = 1, .source = S::EntAnalog, .position = 0, .titre = 29,
              .regle = E::Batterie, .a = 30},
             {.nom = "Ent2", .groupe = 2, .rang = 0, .source = S::EntLog, .position = 1, .titre = 26,
@@ -174,9 +175,8 @@ void TFrameDiag_Velgan::ReperesRelevage(bool montee)
 
 void TFrameDiag_Velgan::AvantReperesEntree(const TLigneEntreeDiag& ligne)
 {
-    // The first input's pin is on the first picture; the lifting inputs' on the one shown.
-    if (QLatin1String(ligne.nom) == QLatin1String("Ent1"))
-        Image(1);
+    if (ligne.image != 0)
+        Image(ligne.image);
 }
 
 void TFrameDiag_Velgan::Forcage(int ligne, QObject* sender)
