@@ -75,16 +75,18 @@ struct TDescLibelle {
     bool titre = false;      // bold Georgia 19 px, centred
 };
 
+// A model's table names the photo and its box; its lists are filled after, most of them
+// in loops over the keys.
 struct TModeleDiagClavier {
     const char* photoNom;    // "PhotoKesta"
     const char* photo;       // "Images\\Products\\ModCde_Kesta.bmp"
     int px, py, pl, ph;      // the photo's box
     TPictos pictos;
-    std::vector<const char*> textes;      // rows of the frame's own table (8 rows)
-    std::vector<TDescAnneau> anneaux;
-    std::vector<TDescLampe> lampes;
-    std::vector<TDescClic> clics;
-    std::vector<TDescLibelle> libelles;
+    std::vector<const char*> textes{};    // rows of the frame's own table (8 rows)
+    std::vector<TDescAnneau> anneaux{};
+    std::vector<TDescLampe> lampes{};
+    std::vector<TDescClic> clics{};
+    std::vector<TDescLibelle> libelles{};
 };
 
 class TFrameDiagClavier : public TFrameDiagModule {
