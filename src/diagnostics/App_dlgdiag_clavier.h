@@ -4,6 +4,17 @@
 // surfaces and captions in a table beside its class, and this base builds, resets, draws,
 // blinks and wires them through the keypad view. A model's own class adds only what its
 // table cannot say.
+//
+// Adding a model:
+//   1. its table: TFrameDiag_<Model>::Modele() in App_dlgdiag_<model>.cpp returns a static
+//      TModeleDiagClavier (photo and its box, pictogram kind, captions, then its keys, lamps,
+//      click surfaces and labels), every field named; positions on a picture that
+//      scripts/pictures/keypad_diagnostics.py draws come from DiagKeypadLayout.h;
+//   2. its class: TFrameDiag_<Model> derives from TFrameDiagClavier, built from Modele(), and
+//      overrides only the hooks for what the table cannot say (ChargeSpecifique,
+//      InitSpecifique, MajSpecifique, AvantDemande);
+//   3. its registration: one line in EnregistreFramesDiagProgramme (DiagFrameList.cpp) with
+//      the type code, component-name prefix and state pages, through EntreeFrameDiagClavier.
 #pragma once
 
 #include "DiagFrames.h"

@@ -4,6 +4,19 @@
 // Each model's class holds only what its table cannot say.
 //
 // Every frame owns its own TPowerStageView, built with the window's language.
+//
+// Adding a model:
+//   1. its table: TFrameDiag_<Model>::Modele() in App_dlgdiag_<model>.cpp returns a static
+//      TModeleDiag (form name, connector picture, captions, groups, input and output rows,
+//      markers), every field named; a row its class treats specially says so in the table
+//      (a TRoleSortie, TDessinSortie::Special, an image), never by its number in code;
+//   2. its class: TFrameDiag_<Model> derives from TFrameDiagPuissance, built from Modele(),
+//      and overrides only the hooks for what the table cannot say (InitAffichageSpecifique,
+//      MajSpecifique, Forcage, AvantReperes...);
+//   3. its registration: one line in EnregistreFramesDiagProgramme (DiagFrameList.cpp) with
+//      the module class, type code, component-name prefix and state pages, through
+//      Puissance<TFrameDiag_<Model>>, which says whether the frame forces outputs and keeps
+//      the coding byte.
 #pragma once
 
 #include "DiagFrames.h"
