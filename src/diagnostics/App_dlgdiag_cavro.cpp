@@ -6,28 +6,44 @@ const TModeleDiag& TFrameDiag_Cavro::Modele()
     using D = TDessinSortie;
     using S = TSourceDiag;
     static const TModeleDiag m{
-        "FrameDiag_Cavro", "Cavro_Advanced.bmp", 31,
-        {{0, "Sortie Antivol :"}, {1, "Sortie Anti-démarrage :"}, {2, "Entrée 1:"}, {3, "Entrée 2 :"},
-         {4, "Entrée 3 :"}, {5, "Tension (Int) :"}, {6, "Temp. (Int) :"}, {7, "Temp. (Ext) :"}},
-        false, false, {910, 655},
-        {15, 10, 221, 106}, {15, 130, 366, 121}, {15, 265, 366, 121}, {415, 130, 481, 101}, {},
-        {745, 25}, {455, 245, 383, 406},
-        {
-            {"Ent1", 0, 0, S::EntLog, 0, 2, 0, E::Plus, 0, 0, nullptr},
-            {"Ent2", 0, 1, S::EntLog, 1, 3, 0, E::Plus, 1, 0, "Shp_Show_EntLog2"},
-            {"Ent3", 0, 2, S::EntLog, 2, 4, 0, E::Moins, 2, 0, "Shp_Show_EntLog3"},
-            {"EntAnal1", 1, 0, S::EntAnalog, 0, 5, 0, E::Volts, 0, 0, nullptr},
-            {"EntAnal2", 1, 1, S::EntAnalog, 1, 6, 0, E::Temperature, 1, 0,
-             "Lbl_ShowP_EntAnalog2 Lbl_ShowM_EntAnalog2 Shp_Show_EntAnalog2"},
-            {"EntAnal3", 1, 2, S::EntAnalog, 2, 7, 0, E::Temperature, 2, 0,
-             "Lbl_ShowP_EntAnalog3 Lbl_ShowM_EntAnalog3 Shp_Show_EntAnalog3"},
+        .objet = "FrameDiag_Cavro",
+        .connecteur = "Cavro_Advanced.bmp",
+        .nbTextes = 31,
+        .textes = {
+            {0, "Sortie Antivol :"}, {1, "Sortie Anti-démarrage :"}, {2, "Entrée 1:"}, {3, "Entrée 2 :"},
+            {4, "Entrée 3 :"}, {5, "Tension (Int) :"}, {6, "Temp. (Int) :"}, {7, "Temp. (Ext) :"},
         },
-        {
-            {"Pow1", 0, 0, 0, D::CO, 0, -1, -1, nullptr},
-            {"Pow2", 1, 1, 1, D::CO, 1, -1, -1, nullptr},
+        .codage = false,
+        .desc = {.x = 15, .y = 10, .w = 221, .h = 106},
+        .entrees = {.x = 15, .y = 130, .w = 366, .h = 121},
+        .analog = {.x = 15, .y = 265, .w = 366, .h = 121},
+        .sorties = {.x = 415, .y = 130, .w = 481, .h = 101},
+        .logo = {745, 25},
+        .image = {455, 245, 383, 406},
+        .lignesEntrees = {
+            {.nom = "Ent1", .groupe = 0, .rang = 0, .source = S::EntLog, .position = 0, .titre = 2,
+             .regle = E::Plus, .a = 0},
+            {.nom = "Ent2", .groupe = 0, .rang = 1, .source = S::EntLog, .position = 1, .titre = 3,
+             .regle = E::Plus, .a = 1, .reperes = "Shp_Show_EntLog2"},
+            {.nom = "Ent3", .groupe = 0, .rang = 2, .source = S::EntLog, .position = 2, .titre = 4,
+             .regle = E::Moins, .a = 2, .reperes = "Shp_Show_EntLog3"},
+            {.nom = "EntAnal1", .groupe = 1, .rang = 0, .source = S::EntAnalog, .position = 0, .titre = 5,
+             .regle = E::Volts, .a = 0},
+            {.nom = "EntAnal2", .groupe = 1, .rang = 1, .source = S::EntAnalog, .position = 1, .titre = 6,
+             .regle = E::Temperature, .a = 1,
+             .reperes = "Lbl_ShowP_EntAnalog2 Lbl_ShowM_EntAnalog2 Shp_Show_EntAnalog2"},
+            {.nom = "EntAnal3", .groupe = 1, .rang = 2, .source = S::EntAnalog, .position = 2, .titre = 7,
+             .regle = E::Temperature, .a = 2,
+             .reperes = "Lbl_ShowP_EntAnalog3 Lbl_ShowM_EntAnalog3 Shp_Show_EntAnalog3"},
         },
-        {"Shp_Show_EntLog2", "Shp_Show_EntLog3", "Shp_Show_EntAnalog2", "Lbl_ShowP_EntAnalog2",
-         "Lbl_ShowM_EntAnalog2", "Shp_Show_EntAnalog3", "Lbl_ShowP_EntAnalog3", "Lbl_ShowM_EntAnalog3"},
+        .lignesSorties = {
+            {.nom = "Pow1", .rang = 0, .position = 0, .titre = 0, .dessin = D::CO, .entree = 0, .index = -1},
+            {.nom = "Pow2", .rang = 1, .position = 1, .titre = 1, .dessin = D::CO, .entree = 1, .index = -1},
+        },
+        .marqueurs = {
+            "Shp_Show_EntLog2", "Shp_Show_EntLog3", "Shp_Show_EntAnalog2", "Lbl_ShowP_EntAnalog2",
+            "Lbl_ShowM_EntAnalog2", "Shp_Show_EntAnalog3", "Lbl_ShowP_EntAnalog3", "Lbl_ShowM_EntAnalog3",
+        },
     };
     return m;
 }

@@ -4,6 +4,17 @@
 // surfaces and captions in a table beside its class, and this base builds, resets, draws,
 // blinks and wires them through the keypad view. A model's own class adds only what its
 // table cannot say.
+//
+// Adding a model:
+//   1. its table: TFrameDiag_<Model>::Modele() in App_dlgdiag_<model>.cpp returns a static
+//      TModeleDiagClavier (photo and its box, pictogram kind, captions, then its keys, lamps,
+//      click surfaces and labels), every field named; positions on a picture that
+//      scripts/pictures/keypad_diagnostics.py draws come from DiagKeypadLayout.h;
+//   2. its class: TFrameDiag_<Model> derives from TFrameDiagClavier, built from Modele(), and
+//      overrides only the hooks for what the table cannot say (ChargeSpecifique,
+//      InitSpecifique, MajSpecifique, AvantDemande);
+//   3. its registration: one line in EnregistreFramesDiagProgramme (DiagFrameList.cpp) with
+//      the type code, component-name prefix and state pages, through EntreeFrameDiagClavier.
 #pragma once
 
 #include "DiagFrames.h"
@@ -75,16 +86,18 @@ struct TDescLibelle {
     bool titre = false;      // bold Georgia 19 px, centred
 };
 
+// A model's table names the photo and its box; its lists are filled after, most of them
+// in loops over the keys.
 struct TModeleDiagClavier {
     const char* photoNom;    // "PhotoKesta"
     const char* photo;       // "Images\\Products\\ModCde_Kesta.bmp"
     int px, py, pl, ph;      // the photo's box
     TPictos pictos;
-    std::vector<const char*> textes;      // rows of the frame's own table (8 rows)
-    std::vector<TDescAnneau> anneaux;
-    std::vector<TDescLampe> lampes;
-    std::vector<TDescClic> clics;
-    std::vector<TDescLibelle> libelles;
+    std::vector<const char*> textes{};    // rows of the frame's own table (8 rows)
+    std::vector<TDescAnneau> anneaux{};
+    std::vector<TDescLampe> lampes{};
+    std::vector<TDescClic> clics{};
+    std::vector<TDescLibelle> libelles{};
 };
 
 class TFrameDiagClavier : public TFrameDiagModule {

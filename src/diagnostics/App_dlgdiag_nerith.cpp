@@ -9,32 +9,50 @@ const TModeleDiag& TFrameDiag_Nerith::Modele()
     using D = TDessinSortie;
     using S = TSourceDiag;
     static const TModeleDiag m{
-        "FrameDiag_Nerith", "Nerith_Advanced.bmp", 31,
-        {{0, "Sortie 1 (+Bat, 15A):"}, {1, "Sortie 2 (+Bat, 15A):"}, {2, "Sortie 3 (+Bat, 15A):"},
-         {3, "Sortie 4 (+Bat, 100mA):"}, {4, "Entrée 1 :"}, {5, "Entrée 2 :"}, {6, "Tension (Int) :"},
-         {7, "Haut Parleur (Impédance 8 ohms) :"}, {8, "Lecture Mess."}, {9, "Enr. Mess."},
-         {10, "Tonalité à forcer "}, {11, "Tonalité 1"}, {12, "Tonalité 2"}, {13, "Tonalité 3"},
-         {14, "Pédale Micro :"}},
-        true, false, {910, 655},
-        {5, 10, 221, 106}, {5, 130, 366, 126}, {5, 265, 366, 76, 40}, {380, 10, 526, 201}, {},
-        {230, 30}, {115, 335, 677, 320},
-        {
-            {"Ent1", 0, 0, S::EntLog, 0, 4, 4, E::MoinsPlus, 0, 1, "Shp_Show_EntLog1"},
-            {"Ent2", 0, 1, S::EntLog, 2, 5, 0, E::Moins, 2, 0, "Shp_Show_EntLog2"},
-            {"PedMic", 0, 2, S::Aucune, 0, 14, 0, E::Pedale, 3, 0, nullptr, "LblEtat_EntPedMic", true},
-            {"EntAnal1", 1, 0, S::EntAnalog, 0, 6, 0, E::Volts, 0, 0, nullptr},
+        .objet = "FrameDiag_Nerith",
+        .connecteur = "Nerith_Advanced.bmp",
+        .nbTextes = 31,
+        .textes = {
+            {0, "Sortie 1 (+Bat, 15A):"}, {1, "Sortie 2 (+Bat, 15A):"}, {2, "Sortie 3 (+Bat, 15A):"},
+            {3, "Sortie 4 (+Bat, 100mA):"}, {4, "Entrée 1 :"}, {5, "Entrée 2 :"}, {6, "Tension (Int) :"},
+            {7, "Haut Parleur (Impédance 8 ohms) :"}, {8, "Lecture Mess."}, {9, "Enr. Mess."},
+            {10, "Tonalité à forcer "}, {11, "Tonalité 1"}, {12, "Tonalité 2"}, {13, "Tonalité 3"},
+            {14, "Pédale Micro :"},
         },
-        {
-            {"Pow1", 0, 0, 0, D::Codage, 0, -1, 0, "Lbl_ShowP_Pow1 Lbl_ShowM_Pow1 Shp_Show_Pow1"},
-            {"Pow2", 1, 1, 1, D::Codage, 1, -1, 1, "Lbl_ShowP_Pow2 Lbl_ShowM_Pow2 Shp_Show_Pow2"},
-            {"Pow3", 2, 2, 2, D::Codage, 2, -1, 2, "Lbl_ShowP_Pow3 Lbl_ShowM_Pow3 Shp_Show_Pow3"},
-            {"Pow4", 3, 3, 3, D::CO, 3, -1, 3, "Shp_Show_CO1"},
+        .codage = true,
+        .desc = {.x = 5, .y = 10, .w = 221, .h = 106},
+        .entrees = {.x = 5, .y = 130, .w = 366, .h = 126},
+        .analog = {.x = 5, .y = 265, .w = 366, .h = 76, .premiere = 40},
+        .sorties = {.x = 380, .y = 10, .w = 526, .h = 201},
+        .logo = {230, 30},
+        .image = {115, 335, 677, 320},
+        .lignesEntrees = {
+            {.nom = "Ent1", .groupe = 0, .rang = 0, .source = S::EntLog, .position = 0, .titre = 4, .suffixe = 4,
+             .regle = E::MoinsPlus, .a = 0, .b = 1, .reperes = "Shp_Show_EntLog1"},
+            {.nom = "Ent2", .groupe = 0, .rang = 1, .source = S::EntLog, .position = 2, .titre = 5,
+             .regle = E::Moins, .a = 2, .reperes = "Shp_Show_EntLog2"},
+            {.nom = "PedMic", .groupe = 0, .rang = 2, .source = S::Aucune, .position = 0, .titre = 14,
+             .regle = E::Pedale, .a = 3, .nomEtat = "LblEtat_EntPedMic", .sansNom = true},
+            {.nom = "EntAnal1", .groupe = 1, .rang = 0, .source = S::EntAnalog, .position = 0, .titre = 6,
+             .regle = E::Volts, .a = 0},
+        },
+        .lignesSorties = {
+            {.nom = "Pow1", .rang = 0, .position = 0, .titre = 0, .dessin = D::Codage, .entree = 0, .index = 0,
+             .reperes = "Lbl_ShowP_Pow1 Lbl_ShowM_Pow1 Shp_Show_Pow1"},
+            {.nom = "Pow2", .rang = 1, .position = 1, .titre = 1, .dessin = D::Codage, .entree = 1, .index = 1,
+             .reperes = "Lbl_ShowP_Pow2 Lbl_ShowM_Pow2 Shp_Show_Pow2"},
+            {.nom = "Pow3", .rang = 2, .position = 2, .titre = 2, .dessin = D::Codage, .entree = 2, .index = 2,
+             .reperes = "Lbl_ShowP_Pow3 Lbl_ShowM_Pow3 Shp_Show_Pow3"},
+            {.nom = "Pow4", .rang = 3, .position = 3, .titre = 3, .dessin = D::CO, .entree = 3, .index = 3,
+             .reperes = "Shp_Show_CO1"},
             // The loudspeaker, drawn by this class: its button forces the module's output 5.
-            {"HP", 5, -1, 7, D::Special, 5, -1, 5, nullptr},
+            {.nom = "HP", .rang = 5, .position = -1, .titre = 7, .dessin = D::Special, .entree = 5, .index = 5},
         },
-        {"Shp_Show_EntLog1", "Shp_Show_EntLog2", "Shp_Show_Pow1", "Lbl_ShowP_Pow1", "Lbl_ShowM_Pow1",
-         "Shp_Show_Pow2", "Lbl_ShowP_Pow2", "Lbl_ShowM_Pow2", "Shp_Show_Pow3", "Lbl_ShowP_Pow3", "Lbl_ShowM_Pow3",
-         "Shp_Show_CO1"},
+        .marqueurs = {
+            "Shp_Show_EntLog1", "Shp_Show_EntLog2", "Shp_Show_Pow1", "Lbl_ShowP_Pow1", "Lbl_ShowM_Pow1",
+            "Shp_Show_Pow2", "Lbl_ShowP_Pow2", "Lbl_ShowM_Pow2", "Shp_Show_Pow3", "Lbl_ShowP_Pow3", "Lbl_ShowM_Pow3",
+            "Shp_Show_CO1",
+        },
     };
     return m;
 }

@@ -8,22 +8,38 @@ const TModeleDiag& TFrameDiag_Ostrel::Modele()
     using E = TRegleEntree;
     using S = TSourceDiag;
     static const TModeleDiag m{
-        "FrameDiag_Ostrel", "Ostrel_Advanced.bmp", 8,
-        {{0, "Entrée 1 :"}, {1, "Entrée 2 :"}, {2, "Entrée 3 :"}, {3, "Entrée 4 :"}, {4, "Entrée 5 :"},
-         {5, "Entrée 6 :"}},
-        false, true, {910, 655},
-        {5, 10, 221, 106}, {5, 130, 366, 206}, {}, {}, {},
-        {230, 30}, {482, 175, 267, 321},
-        {
-            {"Ent1", 0, 0, S::EntLog, 0, 0, 0, E::Touche, 0, 0, "Shp_Show_EntLog1 Shp_Show_EntLog1_2"},
-            {"Ent2", 0, 1, S::EntLog, 1, 1, 0, E::Touche, 1, 0, "Shp_Show_EntLog2 Shp_Show_EntLog2_2"},
-            {"Ent3", 0, 2, S::EntLog, 2, 2, 0, E::Touche, 2, 0, "Shp_Show_EntLog3 Shp_Show_EntLog3_2"},
-            {"Ent4", 0, 3, S::EntLog, 3, 3, 0, E::Touche, 3, 0, "Shp_Show_EntLog4 Shp_Show_EntLog4_2"},
-            {"Ent5", 0, 4, S::EntLog, 4, 4, 0, E::Touche, 4, 0, "Shp_Show_EntLog5 Shp_Show_EntLog5_2"},
-            {"Ent6", 0, 5, S::EntLog, 5, 5, 0, E::Touche, 5, 0, "Shp_Show_EntLog6 Shp_Show_EntLog6_2"},
+        .objet = "FrameDiag_Ostrel",
+        .connecteur = "Ostrel_Advanced.bmp",
+        .nbTextes = 8,
+        .textes = {
+            {0, "Entrée 1 :"}, {1, "Entrée 2 :"}, {2, "Entrée 3 :"}, {3, "Entrée 4 :"}, {4, "Entrée 5 :"},
+            {5, "Entrée 6 :"},
         },
-        {},
-        {"Shp_Show_EntLog1", "Shp_Show_EntLog1_2", "Shp_Show_EntLog2", "Shp_Show_EntLog2_2", "Shp_Show_EntLog3", "Shp_Show_EntLog3_2", "Shp_Show_EntLog4", "Shp_Show_EntLog4_2", "Shp_Show_EntLog5", "Shp_Show_EntLog5_2", "Shp_Show_EntLog6", "Shp_Show_EntLog6_2"},
+        .codage = false,
+        .moduleCde = true,
+        .desc = {.x = 5, .y = 10, .w = 221, .h = 106},
+        .entrees = {.x = 5, .y = 130, .w = 366, .h = 206},
+        .logo = {230, 30},
+        .image = {482, 175, 267, 321},
+        .lignesEntrees = {
+            {.nom = "Ent1", .groupe = 0, .rang = 0, .source = S::EntLog, .position = 0, .titre = 0,
+             .regle = E::Touche, .a = 0, .reperes = "Shp_Show_EntLog1 Shp_Show_EntLog1_2"},
+            {.nom = "Ent2", .groupe = 0, .rang = 1, .source = S::EntLog, .position = 1, .titre = 1,
+             .regle = E::Touche, .a = 1, .reperes = "Shp_Show_EntLog2 Shp_Show_EntLog2_2"},
+            {.nom = "Ent3", .groupe = 0, .rang = 2, .source = S::EntLog, .position = 2, .titre = 2,
+             .regle = E::Touche, .a = 2, .reperes = "Shp_Show_EntLog3 Shp_Show_EntLog3_2"},
+            {.nom = "Ent4", .groupe = 0, .rang = 3, .source = S::EntLog, .position = 3, .titre = 3,
+             .regle = E::Touche, .a = 3, .reperes = "Shp_Show_EntLog4 Shp_Show_EntLog4_2"},
+            {.nom = "Ent5", .groupe = 0, .rang = 4, .source = S::EntLog, .position = 4, .titre = 4,
+             .regle = E::Touche, .a = 4, .reperes = "Shp_Show_EntLog5 Shp_Show_EntLog5_2"},
+            {.nom = "Ent6", .groupe = 0, .rang = 5, .source = S::EntLog, .position = 5, .titre = 5,
+             .regle = E::Touche, .a = 5, .reperes = "Shp_Show_EntLog6 Shp_Show_EntLog6_2"},
+        },
+        .marqueurs = {
+            "Shp_Show_EntLog1", "Shp_Show_EntLog1_2", "Shp_Show_EntLog2", "Shp_Show_EntLog2_2", "Shp_Show_EntLog3",
+            "Shp_Show_EntLog3_2", "Shp_Show_EntLog4", "Shp_Show_EntLog4_2", "Shp_Show_EntLog5", "Shp_Show_EntLog5_2",
+            "Shp_Show_EntLog6", "Shp_Show_EntLog6_2",
+        },
     };
     return m;
 }

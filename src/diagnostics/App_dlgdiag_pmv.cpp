@@ -13,28 +13,46 @@ const TModeleDiag& TFrameDiag_Pmv::Modele()
     using E = TRegleEntree;
     using D = TDessinSortie;
     using S = TSourceDiag;
+    using R = TRoleSortie;
     static const TModeleDiag m{
-        "FrameDiag_Pmv", "Pmv_Advanced.bmp", 16,
-        {{0, "Chevrons doubles ( << >> ) :"}, {1, "Chevrons droits ( >> ) :"}, {2, "Chevrons gauches ( << ) :"},
-         {3, "Test du Panneau :"}, {4, "Puissance MAX :"}, {5, "Cellule J/N :"}, {6, "Pixels HS :"},
-         {7, "Tension Int. :"}, {8, "Message"}, {9, "personnalisé"},
-         {10, "Resultat du mode test \n sur le panneau du PMV"}},
-        false, false, {910, 655},
-        {5, 10, 221, 106}, {5, 130, 366, 86, 40}, {5, 222, 366, 76, 40}, {380, 10, 526, 176}, {},
-        {230, 30}, {115, 436, 680, 216},
-        {
-            {"Ent1", 0, 0, S::EntLog, 1, 5, 0, E::Active, 1, 0, "Shp_Show_EntLog1 Shp_Show_EntLog1P Shp_Show_EntLogM"},
-            {"Ent2", 0, 1, S::EntLog, 0, 6, 0, E::Active, 0, 0, nullptr},
-            {"EntAnal1", 1, 0, S::EntAnalog, 0, 7, 0, E::Volts, 0, 0, nullptr},
+        .objet = "FrameDiag_Pmv",
+        .connecteur = "Pmv_Advanced.bmp",
+        .nbTextes = 16,
+        .textes = {
+            {0, "Chevrons doubles ( << >> ) :"}, {1, "Chevrons droits ( >> ) :"}, {2, "Chevrons gauches ( << ) :"},
+            {3, "Test du Panneau :"}, {4, "Puissance MAX :"}, {5, "Cellule J/N :"}, {6, "Pixels HS :"},
+            {7, "Tension Int. :"}, {8, "Message"}, {9, "personnalisé"},
+            {10, "Resultat du mode test \n sur le panneau du PMV"},
         },
-        {
-            {"Pow1", 0, 0, 0, D::CO, 0, -1, 0, nullptr},
-            {"Pow2", 1, 1, 1, D::CO, 1, -1, 1, nullptr},
-            {"Pow3", 2, 2, 2, D::CO, 2, -1, 2, nullptr},
-            {"Pow4", 3, 4, 3, D::CO, 4, -1, 4, nullptr},
-            {"Pow5", 4, 6, 4, D::CO, 6, -1, 6, nullptr},
+        .codage = false,
+        .desc = {.x = 5, .y = 10, .w = 221, .h = 106},
+        .entrees = {.x = 5, .y = 130, .w = 366, .h = 86, .premiere = 40},
+        .analog = {.x = 5, .y = 222, .w = 366, .h = 76, .premiere = 40},
+        .sorties = {.x = 380, .y = 10, .w = 526, .h = 176},
+        .logo = {230, 30},
+        .image = {115, 436, 680, 216},
+        .lignesEntrees = {
+            {.nom = "Ent1", .groupe = 0, .rang = 0, .source = S::EntLog, .position = 1, .titre = 5,
+             .regle = E::Active, .a = 1, .reperes = "Shp_Show_EntLog1 Shp_Show_EntLog1P Shp_Show_EntLogM"},
+            {.nom = "Ent2", .groupe = 0, .rang = 1, .source = S::EntLog, .position = 0, .titre = 6,
+             .regle = E::Active, .a = 0},
+            {.nom = "EntAnal1", .groupe = 1, .rang = 0, .source = S::EntAnalog, .position = 0, .titre = 7,
+             .regle = E::Volts, .a = 0},
         },
-        {"Shp_Show_EntLog1", "Shp_Show_EntLog1P", "Shp_Show_EntLogM"},
+        .lignesSorties = {
+            {.nom = "Pow1", .rang = 0, .position = 0, .titre = 0, .dessin = D::CO, .entree = 0, .index = 0,
+             .role = R::ModePanneau},
+            {.nom = "Pow2", .rang = 1, .position = 1, .titre = 1, .dessin = D::CO, .entree = 1, .index = 1,
+             .role = R::ModePanneau},
+            {.nom = "Pow3", .rang = 2, .position = 2, .titre = 2, .dessin = D::CO, .entree = 2, .index = 2,
+             .role = R::ModePanneau},
+            {.nom = "Pow4", .rang = 3, .position = 4, .titre = 3, .dessin = D::CO, .entree = 4, .index = 4,
+             .role = R::TestPanneau},
+            {.nom = "Pow5", .rang = 4, .position = 6, .titre = 4, .dessin = D::CO, .entree = 6, .index = 6},
+        },
+        .marqueurs = {
+            "Shp_Show_EntLog1", "Shp_Show_EntLog1P", "Shp_Show_EntLogM",
+        },
     };
     return m;
 }
@@ -168,12 +186,16 @@ void TFrameDiag_Pmv::Timer1Timer()
 
 void TFrameDiag_Pmv::Forcage(int ligne, QObject* sender)
 {
-    // A display mode forced on or off stops the other display modes and output 3.
-    static const int kAutres[4][4] = {{1, 2, 3, 4}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 3}};
-    if (ligne >= 0 && ligne < 4 && arret_)
-        for (int i : kAutres[ligne])
-            arret_[i].store(1);
+    // The display modes are outputs 0 to 4 (3, the custom message, has no row of its own):
+    // one forced on or off stops the others.
+    constexpr int kNbModes = 5;
+    const TLigneSortieDiag* l = ligne >= 0 ? &modele_.lignesSorties[ligne] : nullptr;
+    const TRoleSortie role = l ? l->role : TRoleSortie::Aucun;
+    if ((role == TRoleSortie::ModePanneau || role == TRoleSortie::TestPanneau) && arret_)
+        for (int i = 0; i < kNbModes; ++i)
+            if (i != l->index)
+                arret_[i].store(1);
     TFrameDiagPuissance::Forcage(ligne, sender);
-    if (ligne == 3 && arret_ && arret_[4].load() == 0)
+    if (role == TRoleSortie::TestPanneau && arret_ && arret_[l->index].load() == 0)
         Prompt().Message(Texte(10).toUtf8().toStdString(), std::string(), PromptButtons::Ok, PromptIcon::None);
 }

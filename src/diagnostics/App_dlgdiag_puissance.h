@@ -4,6 +4,19 @@
 // Each model's class holds only what its table cannot say.
 //
 // Every frame owns its own TPowerStageView, built with the window's language.
+//
+// Adding a model:
+//   1. its table: TFrameDiag_<Model>::Modele() in App_dlgdiag_<model>.cpp returns a static
+//      TModeleDiag (form name, connector picture, captions, groups, input and output rows,
+//      markers), every field named; a row its class treats specially says so in the table
+//      (a TRoleSortie, TDessinSortie::Special, an image), never by its number in code;
+//   2. its class: TFrameDiag_<Model> derives from TFrameDiagPuissance, built from Modele(),
+//      and overrides only the hooks for what the table cannot say (InitAffichageSpecifique,
+//      MajSpecifique, Forcage, AvantReperes...);
+//   3. its registration: one line in EnregistreFramesDiagProgramme (DiagFrameList.cpp) with
+//      the module class, type code, component-name prefix and state pages, through
+//      Puissance<TFrameDiag_<Model>>, which says whether the frame forces outputs and keeps
+//      the coding byte.
 #pragma once
 
 #include "DiagFrames.h"
@@ -64,6 +77,13 @@ enum class TDessinSortie : std::uint8_t {
     Special,         // drawn by the model's own class
 };
 
+// What a model's own class does with an output row besides the family's drawing.
+enum class TRoleSortie : std::uint8_t {
+    Aucun,
+    ModePanneau, // a display mode of the message panel: forcing it stops the other modes
+    TestPanneau, // the panel test, a display mode too: forced on, it sends the user to the panel
+};
+
 struct TGroupeDiag {
     int x = 0, y = 0, w = 0, h = 0;
     int premiere = 50; // top of the first row inside the group
@@ -76,13 +96,15 @@ struct TLigneEntreeDiag {
     int rang;        // row in its group
     TSourceDiag source;
     int position;
-    int titre;   // own text row
-    int suffixe; // characters dropped from a logical input's name
+    int titre;       // own text row
+    int suffixe = 0; // characters dropped from a logical input's name
     TRegleEntree regle;
-    int a, b;
-    const char* reperes;           // markers of its locate button (space separated); null: none
+    int a;
+    int b = 0;
+    const char* reperes = nullptr; // markers of its locate button (space separated); null: none
     const char* nomEtat = nullptr; // state label when it does not follow the row's name
     bool sansNom = false;          // no name label
+    int image = 0;                 // picture its pin is on: 0 the one shown, 1 or 2
 };
 
 struct TLigneSortieDiag {
@@ -91,26 +113,29 @@ struct TLigneSortieDiag {
     int position; // model output
     int titre;    // own text row
     TDessinSortie dessin;
-    int entree, entree2;
-    int index;           // forcing request index; -1: the button does nothing
-    const char* reperes; // markers of its locate button; null: none
-    int image = 0;       // picture its pins are on: 0 the one shown, 1 or 2
+    int entree;
+    int entree2 = -1;              // second entry of the Rev, CORev and Relevage drawings
+    int index;                     // forcing request index; -1: the button does nothing
+    const char* reperes = nullptr; // markers of its locate button; null: none
+    int image = 0;                 // picture its pins are on: 0 the one shown, 1 or 2
+    TRoleSortie role = TRoleSortie::Aucun;
 };
 
+// A group left out of a model's table does not exist.
 struct TModeleDiag {
-    const char* objet;     // form name, e.g. "FrameDiag_Morwen"
+    const char* objet;      // form name, e.g. "FrameDiag_Morwen"
     const char* connecteur; // connector picture in Images\Diag\ (the first one)
     int nbTextes;
     std::vector<std::pair<int, const char*>> textes;
-    bool codage; // keeps the window's output-coding byte
-    bool moduleCde; // a keypad-bus module (TModCde)
+    bool codage;            // keeps the window's output-coding byte
+    bool moduleCde = false; // a keypad-bus module (TModCde)
     QSize taille{910, 655};
-    TGroupeDiag desc, entrees, analog, sorties, relevage;
+    TGroupeDiag desc{}, entrees{}, analog{}, sorties{}, relevage{};
     QPoint logo;
     QRect image;
-    std::vector<TLigneEntreeDiag> lignesEntrees;
-    std::vector<TLigneSortieDiag> lignesSorties;
-    std::vector<const char*> marqueurs;
+    std::vector<TLigneEntreeDiag> lignesEntrees{};
+    std::vector<TLigneSortieDiag> lignesSorties{};
+    std::vector<const char*> marqueurs{};
 };
 
 class TFrameDiagPuissance : public TFrameDiagModule {

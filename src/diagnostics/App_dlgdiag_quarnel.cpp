@@ -17,36 +17,39 @@ int PaveY(int k) { return Pave6Y + 4 + (Pave6H - 10) * (2 * (k / 3) + 1) / 4; }
 
 TModeleDiagClavier ConstruitModele()
 {
-    TModeleDiagClavier m{"PhotoQuarnel", "Images\\Products\\ModCde_Quarnel_3.bmp", 124, 120, LargeurPhoto,
-                         HauteurPhoto, TPictos::Carre};
+    TModeleDiagClavier m{.photoNom = "PhotoQuarnel",
+                         .photo = "Images\\Products\\ModCde_Quarnel_3.bmp",
+                         .px = 124, .py = 120, .pl = LargeurPhoto, .ph = HauteurPhoto,
+                         .pictos = TPictos::Carre};
     // The six keys of the 6-key pad: outlines only, lamps on keys 5 and 6.
     for (int k = 0; k < 6; ++k) {
         const std::string n = std::to_string(k + 1);
-        m.anneaux.push_back({"Shp_BP" + n, "", PaveX(k), PaveY(k), 48, 36, K::RoundRect, 5, k});
+        m.anneaux.push_back({.anneau = "Shp_BP" + n, .image = "", .cx = PaveX(k), .cy = PaveY(k), .l = 48, .h = 36,
+                             .forme = K::RoundRect, .plume = 5, .index = k});
         if (k >= 4) {
-            m.lampes.push_back({"ShpLed_BP" + n, PaveX(k) + 22, PaveY(k) - 17, 10, 9, K::RoundRect, 5, k,
-                                k == 5 ? Rouge : Vert});
-            m.clics.push_back({"ImgShpLed_BP" + n, "ShpLed_BP" + n, 10, 9});
+            m.lampes.push_back({.nom = "ShpLed_BP" + n, .cx = PaveX(k) + 22, .cy = PaveY(k) - 17, .l = 10, .h = 9,
+                                .forme = K::RoundRect, .plume = 5, .index = k, .couleur = k == 5 ? Rouge : Vert});
+            m.clics.push_back({.surface = "ImgShpLed_BP" + n, .lampe = "ShpLed_BP" + n, .l = 10, .h = 9});
         }
     }
     for (int k = 0; k < 20; ++k) {
         const std::string n = std::to_string(k + 7);
         const int cx = ToucheX(k), cy = ToucheY(k);
-        TDescAnneau a{"Shp_BP" + n, "ImgT" + n, cx, cy, 57, 41, K::RoundRect, 5, k + 6, k + 6};
-        a.il = 53;
-        a.ih = 37;
-        m.anneaux.push_back(a);
-        m.lampes.push_back({"ShpLed_BP" + n, cx + 28, cy - 21, 10, 9, K::RoundRect, 5, k + 6, Vert});
-        m.clics.push_back({"ImgShpLed_BP" + n, "ShpLed_BP" + n, 10, 9});
+        m.anneaux.push_back({.anneau = "Shp_BP" + n, .image = "ImgT" + n, .cx = cx, .cy = cy, .l = 57, .h = 41,
+                             .forme = K::RoundRect, .plume = 5, .index = k + 6, .position = k + 6, .il = 53, .ih = 37});
+        m.lampes.push_back({.nom = "ShpLed_BP" + n, .cx = cx + 28, .cy = cy - 21, .l = 10, .h = 9,
+                            .forme = K::RoundRect, .plume = 5, .index = k + 6, .couleur = Vert});
+        m.clics.push_back({.surface = "ImgShpLed_BP" + n, .lampe = "ShpLed_BP" + n, .l = 10, .h = 9});
     }
-    m.anneaux.push_back({"ShpEntLux", "", CapteurX, CapteurY, 21, 21, K::Circle, 4, 26});
+    m.anneaux.push_back({.anneau = "ShpEntLux", .image = "", .cx = CapteurX, .cy = CapteurY, .l = 21, .h = 21,
+                         .forme = K::Circle, .plume = 4, .index = 26});
     for (int d = 0; d < 15; ++d) {
         const std::string n = "ShpLed_D" + std::to_string(d + 1);
         const bool petit = d < 8;
         const int l = petit ? 59 : 72, h = petit ? 19 : 36;
-        m.lampes.push_back({n, petit ? PetitX(d) : GrandX(d - 8), petit ? PetitY(d) : GrandY, l, h, K::RoundRect, 3,
-                            26 + d, RougePale});
-        m.clics.push_back({"Img" + n, n, l, h});
+        m.lampes.push_back({.nom = n, .cx = petit ? PetitX(d) : GrandX(d - 8), .cy = petit ? PetitY(d) : GrandY,
+                            .l = l, .h = h, .forme = K::RoundRect, .plume = 3, .index = 26 + d, .couleur = RougePale});
+        m.clics.push_back({.surface = "Img" + n, .lampe = n, .l = l, .h = h});
     }
     return m;
 }

@@ -32,30 +32,32 @@ const std::uint8_t kMotifDuSelecteur[5] = {3, 2, 1, 4, 5};
 
 TModeleDiagClavier ConstruitModele()
 {
-    TModeleDiagClavier m{"PhotoSorvel", "Images\\Products\\ModCde_Sorvel_3.bmp", 67, 150, LargeurPhoto, HauteurPhoto,
-                         TPictos::Carre};
+    TModeleDiagClavier m{.photoNom = "PhotoSorvel",
+                         .photo = "Images\\Products\\ModCde_Sorvel_3.bmp",
+                         .px = 67, .py = 150, .pl = LargeurPhoto, .ph = HauteurPhoto,
+                         .pictos = TPictos::Carre};
     for (int s = 0; s < 18; ++s) {
         const std::string n = std::to_string(s + 1);
         const int cx = ToucheX(s), cy = ToucheY(s);
-        TDescAnneau a{"Shp_BP" + n, "ImgT" + n, cx, cy, 58, 43, K::RoundRect, 6, s, s};
-        a.il = 54;
-        a.ih = 39;
-        m.anneaux.push_back(a);
-        m.lampes.push_back({"ShpLed_BP" + n, cx + 30, cy - 23, 10, 10, K::RoundRect, 5, s, s == 11 ? Rouge : Vert});
-        m.clics.push_back({"ImgShpLed_BP" + n, "ShpLed_BP" + n, 10, 10});
+        m.anneaux.push_back({.anneau = "Shp_BP" + n, .image = "ImgT" + n, .cx = cx, .cy = cy, .l = 58, .h = 43,
+                             .forme = K::RoundRect, .plume = 6, .index = s, .position = s, .il = 54, .ih = 39});
+        m.lampes.push_back({.nom = "ShpLed_BP" + n, .cx = cx + 30, .cy = cy - 23, .l = 10, .h = 10,
+                            .forme = K::RoundRect, .plume = 5, .index = s, .couleur = s == 11 ? Rouge : Vert});
+        m.clics.push_back({.surface = "ImgShpLed_BP" + n, .lampe = "ShpLed_BP" + n, .l = 10, .h = 10});
     }
-    m.anneaux.push_back({"ShpPedalMicro", "", PedaleX, PedaleY, 36, 36, K::Circle, 5, 20});
+    m.anneaux.push_back({.anneau = "ShpPedalMicro", .image = "", .cx = PedaleX, .cy = PedaleY, .l = 36, .h = 36,
+                         .forme = K::Circle, .plume = 5, .index = 20});
     for (int d = 0; d < 3; ++d) {
         const std::string n = "ShpLed_D" + std::to_string(d + 1);
-        m.lampes.push_back({n, StatutX(d), StatutY, 53, 18, K::RoundRect, 9, 18 + d, Rouge});
-        m.clics.push_back({"Img" + n, n, 53, 18});
+        m.lampes.push_back({.nom = n, .cx = StatutX(d), .cy = StatutY, .l = 53, .h = 18,
+                            .forme = K::RoundRect, .plume = 9, .index = 18 + d, .couleur = Rouge});
+        m.clics.push_back({.surface = "Img" + n, .lampe = n, .l = 53, .h = 18});
     }
     for (int d = 0; d < 6; ++d) {
         const std::string n = "ShpLed_Def" + std::to_string(d + 1);
-        TDescLampe l{n, DefautX(d), DefautY, 14, 14, K::Circle, 7, kPremierDefaut + d, Ambre};
-        l.parModele = true;
-        m.lampes.push_back(l);
-        m.clics.push_back({"Img" + n, n});
+        m.lampes.push_back({.nom = n, .cx = DefautX(d), .cy = DefautY, .l = 14, .h = 14, .forme = K::Circle,
+                            .plume = 7, .index = kPremierDefaut + d, .couleur = Ambre, .parModele = true});
+        m.clics.push_back({.surface = "Img" + n, .lampe = n});
     }
     return m;
 }

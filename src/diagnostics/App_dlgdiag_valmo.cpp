@@ -14,18 +14,24 @@ const int kLampesD[6] = {61, 87, 114, 141, 167, 192};
 
 TModeleDiagClavier ConstruitModele()
 {
-    TModeleDiagClavier m{"PhotoValmo", "Images\\Products\\ModCde_Valmo.bmp", 220, 150, 470, 240, TPictos::Rond};
+    TModeleDiagClavier m{.photoNom = "PhotoValmo",
+                         .photo = "Images\\Products\\ModCde_Valmo.bmp",
+                         .px = 220, .py = 150, .pl = 470, .ph = 240,
+                         .pictos = TPictos::Rond};
     for (int s = 0; s < 8; ++s) {
         const std::string n = std::to_string(s + 1);
         const int cx = kCx[s % 4], cy = kCy[s / 4];
-        m.anneaux.push_back({"Shp_BP" + n, "ImgT" + n, cx, cy, 50, 50, K::Circle, 6, kIndex[s], kIndex[s]});
-        m.lampes.push_back({"ShpLed_BP" + n, cx + 24, cy - 33, 14, 14, K::Circle, 7, kIndex[s], Vert});
-        m.clics.push_back({"ImgShpLed_BP" + n, "ShpLed_BP" + n});
+        m.anneaux.push_back({.anneau = "Shp_BP" + n, .image = "ImgT" + n, .cx = cx, .cy = cy, .l = 50, .h = 50,
+                             .forme = K::Circle, .plume = 6, .index = kIndex[s], .position = kIndex[s]});
+        m.lampes.push_back({.nom = "ShpLed_BP" + n, .cx = cx + 24, .cy = cy - 33, .l = 14, .h = 14,
+                            .forme = K::Circle, .plume = 7, .index = kIndex[s], .couleur = Vert});
+        m.clics.push_back({.surface = "ImgShpLed_BP" + n, .lampe = "ShpLed_BP" + n});
     }
     for (int d = 0; d < 6; ++d) {
         const std::string n = std::to_string(d + 1);
-        m.lampes.push_back({"ShpLed_D" + n, 35, kLampesD[d], 14, 14, K::Circle, 7, 9 + d, Rouge});
-        m.clics.push_back({"ImgShpLed_D" + n, "ShpLed_D" + n});
+        m.lampes.push_back({.nom = "ShpLed_D" + n, .cx = 35, .cy = kLampesD[d], .l = 14, .h = 14,
+                            .forme = K::Circle, .plume = 7, .index = 9 + d, .couleur = Rouge});
+        m.clics.push_back({.surface = "ImgShpLed_D" + n, .lampe = "ShpLed_D" + n});
     }
     return m;
 }
