@@ -1,21 +1,16 @@
 #include "App_dlgdiag_clavier.h"
 
+#include "ModelText.h"
+
 #include "KeypadStageView.h"
 #include "Pictures.h"
 #include "Pl_ModCde.h"
-#include "TextCodec.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
 
 std::shared_ptr<TKeypadStageView> TFrameDiagClavier::VueClavier;
-
-namespace {
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-
-} // namespace
 
 TFrameDiagClavier::TFrameDiagClavier(QWidget* parent, const TModeleDiagClavier& modele)
     : TFrameDiagModule(parent), modele_(modele)

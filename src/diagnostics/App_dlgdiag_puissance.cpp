@@ -1,9 +1,10 @@
 #include "App_dlgdiag_puissance.h"
 
+#include "ModelText.h"
+
 #include "Pictures.h"
 #include "Pl_ModCde.h"
 #include "Pl_ModPui.h"
-#include "TextCodec.h"
 #include "Widgets.h"
 
 #include <QFontMetrics>
@@ -16,11 +17,6 @@
 #include <cmath>
 
 namespace {
-
-QString DuModele(const std::string& texte)
-{
-    return QString::fromStdString(TextCodec::Cp1252ToUtf8(texte));
-}
 
 // The number as general text (up to 15 significant digits), a comma as the decimal
 // separator, cut two characters after it.
@@ -453,14 +449,14 @@ QString TFrameDiagPuissance::NomEntree(const TLigneEntreeDiag& l) const
         b = l.source == TSourceDiag::EntLog      ? static_cast<const TBorne*>(c->GetEntLog(l.position))
             : l.source == TSourceDiag::EntAnalog ? static_cast<const TBorne*>(c->GetEntAnalog(l.position))
                                                  : nullptr;
-    return b ? DuModele(b->GetUserLabel()) : QString();
+    return b ? DepuisModele(b->GetUserLabel()) : QString();
 }
 
 QString TFrameDiagPuissance::NomSortie(int position) const
 {
     TModPui* p = Pui();
     const TSortie* s = p && position >= 0 ? p->GetSortie(static_cast<unsigned char>(position)) : nullptr;
-    return s ? DuModele(s->GetUserLabel()) : QString();
+    return s ? DepuisModele(s->GetUserLabel()) : QString();
 }
 
 const TFrameDiagPuissance::Controles& TFrameDiagPuissance::Ctl()
@@ -509,9 +505,9 @@ void TFrameDiagPuissance::InitAffichage()
     TModPui* p = Pui();
     TModCde* m = Cde();
     v.InitAffInfosModule(c.id, Identifiant(), c.adresse, AdresseI2C(), c.userName,
-                         p ? DuModele(p->GetUserName()) : m ? DuModele(m->GetUserName()) : QString(),
+                         p ? DepuisModele(p->GetUserName()) : m ? DepuisModele(m->GetUserName()) : QString(),
                          c.genericName,
-                         p ? DuModele(p->GetGenericName()) : m ? DuModele(m->GetGenericName()) : QString());
+                         p ? DepuisModele(p->GetGenericName()) : m ? DepuisModele(m->GetGenericName()) : QString());
     for (std::size_t i = 0; i < modele_.lignesEntrees.size(); ++i) {
         const TLigneEntreeDiag& l = modele_.lignesEntrees[i];
         const ControlesEntree& e = c.entrees[i];

@@ -1,9 +1,10 @@
 #include "App_dlgdiag_quarnel.h"
 
+#include "ModelText.h"
+
 #include "DiagKeypadLayout.h"
 #include "Pictures.h"
 #include "Pl_ModCde.h"
-#include "TextCodec.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void TFrameDiag_Quarnel::ChargePave(TModCde* module, unsigned char position, TIm
     if (t == nullptr || image == nullptr)
         return;
     // The pad's picture is read in place, by content, and only under a plain file name.
-    const QString nom = QString::fromStdString(TextCodec::Cp1252ToUtf8(t->GetImageFile()));
+    const QString nom = DepuisModele(t->GetImageFile());
     if (!IsPlainFileName(nom))
         return;
     const QPixmap p = LoadPictureFile(ProgramFile("Images\\Touches\\") + nom

@@ -1,8 +1,9 @@
 #include "App_dlgdiag_reseau.h"
 
+#include "ModelText.h"
+
 #include "Pictures.h"
 #include "Pl_Config.h"
-#include "TextCodec.h"
 #include "Widgets.h"
 
 #include <QFile>
@@ -60,11 +61,6 @@ const char* ImagePuissance(unsigned char type)
     case 18: return "Pmv_Network.bmp";
     default: return nullptr;
     }
-}
-
-QString DuModele(const std::string& texte)
-{
-    return QString::fromStdString(TextCodec::Cp1252ToUtf8(texte));
 }
 
 QString DossierDiag(const std::string& fichier)
@@ -244,7 +240,7 @@ void TFrameDiag_Reseau::ConstruitReseau(TConfig_Etendu* config)
             if (!fichier)
                 continue;
             const Controles& c = slots_[k == 0 ? ModCde0 : ModCde1];
-            AfficheModule(c.image, fichier, c.stub, c.nom, DuModele(m->GetUserName()));
+            AfficheModule(c.image, fichier, c.stub, c.nom, DepuisModele(m->GetUserName()));
             ++k;
         }
         // Power row.
@@ -255,7 +251,7 @@ void TFrameDiag_Reseau::ConstruitReseau(TConfig_Etendu* config)
             if (!fichier)
                 continue;
             const Controles& c = slots_[ModPui0 + k];
-            AfficheModule(c.image, fichier, c.stub, c.nom, DuModele(m->GetUserName()));
+            AfficheModule(c.image, fichier, c.stub, c.nom, DepuisModele(m->GetUserName()));
             ++k;
         }
         // Interface modules.
@@ -265,10 +261,10 @@ void TFrameDiag_Reseau::ConstruitReseau(TConfig_Etendu* config)
                 continue;
             if (m->GetTypeModul() == 30) {
                 const Controles& c = slots_[IntChauff];
-                AfficheModule(c.image, "IntChauff_Network.bmp", c.stub, c.nom, DuModele(m->GetGenericName()));
+                AfficheModule(c.image, "IntChauff_Network.bmp", c.stub, c.nom, DepuisModele(m->GetGenericName()));
             } else if (m->GetTypeModul() == 31) {
                 const Controles& c = slots_[IntAnemo];
-                AfficheModule(c.image, "IntAnemo_Network.bmp", c.stub, c.nom, DuModele(m->GetUserName()));
+                AfficheModule(c.image, "IntAnemo_Network.bmp", c.stub, c.nom, DepuisModele(m->GetUserName()));
             }
         }
     }
