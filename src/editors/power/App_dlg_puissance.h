@@ -48,9 +48,9 @@ struct TSourceTexte {
     int ligne = 0;           // row of the PowerStageEdit or caption table
     const char* texte = nullptr; // Fixe: UTF-8 text
 };
-constexpr TSourceTexte TextePse(int ligne) { return {TSourceTexte::Pse, ligne, nullptr}; }
-constexpr TSourceTexte TexteLibelle(int ligne) { return {TSourceTexte::Libelle, ligne, nullptr}; }
-constexpr TSourceTexte TexteFixe(const char* t) { return {TSourceTexte::Fixe, 0, t}; }
+constexpr TSourceTexte TextePse(int ligne) { return {.kind = TSourceTexte::Pse, .ligne = ligne}; }
+constexpr TSourceTexte TexteLibelle(int ligne) { return {.kind = TSourceTexte::Libelle, .ligne = ligne}; }
+constexpr TSourceTexte TexteFixe(const char* t) { return {.kind = TSourceTexte::Fixe, .texte = t}; }
 
 struct TDescGroupe {
     const char* nom;         // "GroupBoxEntrees"
@@ -111,7 +111,7 @@ enum class TNuit {
 
 struct TModelePuissance {
     const char* modele;                  // "Morwen": picture "ModPui_Morwen.bmp"; null: none
-    int px, py, plargeur, phauteur;      // Photo
+    int px = 0, py = 0, plargeur = 0, phauteur = 0; // Photo
     int lignesLibelles;                  // caption table rows (15 or 31)
     std::span<const char* const> libelles; // UTF-8, "\n" for a line break
     std::span<const TDescGroupe> groupes;
@@ -119,10 +119,10 @@ struct TModelePuissance {
     std::span<const TDescEntree> entrees;
     std::span<const TDescSortie> sorties;
     TNuit nuit;
-    int groupeAnalog;                    // hidden on the other modules; -1: never hidden
-    bool photoEsclaveSeule;              // the picture shows on the other modules only
-    bool defilement;                     // outputs know the scrolling Mode 3 (link on LabelFct2)
-    bool sortiesAuChargement;            // output rows are set up by ChargeModule (kinds per module)
+    int groupeAnalog = -1;               // hidden on the other modules; -1: never hidden
+    bool photoEsclaveSeule = false;      // the picture shows on the other modules only
+    bool defilement = false;             // outputs know the scrolling Mode 3 (link on LabelFct2)
+    bool sortiesAuChargement = false;    // output rows are set up by ChargeModule (kinds per module)
 };
 
 class TFramePuissance : public QFrame {
