@@ -48,30 +48,33 @@ const TDescEntree kEntrees[] = {
 };
 
 // Row N (1..14) lies 30 pixels below the one above, with caption row N-1. The lamp rows
-// give PowerStageEdit output number 0 on the main module.
+// give PowerStageEdit output number 0 on the main module, and their day/night boxes go
+// together while they scroll.
 const TDescSortie kSorties[] = {
     {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0, .position = 0, .genre = 7, .genreEsclave = 7},
     {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1, .position = 1, .genre = 7, .genreEsclave = 7},
     {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2, .position = 2, .genre = 7, .genreEsclave = 7},
     {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3, .position = 3, .genre = 7, .genreEsclave = 7},
     {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4, .position = 16, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5, .position = 17, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .position = 18, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .position = 19, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .position = 20, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .position = 21, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .position = 22, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .position = 23, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
-    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 24, .genre = 3, .genreEsclave = 2},
-    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 25, .genre = 3, .genreEsclave = 2},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 24, .genre = 3, .genreEsclave = 2,
+     .role = TRoleSortie::SansCircuitOuvert},
+    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 25, .genre = 3, .genreEsclave = 2,
+     .role = TRoleSortie::SansCircuitOuvert},
 };
 
 } // namespace
@@ -88,7 +91,7 @@ const TModelePuissance TFrameBrakka::Modele = {
 };
 
 TFrameBrakka::TFrameBrakka(QWidget* parent)
-    : TFramePuissanceDefil(parent, Modele, {4, 5, 6, 7, 8, 9, 10, 11}, TCouplage::Defilement)
+    : TFramePuissanceDefil(parent, Modele, TCouplage::Defilement)
 {
 }
 
@@ -96,6 +99,6 @@ void TFrameBrakka::ChangeModeSortie(int ligne)
 {
     TFramePuissanceDefil::ChangeModeSortie(ligne);
     // The ground outputs cannot sense an open circuit.
-    if (ligne >= 12 && Sorties()[ligne].CO != nullptr)
+    if (Sorties()[ligne].desc->role == TRoleSortie::SansCircuitOuvert && Sorties()[ligne].CO != nullptr)
         Sorties()[ligne].CO->setEnabled(false);
 }

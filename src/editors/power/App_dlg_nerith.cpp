@@ -66,9 +66,12 @@ const TDescEntete kEntetes[] = {
     {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
+// The two logical inputs come through the case's wires; the resin case has none.
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 4, .analog = false, .position = 0, .positionPlus = 1},
-    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 5, .analog = false, .position = 2},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 4, .analog = false, .position = 0, .positionPlus = 1,
+     .role = TRoleEntree::Filaire},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 5, .analog = false, .position = 2,
+     .role = TRoleEntree::Filaire},
     {.groupe = GAnalog, .suffixe = "1", .y = 50, .libelle = 13, .analog = true, .position = 0},
 };
 
@@ -435,7 +438,7 @@ void TFrameNerith::ApparenceEntrees(bool actives)
 void TFrameNerith::RdBtn_TypeProfileClick()
 {
     ApparenceEntrees(true);
-    for (int e = 0; e < 2 && e < entrees_.size(); ++e) {
+    for (int e : modele_.LignesEntree(TRoleEntree::Filaire)) {
         Couleurs(entrees_[e].Mode, Qt::white, Qt::black);
         entrees_[e].Mode->setEnabled(true);
         ChangeModeEntree(e);
@@ -447,7 +450,7 @@ void TFrameNerith::RdBtn_TypeResineClick()
 {
     // The resin case has no input wires: both input rows are taken out of use.
     ApparenceEntrees(false);
-    for (int e = 0; e < 2 && e < entrees_.size(); ++e) {
+    for (int e : modele_.LignesEntree(TRoleEntree::Filaire)) {
         SelectionneTexte(entrees_[e].Mode, NonUtilisee());
         ChangeModeEntree(e);
         Couleurs(entrees_[e].Mode, kFondInactif, kGris);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class PowerStageEdit;
 class QCheckBox;
@@ -76,6 +77,12 @@ struct TDescEntete {
 // or the short names of the special rows ("ComboRNMode", "AliasRN", "ChkRNVeille").
 enum class TNoms { Standard, Court };
 
+// What other code looks an input row up for, rather than by its place in the table.
+enum class TRoleEntree {
+    Aucun,
+    Filaire, // wired through the case: a case without input wires takes the row out of use
+};
+
 struct TDescEntree {
     int groupe;
     const char* suffixe;     // "1" → TextEnt1 / ComboEnt1Mode / AliasEntLog1
@@ -85,6 +92,14 @@ struct TDescEntree {
     unsigned char position;
     int positionPlus = -1;   // two-pole row: the plus side's Position (Position is the minus side)
     int partenaire = -1;     // index of the input row on the same pin (ApplyAsserXOR)
+    TRoleEntree role = TRoleEntree::Aucun;
+};
+
+// What other code looks an output row up for, rather than by its place in the table.
+enum class TRoleSortie {
+    Aucun,
+    LampeCouplee,      // a lamp whose day/night box goes with the other lamps' (TFramePuissanceDefil)
+    SansCircuitOuvert, // a ground output: it cannot sense an open circuit, whatever its mode
 };
 
 struct TDescSortie {
@@ -101,6 +116,7 @@ struct TDescSortie {
     int positionPaire = -1;  // a second output driven by the row (saved with "(+)"/"(-)")
     int numPseMaitre = -1;   // output number handed to PowerStageEdit; -1: the Position
     int numPseEsclave = -1;
+    TRoleSortie role = TRoleSortie::Aucun;
 };
 
 enum class TNuit {
@@ -123,6 +139,10 @@ struct TModelePuissance {
     bool photoEsclaveSeule = false;      // the picture shows on the other modules only
     bool defilement = false;             // outputs know the scrolling Mode 3 (link on LabelFct2)
     bool sortiesAuChargement = false;    // output rows are set up by ChargeModule (kinds per module)
+
+    // The rows with that role, in table order.
+    std::vector<int> LignesEntree(TRoleEntree role) const;
+    std::vector<int> LignesSortie(TRoleSortie role) const;
 };
 
 class TFramePuissance : public QFrame {

@@ -62,7 +62,8 @@ const TDescEntree kEntrees[] = {
 };
 
 // Row N (1..24) lies 30 pixels below the one above, with caption row N-1; the lamp rows
-// give PowerStageEdit output number 0 on the main module. The last row is the lifting
+// give PowerStageEdit output number 0 on the main module, and the day/night boxes of the
+// 2 A lamp rows go together while those rows are in use. The last row is the lifting
 // drive: outputs 14 (up) and 15 (down), commanded only, with only its open-circuit box;
 // PowerStageEdit is told 255.
 const TDescSortie kSorties[] = {
@@ -75,27 +76,33 @@ const TDescSortie kSorties[] = {
     {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .position = 6, .genre = 7, .genreEsclave = 7},
     {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .position = 7, .genre = 7, .genreEsclave = 7},
     {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .position = 16, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .position = 17, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .position = 18, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .position = 19, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 20, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 21, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "15", .y = 424, .libelle = 14, .position = 22, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "16", .y = 454, .libelle = 15, .position = 23, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0},
-    {.groupe = GSorties, .suffixe = "17", .y = 484, .libelle = 16, .position = 26, .genre = 2, .genreEsclave = 2},
-    {.groupe = GSorties, .suffixe = "18", .y = 514, .libelle = 17, .position = 27, .genre = 2, .genreEsclave = 2},
-    {.groupe = GSorties, .suffixe = "19", .y = 544, .libelle = 18, .position = 28, .genre = 2, .genreEsclave = 2},
-    {.groupe = GSorties, .suffixe = "20", .y = 574, .libelle = 19, .position = 29, .genre = 2, .genreEsclave = 2},
-    {.groupe = GSorties, .suffixe = "21", .y = 604, .libelle = 20, .position = 30, .genre = 2, .genreEsclave = 2},
-    {.groupe = GSorties, .suffixe = "22", .y = 634, .libelle = 21, .position = 31, .genre = 2, .genreEsclave = 2},
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "17", .y = 484, .libelle = 16, .position = 26, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "18", .y = 514, .libelle = 17, .position = 27, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "19", .y = 544, .libelle = 18, .position = 28, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "20", .y = 574, .libelle = 19, .position = 29, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "21", .y = 604, .libelle = 20, .position = 30, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "22", .y = 634, .libelle = 21, .position = 31, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
     {.groupe = GSorties, .suffixe = "23", .y = 664, .libelle = 22, .position = 24, .genre = 3, .genreEsclave = 2,
      .asser = TAsserSortie::CO},
     {.groupe = GSorties, .suffixe = "24", .y = 694, .libelle = 23, .position = 25, .genre = 3, .genreEsclave = 2,
@@ -119,8 +126,7 @@ const TModelePuissance TFrameVelgan::Modele = {
 };
 
 TFrameVelgan::TFrameVelgan(QWidget* parent)
-    : TFramePuissanceDefil(parent, Modele, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
-                           TCouplage::EnUsage)
+    : TFramePuissanceDefil(parent, Modele, TCouplage::EnUsage)
 {
     // The lifting caption is longer than a row's label: it takes two lines.
     if (auto* l = findChild<QLabel*>(QStringLiteral("TextPowRev")))
