@@ -38,7 +38,7 @@ struct TConteneurClavier {
     bool groupe;        // a titled group box (else a panel without border)
     QRect rect;
     int colonnes;
-    int premiereLigne;  // rows left free at the top for the model's own controls
+    int premiereLigne = 0; // rows left free at the top for the model's own controls
     int largeurLibelle;
     int largeurEdit;
 };
@@ -46,14 +46,14 @@ struct TConteneurClavier {
 // A marker shape or image drawn over the photo.
 struct TMarqueurClavier {
     const char* nom;
-    bool image;          // an arrow picture (a lamp marker) rather than a shape
-    const char* picture; // for an image: its file in Images\Icons\ .
+    bool image = false;            // an arrow picture (a lamp marker) rather than a shape
+    const char* picture = nullptr; // for an image: its file in Images\Icons\ .
     TShape::Kind forme;
-    int epaisseur;
-    QColor couleur;
-    QColor remplissage;  // invalid: no fill
+    int epaisseur = 0;             // a shape's pen
+    QColor couleur = {};
+    QColor remplissage = {};       // invalid: no fill
     QSize taille;
-    QPoint place;        // where the form places it, for markers shown without a point
+    QPoint place = {};             // where the form places it, for markers shown without a point
 };
 
 // One key or lamp row: UI number n (edit "AliasT<n>" or "AliasV<n>"), the Position of the
@@ -62,10 +62,10 @@ struct TMarqueurClavier {
 struct TLigneClavier {
     int numero;
     unsigned char position;
-    int marqueur;  // index in the model's markers; -1 for none
-    QPoint point;
-    bool picto;
-    int conteneur; // index in the model's containers
+    int marqueur;        // index in the model's markers; -1 for none
+    QPoint point = {};
+    bool picto = false;
+    int conteneur;       // index in the model's containers
     bool fixe = false;
 };
 
@@ -77,8 +77,8 @@ struct TModeleClavier {
     QSize tailleImage;          // key picture, centred in its marker
     std::vector<TMarqueurClavier> marqueurs;
     std::vector<TConteneurClavier> conteneurs;
-    std::vector<TLigneClavier> touches;
-    std::vector<TLigneClavier> voyants;
+    std::vector<TLigneClavier> touches = {}; // often filled by a loop after the rest
+    std::vector<TLigneClavier> voyants = {};
     QRect grille;
     // Names of the lamp row controls when they differ from "TextV<n>" / "AliasV<n>".
     const char* nomTexteVoyant = nullptr; // e.g. "TextKestaV" for "TextKestaV1"
