@@ -74,7 +74,8 @@ TModeleClavier TableQuarnel()
     const int yv[5] = {150, 186, 222, 260, 300};
     for (int n = 6; n <= 15; ++n)
         m.voyants.push_back({.numero = n, .position = static_cast<unsigned char>(25 + n), .marqueur = 5,
-                             .point = QPoint(n % 2 == 0 ? 343 : 438, yv[(n - 6) / 2]), .conteneur = 2});
+                             .point = QPoint(n % 2 == 0 ? 343 : 438, yv[(n - 6) / 2]), .conteneur = 2,
+                             .role = TRoleVoyant::Retroeclairage});
     return m;
 }
 
@@ -158,7 +159,7 @@ void TFrameQuarnel::AfficheRetro()
         ChkRetro->setChecked(retro); // acts as a click
         return;
     }
-    for (int n = 6; n <= 15; ++n)
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::Retroeclairage))
         if (QLineEdit* e = AliasVoyant(n))
             e->setEnabled(!retro);
 }
@@ -167,7 +168,7 @@ void TFrameQuarnel::ChkRetroClick()
 {
     const bool retro = ChkRetro->isChecked();
     ValeurRetro = retro ? 0 : 255;
-    for (int n = 6; n <= 15; ++n) {
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::Retroeclairage)) {
         QLineEdit* e = AliasVoyant(n);
         if (e == nullptr)
             continue;

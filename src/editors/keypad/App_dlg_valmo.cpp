@@ -47,7 +47,7 @@ TModeleClavier TableValmo()
     const int yv[6] = {133, 159, 186, 213, 239, 264};
     for (int n = 1; n <= 6; ++n)
         m.voyants.push_back({.numero = n, .position = static_cast<unsigned char>(8 + n), .marqueur = 1,
-                             .point = QPoint(135, yv[n - 1]), .conteneur = 0});
+                             .point = QPoint(135, yv[n - 1]), .conteneur = 0, .role = TRoleVoyant::BarGraphe});
     return m;
 }
 
@@ -80,9 +80,13 @@ TModeleClavier TableDrenik()
     const unsigned char pv[11] = {22, 21, 20, 19, 18, 1, 2, 3, 4, 16, 17};
     const int yv[5] = {45, 67, 87, 108, 128};
     const int xv[6] = {172, 236, 302, 366, 430, 492};
+    using R = TRoleVoyant;
+    const R role[11] = {R::FacadeSeule, R::Aucun,       R::Aucun,       R::Aucun,       R::Aucun,      R::BoitierSeul,
+                        R::BoitierSeul, R::BoitierSeul, R::BoitierSeul, R::BoitierSeul, R::Aucun};
     for (int n = 1; n <= 11; ++n)
         m.voyants.push_back({.numero = n, .position = pv[n - 1], .marqueur = 1,
-                             .point = n <= 5 ? QPoint(492, yv[n - 1]) : QPoint(xv[n - 6], 148), .conteneur = 0});
+                             .point = n <= 5 ? QPoint(492, yv[n - 1]) : QPoint(xv[n - 6], 148), .conteneur = 0,
+                             .role = role[n - 1]});
     return m;
 }
 
@@ -193,7 +197,7 @@ void TFrameValmo::InitFrame(int langue, const QList<QPixmap>* images, const QStr
 void TFrameValmo::ChlBoxBarGraphClick()
 {
     const bool graphe = ChlBoxBarGraph->isChecked();
-    for (int n = 1; n <= 6; ++n)
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::BarGraphe))
         RendVoyantDisponible(n, !graphe);
 }
 
@@ -274,8 +278,9 @@ void TFrameDrenik::InitCaptions()
 
 void TFrameDrenik::AppliqueMontage(bool facade)
 {
-    RendVoyantDisponible(1, facade);
-    for (int n = 6; n <= 10; ++n)
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::FacadeSeule))
+        RendVoyantDisponible(n, facade);
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::BoitierSeul))
         RendVoyantDisponible(n, !facade);
     ChargePhoto(facade ? "ModCde_Drenikf.bmp" : "ModCde_Drenikb.bmp");
 }

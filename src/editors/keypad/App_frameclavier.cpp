@@ -48,6 +48,15 @@ private:
 
 QColor CouleurIndisponible() { return QColor(216, 218, 224); }
 
+std::vector<int> TModeleClavier::NumerosVoyants(TRoleVoyant role) const
+{
+    std::vector<int> numeros;
+    for (const TLigneClavier& l : voyants)
+        if (l.role == role)
+            numeros.push_back(l.numero);
+    return numeros;
+}
+
 QString TexteModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 

@@ -56,6 +56,15 @@ struct TMarqueurClavier {
     QPoint place = {};             // where the form places it, for markers shown without a point
 };
 
+// What other code looks a lamp row up for, rather than by its number.
+enum class TRoleVoyant {
+    Aucun,
+    BarGraphe,      // taken by the temperature bar graph while it is on
+    Retroeclairage, // may be given over to the pad's back-lighting
+    FacadeSeule,    // there only when the module is mounted in a panel
+    BoitierSeul,    // there only when the module is in its housing
+};
+
 // One key or lamp row: UI number n (edit "AliasT<n>" or "AliasV<n>"), the Position of the
 // module's key or lamp it edits, its marker and where the marker goes (fixe: shown where
 // the form places it), and for keys whether it carries a pictogram.
@@ -67,6 +76,7 @@ struct TLigneClavier {
     bool picto = false;
     int conteneur;       // index in the model's containers
     bool fixe = false;
+    TRoleVoyant role = TRoleVoyant::Aucun;
 };
 
 struct TModeleClavier {
@@ -83,6 +93,9 @@ struct TModeleClavier {
     // Names of the lamp row controls when they differ from "TextV<n>" / "AliasV<n>".
     const char* nomTexteVoyant = nullptr; // e.g. "TextKestaV" for "TextKestaV1"
     const char* nomAliasVoyant = nullptr;
+
+    // The UI numbers of the lamp rows with that role, in table order.
+    std::vector<int> NumerosVoyants(TRoleVoyant role) const;
 };
 
 // The pictogram grid: one column, one picture per row. A press on a row remembers it and
