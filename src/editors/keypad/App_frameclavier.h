@@ -4,6 +4,18 @@
 // whose alias has the focus. What differs between the models (which keys and lamps, where
 // their markers go, the photo, the pictogram shape, the layout of the rows) is the model's
 // table; a model's own class adds only what a table cannot say.
+//
+// Adding a model takes three pieces:
+// - its table, in the model's unit: a function that builds the TModeleClavier, every field
+//   named where it is given (the key and lamp rows often pushed by loops over the photo's
+//   coordinates), kept in a function-local static behind the class's Table(). A lamp the
+//   code must find again carries a TRoleVoyant that the code asks the table for
+//   (NumerosVoyants), never a lamp number written in the code;
+// - its class, derived from TFrameClavier and built with Table(), overriding InitFrame,
+//   ChargeModule, SauveModule or InitCaptions only for what the table cannot say;
+// - its registration, one line in EnregistreFramesProgramme's keypad list under the
+//   module's type code: FrameClavier<TFrameX>("Prefixe_", carre), with carre true for the
+//   square-key pictograms.
 #pragma once
 
 #include <QLabel>

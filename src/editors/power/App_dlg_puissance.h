@@ -3,6 +3,18 @@
 // flags) with the same rules; a model describes its rows, captions and controls in a table
 // beside its class, and this base builds, loads, saves and wires them. A model's own class
 // adds only what its table cannot say.
+//
+// Adding a model takes three pieces:
+// - its table, in the model's unit: the captions, then TDescGroupe, TDescEntete, TDescEntree
+//   and TDescSortie rows and the TModelePuissance, every field named where it is given. A row
+//   the code must find again carries a role (TRoleEntree, TRoleSortie) that the code asks
+//   the table for (LignesEntree, LignesSortie), never a row number written in the code;
+// - its class, derived from TFramePuissance (TFramePuissanceDefil for a model with scrolling
+//   channels): a `static const TModelePuissance Modele` handed to the base by its
+//   constructor, and overrides of the hooks only for what the table cannot say;
+// - its registration, one line in EnregistreFramesProgramme under the module's type code:
+//   EntreeFramePuissance<TFrameX>("Prefixe_"), or EntreeFramePuissanceDefil for the models
+//   with scrolling channels.
 #pragma once
 
 #include "EditorFrames.h"
