@@ -13,7 +13,7 @@ const TModeleDiag& TFrameDiag_Pmv::Modele()
     using E = TRegleEntree;
     using D = TDessinSortie;
     using S = TSourceDiag;
-    using R = TRoleSortie;
+    using R = TRoleSortieDiag;
     static const TModeleDiag m{
         .objet = "FrameDiag_Pmv",
         .connecteur = "Pmv_Advanced.bmp",
@@ -190,12 +190,12 @@ void TFrameDiag_Pmv::Forcage(int ligne, QObject* sender)
     // one forced on or off stops the others.
     constexpr int kNbModes = 5;
     const TLigneSortieDiag* l = ligne >= 0 ? &modele_.lignesSorties[ligne] : nullptr;
-    const TRoleSortie role = l ? l->role : TRoleSortie::Aucun;
-    if ((role == TRoleSortie::ModePanneau || role == TRoleSortie::TestPanneau) && arret_)
+    const TRoleSortieDiag role = l ? l->role : TRoleSortieDiag::Aucun;
+    if ((role == TRoleSortieDiag::ModePanneau || role == TRoleSortieDiag::TestPanneau) && arret_)
         for (int i = 0; i < kNbModes; ++i)
             if (i != l->index)
                 arret_[i].store(1);
     TFrameDiagPuissance::Forcage(ligne, sender);
-    if (role == TRoleSortie::TestPanneau && arret_ && arret_[l->index].load() == 0)
+    if (role == TRoleSortieDiag::TestPanneau && arret_ && arret_[l->index].load() == 0)
         Prompt().Message(Texte(10).toUtf8().toStdString(), std::string(), PromptButtons::Ok, PromptIcon::None);
 }

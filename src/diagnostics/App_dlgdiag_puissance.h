@@ -9,7 +9,7 @@
 //   1. its table: TFrameDiag_<Model>::Modele() in App_dlgdiag_<model>.cpp returns a static
 //      TModeleDiag (form name, connector picture, captions, groups, input and output rows,
 //      markers), every field named; a row its class treats specially says so in the table
-//      (a TRoleSortie, TDessinSortie::Special, an image), never by its number in code;
+//      (a TRoleSortieDiag, TDessinSortie::Special, an image), never by its number in code;
 //   2. its class: TFrameDiag_<Model> derives from TFrameDiagPuissance, built from Modele(),
 //      and overrides only the hooks for what the table cannot say (InitAffichageSpecifique,
 //      MajSpecifique, Forcage, AvantReperes...);
@@ -78,7 +78,7 @@ enum class TDessinSortie : std::uint8_t {
 };
 
 // What a model's own class does with an output row besides the family's drawing.
-enum class TRoleSortie : std::uint8_t {
+enum class TRoleSortieDiag : std::uint8_t {
     Aucun,
     ModePanneau, // a display mode of the message panel: forcing it stops the other modes
     TestPanneau, // the panel test, a display mode too: forced on, it sends the user to the panel
@@ -118,7 +118,7 @@ struct TLigneSortieDiag {
     int index;                     // forcing request index; -1: the button does nothing
     const char* reperes = nullptr; // markers of its locate button; null: none
     int image = 0;                 // picture its pins are on: 0 the one shown, 1 or 2
-    TRoleSortie role = TRoleSortie::Aucun;
+    TRoleSortieDiag role = TRoleSortieDiag::Aucun;
 };
 
 // A group left out of a model's table does not exist.

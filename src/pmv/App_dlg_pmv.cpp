@@ -53,34 +53,39 @@ enum { GAnalog, GEntrees, GSorties };
 
 // The rows stand in the output columns of the family (label 5, mode 170, alias 270).
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxAnalog", 15, 15, 356, 71, TextePse(P::LigneGroupeAnalog), TColonnes::Sorties},
-    {"GroupBoxEntrees", 15, 105, 356, 101, TextePse(P::LigneGroupeEntrees), TColonnes::Sorties},
-    {"GroupBoxSorties", 380, 15, 356, 191, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
+    {.nom = "GroupBoxAnalog", .x = 15, .y = 15, .largeur = 356, .hauteur = 71,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::Sorties},
+    {.nom = "GroupBoxEntrees", .x = 15, .y = 105, .largeur = 356, .hauteur = 101,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Sorties},
+    {.nom = "GroupBoxSorties", .x = 380, .y = 15, .largeur = 356, .hauteur = 191,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties},
 };
 
 const TDescEntete kEntetes[] = {
-    {GAnalog, "LabelFct3", TColonne::Fonction},
-    {GAnalog, "LabelLabel3", TColonne::Label},
-    {GEntrees, "LabelFct2", TColonne::Fonction},
-    {GEntrees, "LabelLabel2", TColonne::Label},
-    {GSorties, "LabelFct", TColonne::Fonction},
-    {GSorties, "LabelLabel", TColonne::Label},
+    {.groupe = GAnalog, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GEntrees, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel", .colonne = TColonne::Label},
 };
 
 // The upper input row edits input 1 (day/night cell), the lower one input 0.
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 5, false, 1},
-    {GEntrees, "2", 70, 6, false, 0},
-    {GAnalog, "1", 40, 7, true, 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 5, .analog = false, .position = 1},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 6, .analog = false, .position = 0},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 7, .analog = true, .position = 0},
 };
 
 // The outputs offer the not-used item, mode 1 and mode 2, so no used output is lost on save.
 constexpr int kGenre = P::GenreCommande | P::GenrePermanent;
 
-constexpr TDescSortie Sortie(const char* n, int ligne, unsigned char position)
+// Row k: 30 pixels below the one above, caption row k, mode and alias only.
+constexpr TDescSortie Sortie(const char* n, int k, unsigned char position)
 {
-    return {GSorties, n,     40 + 30 * ligne, ligne, position, kGenre, kGenre, TAsserSortie::Sorties,
-            false,    false, false,           false, false};
+    return {.groupe = GSorties, .suffixe = n, .y = 40 + 30 * k, .libelle = k, .position = position,
+            .genre = kGenre, .genreEsclave = kGenre,
+            .clign = false, .inv = false, .veille = false, .co = false, .jn = false};
 }
 
 const TDescSortie kSorties[] = {
@@ -92,13 +97,11 @@ constexpr unsigned char kSortieArret = 3;
 } // namespace
 
 const TModelePuissance TFramePmv::Modele = {
-    nullptr, 0, 0, 0, 0,
-    kLignesTextes, kTextes, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::Aucune,
-    -1,    // the analog row shows on every module
-    false,
-    false, // no scrolling channels
-    false,
+    .modele = nullptr,
+    .lignesLibelles = kLignesTextes,
+    .libelles = kTextes, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::Aucune,
+    .groupeAnalog = -1, // the analog row shows on every module
 };
 
 TFramePmv::TFramePmv(QWidget* parent) : TFramePuissance(parent, Modele)

@@ -22,46 +22,61 @@ const QColor kVoyant(255, 111, 111);
 
 TModeleClavier TableQuarnel()
 {
-    TModeleClavier m;
-    m.nom = "Quarnel";
-    m.carre = true;
-    m.photo = QRect(20, 5, 541, 361);
-    m.fichierPhoto = "ModCde_Quarnel.bmp";
-    m.tailleImage = QSize(44, 31);
     using K = TShape::Kind;
-    m.marqueurs = {
-        {"MarqueurTouche_1", false, nullptr, K::RoundRect, 3, kRouge, QColor(), QSize(47, 34), {}},
-        {"MarqueurTouche_2", false, nullptr, K::RoundRect, 3, kRouge, QColor(), QSize(38, 32), {}},
-        {"MarqueurTouche_3", false, nullptr, K::RoundRect, 3, kRouge, QColor(), QSize(43, 35), QPoint(454, 49)},
-        {"MarqueurTouche_4", false, nullptr, K::RoundRect, 3, kRouge, QColor(), QSize(43, 27), QPoint(453, 92)},
-        {"MarqueurVoyant_1", false, nullptr, K::RoundRect, 1, kVoyant, kVoyant, QSize(49, 16), {}},
-        {"MarqueurVoyant_2", false, nullptr, K::RoundRect, 1, kVoyant, kVoyant, QSize(59, 29), {}},
-    };
-    m.conteneurs = {
-        {"GrpBoxTouches", true, QRect(10, 384, 150, 222), 1, 0, 58, 76},
-        {"Panel1", false, QRect(165, 384, 292, 248), 2, 0, 58, 70},
-        {"Panel2", false, QRect(460, 384, 285, 176), 2, 2, 58, 66},
-        {"Panel3", false, QRect(460, 562, 285, 76), 2, 0, 58, 66},
+    TModeleClavier m{
+        .nom = "Quarnel",
+        .carre = true,
+        .photo = QRect(20, 5, 541, 361),
+        .fichierPhoto = "ModCde_Quarnel.bmp",
+        .tailleImage = QSize(44, 31),
+        .marqueurs = {
+            {.nom = "MarqueurTouche_1", .forme = K::RoundRect, .epaisseur = 3, .couleur = kRouge,
+             .taille = QSize(47, 34)},
+            {.nom = "MarqueurTouche_2", .forme = K::RoundRect, .epaisseur = 3, .couleur = kRouge,
+             .taille = QSize(38, 32)},
+            {.nom = "MarqueurTouche_3", .forme = K::RoundRect, .epaisseur = 3, .couleur = kRouge,
+             .taille = QSize(43, 35), .place = QPoint(454, 49)},
+            {.nom = "MarqueurTouche_4", .forme = K::RoundRect, .epaisseur = 3, .couleur = kRouge,
+             .taille = QSize(43, 27), .place = QPoint(453, 92)},
+            {.nom = "MarqueurVoyant_1", .forme = K::RoundRect, .epaisseur = 1, .couleur = kVoyant,
+             .remplissage = kVoyant, .taille = QSize(49, 16)},
+            {.nom = "MarqueurVoyant_2", .forme = K::RoundRect, .epaisseur = 1, .couleur = kVoyant,
+             .remplissage = kVoyant, .taille = QSize(59, 29)},
+        },
+        .conteneurs = {
+            {.nom = "GrpBoxTouches", .groupe = true, .rect = QRect(10, 384, 150, 222), .colonnes = 1,
+             .largeurLibelle = 58, .largeurEdit = 76},
+            {.nom = "Panel1", .groupe = false, .rect = QRect(165, 384, 292, 248), .colonnes = 2,
+             .largeurLibelle = 58, .largeurEdit = 70},
+            {.nom = "Panel2", .groupe = false, .rect = QRect(460, 384, 285, 176), .colonnes = 2, .premiereLigne = 2,
+             .largeurLibelle = 58, .largeurEdit = 66},
+            {.nom = "Panel3", .groupe = false, .rect = QRect(460, 562, 285, 76), .colonnes = 2,
+             .largeurLibelle = 58, .largeurEdit = 66},
+        },
+        .grille = QRect(650, 10, 92, 318),
     };
     // The 6-key pad: T3 and T6 have markers of their own, where the form places them.
     const QPoint pad[6] = {{363, 50}, {405, 50}, {}, {363, 88}, {405, 88}, {}};
     for (int n = 1; n <= 6; ++n) {
         const bool fixe = n == 3 || n == 6;
-        m.touches.push_back({n, static_cast<unsigned char>(n - 1), n == 3 ? 2 : n == 6 ? 3 : 1, pad[n - 1], false, 0,
-                             fixe});
+        m.touches.push_back({.numero = n, .position = static_cast<unsigned char>(n - 1),
+                             .marqueur = n == 3 ? 2 : n == 6 ? 3 : 1, .point = pad[n - 1], .picto = false,
+                             .conteneur = 0, .fixe = fixe});
     }
     const int xs[5] = {49, 100, 152, 203, 258};
     const int ys[4] = {184, 220, 258, 298};
     for (int n = 7; n <= 26; ++n)
-        m.touches.push_back({n, static_cast<unsigned char>(n - 1), 0, QPoint(xs[(n - 7) % 5], ys[(n - 7) / 5]), true, 1});
+        m.touches.push_back({.numero = n, .position = static_cast<unsigned char>(n - 1), .marqueur = 0,
+                             .point = QPoint(xs[(n - 7) % 5], ys[(n - 7) / 5]), .picto = true, .conteneur = 1});
     const int xv[5] = {51, 101, 152, 203, 254};
     for (int n = 1; n <= 5; ++n)
-        m.voyants.push_back({n, static_cast<unsigned char>(25 + n), 4, QPoint(xv[n - 1], 164), false, 3});
+        m.voyants.push_back({.numero = n, .position = static_cast<unsigned char>(25 + n), .marqueur = 4,
+                             .point = QPoint(xv[n - 1], 164), .conteneur = 3});
     const int yv[5] = {150, 186, 222, 260, 300};
     for (int n = 6; n <= 15; ++n)
-        m.voyants.push_back({n, static_cast<unsigned char>(25 + n), 5, QPoint(n % 2 == 0 ? 343 : 438, yv[(n - 6) / 2]),
-                             false, 2});
-    m.grille = QRect(650, 10, 92, 318);
+        m.voyants.push_back({.numero = n, .position = static_cast<unsigned char>(25 + n), .marqueur = 5,
+                             .point = QPoint(n % 2 == 0 ? 343 : 438, yv[(n - 6) / 2]), .conteneur = 2,
+                             .role = TRoleVoyant::Retroeclairage});
     return m;
 }
 
@@ -145,7 +160,7 @@ void TFrameQuarnel::AfficheRetro()
         ChkRetro->setChecked(retro); // acts as a click
         return;
     }
-    for (int n = 6; n <= 15; ++n)
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::Retroeclairage))
         if (QLineEdit* e = AliasVoyant(n))
             e->setEnabled(!retro);
 }
@@ -154,7 +169,7 @@ void TFrameQuarnel::ChkRetroClick()
 {
     const bool retro = ChkRetro->isChecked();
     ValeurRetro = retro ? 0 : 255;
-    for (int n = 6; n <= 15; ++n) {
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::Retroeclairage)) {
         QLineEdit* e = AliasVoyant(n);
         if (e == nullptr)
             continue;

@@ -20,57 +20,74 @@ const QColor kRouge(255, 0, 0);
 
 TModeleClavier TableValmo()
 {
-    TModeleClavier m;
-    m.nom = "Valmo";
-    m.carre = false;
-    m.photo = QRect(90, 90, 470, 240);
-    m.fichierPhoto = "ModCde_Valmo.bmp";
-    m.tailleImage = QSize(48, 48);
-    m.marqueurs = {
-        {"MarqueurToucheValmo", false, nullptr, TShape::Kind::Circle, 5, kRouge, QColor(), QSize(56, 56), {}},
-        {"MarqueurVoyantValmo", true, "Left.bmp", TShape::Kind::Rectangle, 0, QColor(), QColor(), QSize(41, 36), {}},
-    };
-    m.conteneurs = {
-        {"GrpBoxVoyants", true, QRect(5, 340, 305, 128), 2, 1, 62, 72},
-        {"GrpBoxTouches", true, QRect(318, 340, 325, 128), 2, 0, 62, 82},
+    TModeleClavier m{
+        .nom = "Valmo",
+        .carre = false,
+        .photo = QRect(90, 90, 470, 240),
+        .fichierPhoto = "ModCde_Valmo.bmp",
+        .tailleImage = QSize(48, 48),
+        .marqueurs = {
+            {.nom = "MarqueurToucheValmo", .forme = TShape::Kind::Circle, .epaisseur = 5, .couleur = kRouge,
+             .taille = QSize(56, 56)},
+            {.nom = "MarqueurVoyantValmo", .image = true, .picture = "Left.bmp", .forme = TShape::Kind::Rectangle,
+             .taille = QSize(41, 36)},
+        },
+        .conteneurs = {
+            {.nom = "GrpBoxVoyants", .groupe = true, .rect = QRect(5, 340, 305, 128), .colonnes = 2, .premiereLigne = 1,
+             .largeurLibelle = 62, .largeurEdit = 72},
+            {.nom = "GrpBoxTouches", .groupe = true, .rect = QRect(318, 340, 325, 128), .colonnes = 2,
+             .largeurLibelle = 62, .largeurEdit = 82},
+        },
+        .grille = QRect(655, 10, 82, 626),
     };
     const int pos[8] = {6, 4, 2, 0, 7, 5, 3, 1};
     const int xs[4] = {209, 296, 381, 467};
     for (int n = 1; n <= 8; ++n)
-        m.touches.push_back({n, static_cast<unsigned char>(pos[n - 1]), 0, QPoint(xs[(n - 1) % 4], n <= 4 ? 149 : 240),
-                             true, 1});
+        m.touches.push_back({.numero = n, .position = static_cast<unsigned char>(pos[n - 1]), .marqueur = 0,
+                             .point = QPoint(xs[(n - 1) % 4], n <= 4 ? 149 : 240), .picto = true, .conteneur = 1});
     const int yv[6] = {133, 159, 186, 213, 239, 264};
     for (int n = 1; n <= 6; ++n)
-        m.voyants.push_back({n, static_cast<unsigned char>(8 + n), 1, QPoint(135, yv[n - 1]), false, 0});
-    m.grille = QRect(655, 10, 82, 626);
+        m.voyants.push_back({.numero = n, .position = static_cast<unsigned char>(8 + n), .marqueur = 1,
+                             .point = QPoint(135, yv[n - 1]), .conteneur = 0, .role = TRoleVoyant::BarGraphe});
     return m;
 }
 
 TModeleClavier TableDrenik()
 {
-    TModeleClavier m;
-    m.nom = "Drenik";
-    m.carre = false;
-    m.photo = QRect(110, 30, 460, 300);
-    m.fichierPhoto = nullptr; // chosen by the mounting type
-    m.tailleImage = QSize(45, 45);
-    m.marqueurs = {
-        {"MarqueurToucheDrenik", false, nullptr, TShape::Kind::Circle, 5, kRouge, QColor(), QSize(53, 53), {}},
-        {"MarqueurVoyantDrenik", true, "Left.bmp", TShape::Kind::Rectangle, 0, QColor(), QColor(), QSize(41, 36), {}},
-    };
-    m.conteneurs = {
-        {"GrpBoxVoyants", true, QRect(5, 338, 310, 172), 2, 0, 62, 78},
-        {"GrpBoxTouches", true, QRect(320, 338, 323, 172), 2, 0, 62, 80},
+    TModeleClavier m{
+        .nom = "Drenik",
+        .carre = false,
+        .photo = QRect(110, 30, 460, 300),
+        .fichierPhoto = nullptr, // chosen by the mounting type
+        .tailleImage = QSize(45, 45),
+        .marqueurs = {
+            {.nom = "MarqueurToucheDrenik", .forme = TShape::Kind::Circle, .epaisseur = 5, .couleur = kRouge,
+             .taille = QSize(53, 53)},
+            {.nom = "MarqueurVoyantDrenik", .image = true, .picture = "Left.bmp", .forme = TShape::Kind::Rectangle,
+             .taille = QSize(41, 36)},
+        },
+        .conteneurs = {
+            {.nom = "GrpBoxVoyants", .groupe = true, .rect = QRect(5, 338, 310, 172), .colonnes = 2,
+             .largeurLibelle = 62, .largeurEdit = 78},
+            {.nom = "GrpBoxTouches", .groupe = true, .rect = QRect(320, 338, 323, 172), .colonnes = 2,
+             .largeurLibelle = 62, .largeurEdit = 80},
+        },
+        .grille = QRect(655, 10, 82, 626),
     };
     const int xs[6] = {152, 219, 286, 353, 420, 488};
     for (int n = 1; n <= 12; ++n)
-        m.touches.push_back({n, static_cast<unsigned char>(n - 1), 0, QPoint(xs[(n - 1) % 6], n <= 6 ? 190 : 257), true, 1});
+        m.touches.push_back({.numero = n, .position = static_cast<unsigned char>(n - 1), .marqueur = 0,
+                             .point = QPoint(xs[(n - 1) % 6], n <= 6 ? 190 : 257), .picto = true, .conteneur = 1});
     const unsigned char pv[11] = {22, 21, 20, 19, 18, 1, 2, 3, 4, 16, 17};
     const int yv[5] = {45, 67, 87, 108, 128};
     const int xv[6] = {172, 236, 302, 366, 430, 492};
+    using R = TRoleVoyant;
+    const R role[11] = {R::FacadeSeule, R::Aucun,       R::Aucun,       R::Aucun,       R::Aucun,      R::BoitierSeul,
+                        R::BoitierSeul, R::BoitierSeul, R::BoitierSeul, R::BoitierSeul, R::Aucun};
     for (int n = 1; n <= 11; ++n)
-        m.voyants.push_back({n, pv[n - 1], 1, n <= 5 ? QPoint(492, yv[n - 1]) : QPoint(xv[n - 6], 148), false, 0});
-    m.grille = QRect(655, 10, 82, 626);
+        m.voyants.push_back({.numero = n, .position = pv[n - 1], .marqueur = 1,
+                             .point = n <= 5 ? QPoint(492, yv[n - 1]) : QPoint(xv[n - 6], 148), .conteneur = 0,
+                             .role = role[n - 1]});
     return m;
 }
 
@@ -181,7 +198,7 @@ void TFrameValmo::InitFrame(int langue, const QList<QPixmap>* images, const QStr
 void TFrameValmo::ChlBoxBarGraphClick()
 {
     const bool graphe = ChlBoxBarGraph->isChecked();
-    for (int n = 1; n <= 6; ++n)
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::BarGraphe))
         RendVoyantDisponible(n, !graphe);
 }
 
@@ -262,8 +279,9 @@ void TFrameDrenik::InitCaptions()
 
 void TFrameDrenik::AppliqueMontage(bool facade)
 {
-    RendVoyantDisponible(1, facade);
-    for (int n = 6; n <= 10; ++n)
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::FacadeSeule))
+        RendVoyantDisponible(n, facade);
+    for (int n : Modele().NumerosVoyants(TRoleVoyant::BoitierSeul))
         RendVoyantDisponible(n, !facade);
     ChargePhoto(facade ? "ModCde_Drenikf.bmp" : "ModCde_Drenikb.bmp");
 }

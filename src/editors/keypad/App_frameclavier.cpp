@@ -49,6 +49,15 @@ private:
 
 QColor CouleurIndisponible() { return QColor(216, 218, 224); }
 
+std::vector<int> TModeleClavier::NumerosVoyants(TRoleVoyant role) const
+{
+    std::vector<int> numeros;
+    for (const TLigneClavier& l : voyants)
+        if (l.role == role)
+            numeros.push_back(l.numero);
+    return numeros;
+}
+
 QLineEdit* NouvelAlias(QWidget* parent, const QString& nom)
 {
     auto* e = new QLineEdit(parent);

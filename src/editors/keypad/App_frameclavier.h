@@ -4,6 +4,18 @@
 // whose alias has the focus. What differs between the models (which keys and lamps, where
 // their markers go, the photo, the pictogram shape, the layout of the rows) is the model's
 // table; a model's own class adds only what a table cannot say.
+//
+// Adding a model takes three pieces:
+// - its table, in the model's unit: a function that builds the TModeleClavier, every field
+//   named where it is given (the key and lamp rows often pushed by loops over the photo's
+//   coordinates), kept in a function-local static behind the class's Table(). A lamp the
+//   code must find again carries a TRoleVoyant that the code asks the table for
+//   (NumerosVoyants), never a lamp number written in the code;
+// - its class, derived from TFrameClavier and built with Table(), overriding InitFrame,
+//   ChargeModule, SauveModule or InitCaptions only for what the table cannot say;
+// - its registration, one line in EnregistreFramesProgramme's keypad list under the
+//   module's type code: FrameClavier<TFrameX>("Prefixe_", carre), with carre true for the
+//   square-key pictograms.
 #pragma once
 
 #include <QLabel>
@@ -38,7 +50,7 @@ struct TConteneurClavier {
     bool groupe;        // a titled group box (else a panel without border)
     QRect rect;
     int colonnes;
-    int premiereLigne;  // rows left free at the top for the model's own controls
+    int premiereLigne = 0; // rows left free at the top for the model's own controls
     int largeurLibelle;
     int largeurEdit;
 };
@@ -46,14 +58,23 @@ struct TConteneurClavier {
 // A marker shape or image drawn over the photo.
 struct TMarqueurClavier {
     const char* nom;
-    bool image;          // an arrow picture (a lamp marker) rather than a shape
-    const char* picture; // for an image: its file in Images\Icons\ .
+    bool image = false;            // an arrow picture (a lamp marker) rather than a shape
+    const char* picture = nullptr; // for an image: its file in Images\Icons\ .
     TShape::Kind forme;
-    int epaisseur;
-    QColor couleur;
-    QColor remplissage;  // invalid: no fill
+    int epaisseur = 0;             // a shape's pen
+    QColor couleur = {};
+    QColor remplissage = {};       // invalid: no fill
     QSize taille;
-    QPoint place;        // where the form places it, for markers shown without a point
+    QPoint place = {};             // where the form places it, for markers shown without a point
+};
+
+// What other code looks a lamp row up for, rather than by its number.
+enum class TRoleVoyant {
+    Aucun,
+    BarGraphe,      // taken by the temperature bar graph while it is on
+    Retroeclairage, // may be given over to the pad's back-lighting
+    FacadeSeule,    // there only when the module is mounted in a panel
+    BoitierSeul,    // there only when the module is in its housing
 };
 
 // One key or lamp row: UI number n (edit "AliasT<n>" or "AliasV<n>"), the Position of the
@@ -62,11 +83,12 @@ struct TMarqueurClavier {
 struct TLigneClavier {
     int numero;
     unsigned char position;
-    int marqueur;  // index in the model's markers; -1 for none
-    QPoint point;
-    bool picto;
-    int conteneur; // index in the model's containers
+    int marqueur;        // index in the model's markers; -1 for none
+    QPoint point = {};
+    bool picto = false;
+    int conteneur;       // index in the model's containers
     bool fixe = false;
+    TRoleVoyant role = TRoleVoyant::Aucun;
 };
 
 struct TModeleClavier {
@@ -77,12 +99,15 @@ struct TModeleClavier {
     QSize tailleImage;          // key picture, centred in its marker
     std::vector<TMarqueurClavier> marqueurs;
     std::vector<TConteneurClavier> conteneurs;
-    std::vector<TLigneClavier> touches;
-    std::vector<TLigneClavier> voyants;
+    std::vector<TLigneClavier> touches = {}; // often filled by a loop after the rest
+    std::vector<TLigneClavier> voyants = {};
     QRect grille;
     // Names of the lamp row controls when they differ from "TextV<n>" / "AliasV<n>".
     const char* nomTexteVoyant = nullptr; // e.g. "TextKestaV" for "TextKestaV1"
     const char* nomAliasVoyant = nullptr;
+
+    // The UI numbers of the lamp rows with that role, in table order.
+    std::vector<int> NumerosVoyants(TRoleVoyant role) const;
 };
 
 // The pictogram grid: one column, one picture per row. A press on a row remembers it and

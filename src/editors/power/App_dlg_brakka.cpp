@@ -20,60 +20,78 @@ const char* const kLibelles[] = {
 enum { GEntrees, GAnalog, GSorties };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 35, 25, 356, 71, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
-    {"GroupBoxAnalog", 395, 25, 306, 71, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxSorties", 35, 130, 666, 476, TextePse(P::LigneGroupeSorties), TColonnes::Sorties, 5, 40, 656, 426},
+    {.nom = "GroupBoxEntrees", .x = 35, .y = 25, .largeur = 356, .hauteur = 71,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxAnalog", .x = 395, .y = 25, .largeur = 306, .hauteur = 71,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::EntreesEtroites},
+    {.nom = "GroupBoxSorties", .x = 35, .y = 130, .largeur = 666, .hauteur = 476,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties,
+     .sx = 5, .sy = 40, .slargeur = 656, .shauteur = 426},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct", TColonne::Fonction},
-    {GEntrees, "LabelLabel", TColonne::Label},
-    {GAnalog, "LabelFct3", TColonne::Fonction},
-    {GAnalog, "LabelLabel3", TColonne::Label},
-    {GSorties, "LabelFct2", TColonne::Fonction},
-    {GSorties, "LabelLabel2", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
+    {.groupe = GEntrees, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 14, false, 0},
-    {GAnalog, "1", 40, 15, true, 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 14, .analog = false, .position = 0},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 15, .analog = true, .position = 0},
 };
 
-// Row N (1..14): caption row N-1, output position, kinds on the main / other modules, and
-// the output number PowerStageEdit is given there (-1: the position).
-constexpr TDescSortie Sortie(const char* n, int k, int position, int genre, int genreEsclave, int numMaitre)
-{
-    TDescSortie d{GSorties, n, 4 + 30 * k, k, static_cast<unsigned char>(position), genre, genreEsclave};
-    d.numPseMaitre = numMaitre;
-    return d;
-}
-
+// Row N (1..14) lies 30 pixels below the one above, with caption row N-1. The lamp rows
+// give PowerStageEdit output number 0 on the main module, and their day/night boxes go
+// together while they scroll.
 const TDescSortie kSorties[] = {
-    Sortie("1", 0, 0, 7, 7, -1),    Sortie("2", 1, 1, 7, 7, -1),    Sortie("3", 2, 2, 7, 7, -1),
-    Sortie("4", 3, 3, 7, 7, -1),    Sortie("5", 4, 16, 3, 2, 0),    Sortie("6", 5, 17, 3, 2, 0),
-    Sortie("7", 6, 18, 3, 2, 0),    Sortie("8", 7, 19, 3, 2, 0),    Sortie("9", 8, 20, 3, 2, 0),
-    Sortie("10", 9, 21, 3, 2, 0),   Sortie("11", 10, 22, 3, 2, 0),  Sortie("12", 11, 23, 3, 2, 0),
-    Sortie("13", 12, 24, 3, 2, -1), Sortie("14", 13, 25, 3, 2, -1),
+    {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0, .position = 0, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1, .position = 1, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2, .position = 2, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3, .position = 3, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4, .position = 16, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5, .position = 17, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .position = 18, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .position = 19, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .position = 20, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .position = 21, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .position = 22, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .position = 23, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 24, .genre = 3, .genreEsclave = 2,
+     .role = TRoleSortie::SansCircuitOuvert},
+    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 25, .genre = 3, .genreEsclave = 2,
+     .role = TRoleSortie::SansCircuitOuvert},
 };
 
 } // namespace
 
 const TModelePuissance TFrameBrakka::Modele = {
-    "Brakka", 410, 10, 141, 111,
-    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::Avancee,
-    GAnalog,
-    true, // picture on the other modules only
-    true, // scrolling channels
-    true, // kinds depend on the module number
+    .modele = "Brakka", .px = 410, .py = 10, .plargeur = 141, .phauteur = 111,
+    .lignesLibelles = 31,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::Avancee,
+    .groupeAnalog = GAnalog,
+    .photoEsclaveSeule = true,
+    .defilement = true,
+    .sortiesAuChargement = true, // kinds depend on the module number
 };
 
 TFrameBrakka::TFrameBrakka(QWidget* parent)
-    : TFramePuissanceDefil(parent, Modele, {4, 5, 6, 7, 8, 9, 10, 11}, TCouplage::Defilement)
+    : TFramePuissanceDefil(parent, Modele, TCouplage::Defilement)
 {
 }
 
@@ -81,6 +99,6 @@ void TFrameBrakka::ChangeModeSortie(int ligne)
 {
     TFramePuissanceDefil::ChangeModeSortie(ligne);
     // The ground outputs cannot sense an open circuit.
-    if (ligne >= 12 && Sorties()[ligne].CO != nullptr)
+    if (Sorties()[ligne].desc->role == TRoleSortie::SansCircuitOuvert && Sorties()[ligne].CO != nullptr)
         Sorties()[ligne].CO->setEnabled(false);
 }

@@ -20,48 +20,48 @@ const char* const kLibelles[] = {
 enum { GEntrees, GAnalog, GSorties };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 35, 135, 356, 156, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
-    {"GroupBoxAnalog", 395, 135, 306, 156, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxSorties", 35, 345, 666, 131, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
+    {.nom = "GroupBoxEntrees", .x = 35, .y = 135, .largeur = 356, .hauteur = 156,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxAnalog", .x = 395, .y = 135, .largeur = 306, .hauteur = 156,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::EntreesEtroites},
+    {.nom = "GroupBoxSorties", .x = 35, .y = 345, .largeur = 666, .hauteur = 131,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct2", TColonne::Fonction},
-    {GEntrees, "LabelLabel2", TColonne::Label},
-    {GAnalog, "LabelFct3", TColonne::Fonction},
-    {GAnalog, "LabelLabel3", TColonne::Label},
-    {GSorties, "LabelFct", TColonne::Fonction},
-    {GSorties, "LabelLabel", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
+    {.groupe = GEntrees, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 45, 2, false, 0},
-    {GEntrees, "2", 85, 3, false, 1},
-    {GEntrees, "3", 125, 4, false, 2},
-    {GAnalog, "1", 45, 5, true, 0},
-    {GAnalog, "2", 85, 6, true, 1},
-    {GAnalog, "3", 125, 7, true, 2},
+    {.groupe = GEntrees, .suffixe = "1", .y = 45, .libelle = 2, .analog = false, .position = 0},
+    {.groupe = GEntrees, .suffixe = "2", .y = 85, .libelle = 3, .analog = false, .position = 1},
+    {.groupe = GEntrees, .suffixe = "3", .y = 125, .libelle = 4, .analog = false, .position = 2},
+    {.groupe = GAnalog, .suffixe = "1", .y = 45, .libelle = 5, .analog = true, .position = 0},
+    {.groupe = GAnalog, .suffixe = "2", .y = 85, .libelle = 6, .analog = true, .position = 1},
+    {.groupe = GAnalog, .suffixe = "3", .y = 125, .libelle = 7, .analog = true, .position = 2},
 };
 
 const TDescSortie kSorties[] = {
-    {GSorties, "1", 50, 0, 0, 5, 5, TAsserSortie::Sorties},
-    {GSorties, "2", 90, 1, 1, 5, 5, TAsserSortie::Sorties},
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "2", .y = 90, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
 };
 
 } // namespace
 
 const TModelePuissance TFrame_Cavro::Modele = {
-    nullptr, 0, 0, 0, 0,
-    15, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::Aucune, // the night mode passes through untouched
-    -1,
-    false,
-    false,
-    false,
+    .modele = nullptr,
+    .lignesLibelles = 15,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::Aucune, // the night mode passes through untouched
 };
 
 TFrame_Cavro::TFrame_Cavro(QWidget* parent) : TFramePuissance(parent, Modele) {}

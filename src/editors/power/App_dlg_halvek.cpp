@@ -23,70 +23,61 @@ const char* const kLibelles[] = {
 enum { GEntrees, GAnalog, GSorties, GSpeciales };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 35, 65, 356, 106, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
-    {"GroupBoxAnalog", 395, 65, 306, 106, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxSorties", 35, 195, 666, 211, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
-    {"GroupBoxPowSpe", 55, 435, 591, 121, TexteLibelle(7), TColonnes::SortiesLarges},
+    {.nom = "GroupBoxEntrees", .x = 35, .y = 65, .largeur = 356, .hauteur = 106,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxAnalog", .x = 395, .y = 65, .largeur = 306, .hauteur = 106,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::EntreesEtroites},
+    {.nom = "GroupBoxSorties", .x = 35, .y = 195, .largeur = 666, .hauteur = 211,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties},
+    {.nom = "GroupBoxPowSpe", .x = 55, .y = 435, .largeur = 591, .hauteur = 121,
+     .titre = TexteLibelle(7), .colonnes = TColonnes::SortiesLarges},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct", TColonne::Fonction},
-    {GEntrees, "LabelLabel", TColonne::Label},
-    {GAnalog, "Label1", TColonne::Fonction},
-    {GAnalog, "Label2", TColonne::Label},
-    {GSorties, "LabelFct2", TColonne::Fonction},
-    {GSorties, "LabelLabel2", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
-    {GSpeciales, "LabelFct3", TColonne::Fonction},
-    {GSpeciales, "LabelLabel3", TColonne::Label},
-    {GSpeciales, "LabelVeille2", TColonne::Veille},
+    {.groupe = GEntrees, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "Label1", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "Label2", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
+    {.groupe = GSpeciales, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GSpeciales, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GSpeciales, .nom = "LabelVeille2", .colonne = TColonne::Veille},
 };
 
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 5, false, 0},
-    {GEntrees, "2", 70, 6, false, 1, 2},
-    {GAnalog, "1", 40, 10, true, 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 5, .analog = false, .position = 0},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 6, .analog = false, .position = 1, .positionPlus = 2},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 10, .analog = true, .position = 0},
 };
 
-constexpr TDescSortie Sortie(const char* n, int y, int libelle, int position, TAsserSortie asser)
-{
-    return {GSorties, n, y, libelle, static_cast<unsigned char>(position), 5, 5, asser};
-}
-
-// A special supply row: mode, alias and standby only; its save clears the flashing and the
-// other flags.
-constexpr TDescSortie Speciale(const char* n, int y, int libelle, int position)
-{
-    TDescSortie d{GSpeciales, n, y, libelle, static_cast<unsigned char>(position), 5, 5, TAsserSortie::Sorties};
-    d.clign = d.inv = d.co = d.jn = false;
-    d.noms = TNoms::Court;
-    return d;
-}
-
-// In load order: the ordinary rows, then the PC row, then the radio row.
+// In load order: the ordinary rows, then the PC row, then the radio row. A special supply
+// row has mode, alias and standby only; its save clears the flashing and the other flags.
 const TDescSortie kSorties[] = {
-    Sortie("1", 50, 0, 0, TAsserSortie::Sorties),
-    Sortie("2", 80, 1, 1, TAsserSortie::Sorties),
-    Sortie("3", 110, 2, 2, TAsserSortie::Sorties),
-    Sortie("4", 140, 3, 3, TAsserSortie::Sorties),
-    Sortie("5", 170, 4, 6, TAsserSortie::CO),
-    Speciale("PC", 80, 9, 4),
-    Speciale("RN", 50, 8, 5),
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .position = 6, .genre = 5, .genreEsclave = 5,
+     .asser = TAsserSortie::CO},
+    {.groupe = GSpeciales, .suffixe = "PC", .y = 80, .libelle = 9, .position = 4, .genre = 5, .genreEsclave = 5,
+     .clign = false, .inv = false, .co = false, .jn = false, .noms = TNoms::Court},
+    {.groupe = GSpeciales, .suffixe = "RN", .y = 50, .libelle = 8, .position = 5, .genre = 5, .genreEsclave = 5,
+     .clign = false, .inv = false, .co = false, .jn = false, .noms = TNoms::Court},
 };
 
 } // namespace
 
 const TModelePuissance TFrameHalvek::Modele = {
-    nullptr, 0, 0, 0, 0,
-    15, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::LienMaitre,
-    -1,    // the analog row shows on every module
-    false,
-    false,
-    false,
+    .modele = nullptr,
+    .lignesLibelles = 15,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::LienMaitre,
+    .groupeAnalog = -1, // the analog row shows on every module
 };
 
 TFrameHalvek::TFrameHalvek(QWidget* parent) : TFramePuissance(parent, Modele) {}

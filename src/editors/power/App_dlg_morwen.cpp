@@ -25,60 +25,62 @@ const char* const kLibelles[] = {
 enum { GEntrees, GAnalog, GSorties };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 35, 105, 356, 106, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
+    {.nom = "GroupBoxEntrees", .x = 35, .y = 105, .largeur = 356, .hauteur = 106,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
     // The picture covers this box's upper right corner.
-    {"GroupBoxAnalog", 400, 105, 306, 106, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxSorties", 35, 225, 666, 321, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
+    {.nom = "GroupBoxAnalog", .x = 400, .y = 105, .largeur = 306, .hauteur = 106,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::EntreesEtroites},
+    {.nom = "GroupBoxSorties", .x = 35, .y = 225, .largeur = 666, .hauteur = 321,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct2", TColonne::Fonction},
-    {GEntrees, "LabelLabel2", TColonne::Label},
-    {GAnalog, "LabelFct3", TColonne::Fonction},
-    {GAnalog, "LabelLabel3", TColonne::Label},
-    {GSorties, "LabelFct", TColonne::Fonction},
-    {GSorties, "LabelLabel", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
+    {.groupe = GEntrees, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
 // Input row 2 and analog row 2 are two uses of one physical input.
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 9, false, 0},
-    {GEntrees, "2", 70, 10, false, 1, 2, 3},
-    {GAnalog, "1", 38, 11, true, 0},
-    {GAnalog, "2", 72, 12, true, 1, -1, 1},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 9, .analog = false, .position = 0},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 10, .analog = false, .position = 1, .positionPlus = 2,
+     .partenaire = 3},
+    {.groupe = GAnalog, .suffixe = "1", .y = 38, .libelle = 11, .analog = true, .position = 0},
+    {.groupe = GAnalog, .suffixe = "2", .y = 72, .libelle = 12, .analog = true, .position = 1, .partenaire = 1},
 };
 
-constexpr TDescSortie Sortie(const char* n, int k, int genre, TAsserSortie asser)
-{
-    return {GSorties, n, 50 + 30 * k, k, static_cast<unsigned char>(k), genre, genre, asser};
-}
-
+// Row N (1..9) lies 30 pixels below the one above, with caption row N-1.
 const TDescSortie kSorties[] = {
-    Sortie("1", 0, 5, TAsserSortie::Sorties),
-    Sortie("2", 1, 5, TAsserSortie::Sorties),
-    Sortie("3", 2, 5, TAsserSortie::Sorties),
-    Sortie("4", 3, 5, TAsserSortie::Sorties),
-    Sortie("5", 4, 5, TAsserSortie::Sorties),
-    Sortie("6", 5, 5, TAsserSortie::Sorties),
-    Sortie("7", 6, 5, TAsserSortie::CO),
-    Sortie("8", 7, 5, TAsserSortie::CO),
-    Sortie("9", 8, 1, TAsserSortie::CO),
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .position = 4, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "6", .y = 200, .libelle = 5, .position = 5, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "7", .y = 230, .libelle = 6, .position = 6, .genre = 5, .genreEsclave = 5,
+     .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "8", .y = 260, .libelle = 7, .position = 7, .genre = 5, .genreEsclave = 5,
+     .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "9", .y = 290, .libelle = 8, .position = 8, .genre = 1, .genreEsclave = 1,
+     .asser = TAsserSortie::CO},
 };
 
 } // namespace
 
 const TModelePuissance TFrame_Morwen::Modele = {
-    "Morwen", 530, 5, 214, 126,
-    15, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::LienMaitre,
-    GAnalog,
-    true,  // picture on the other modules only
-    false, // no scrolling channels
-    false,
+    .modele = "Morwen", .px = 530, .py = 5, .plargeur = 214, .phauteur = 126,
+    .lignesLibelles = 15,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::LienMaitre,
+    .groupeAnalog = GAnalog,
+    .photoEsclaveSeule = true,
 };
 
 TFrame_Morwen::TFrame_Morwen(QWidget* parent) : TFramePuissance(parent, Modele) {}

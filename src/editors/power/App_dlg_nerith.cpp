@@ -47,35 +47,42 @@ enum { LibSortieSpe = 6, LibHp = 7, LibTonal1 = 8, LibPuissJour = 11, LibPuissNu
 enum { GEntrees, GAnalog, GSorties };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 345, 30, 356, 106, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
-    {"GroupBoxAnalog", 345, 160, 356, 96, TextePse(P::LigneGroupeAnalog), TColonnes::Entrees},
-    {"GroupBoxSorties", 35, 285, 666, 161, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
+    {.nom = "GroupBoxEntrees", .x = 345, .y = 30, .largeur = 356, .hauteur = 106,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxAnalog", .x = 345, .y = 160, .largeur = 356, .hauteur = 96,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxSorties", .x = 35, .y = 285, .largeur = 666, .hauteur = 161,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct", TColonne::Fonction},
-    {GEntrees, "LabelLabel", TColonne::Label},
-    {GAnalog, "LabelFct3", TColonne::Fonction},
-    {GAnalog, "LabelLabel3", TColonne::Label},
-    {GSorties, "LabelFct2", TColonne::Fonction},
-    {GSorties, "LabelLabel2", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
+    {.groupe = GEntrees, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
+// The two logical inputs come through the case's wires; the resin case has none.
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 4, false, 0, 1},
-    {GEntrees, "2", 70, 5, false, 2},
-    {GAnalog, "1", 50, 13, true, 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 4, .analog = false, .position = 0, .positionPlus = 1,
+     .role = TRoleEntree::Filaire},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 5, .analog = false, .position = 2,
+     .role = TRoleEntree::Filaire},
+    {.groupe = GAnalog, .suffixe = "1", .y = 50, .libelle = 13, .analog = true, .position = 0},
 };
 
 const TDescSortie kSorties[] = {
-    {GSorties, "1", 40, 0, 0, 5, 5, TAsserSortie::Sorties},
-    {GSorties, "2", 70, 1, 1, 5, 5, TAsserSortie::Sorties},
-    {GSorties, "3", 100, 2, 2, 5, 5, TAsserSortie::Sorties},
-    {GSorties, "4", 130, 3, 3, 5, 5, TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "1", .y = 40, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "2", .y = 70, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "3", .y = 100, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "4", .y = 130, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5,
+     .asser = TAsserSortie::CO},
 };
 
 // Outputs of the three tone slots, and the outputs every save puts in use.
@@ -121,13 +128,10 @@ const TFrameNerith::TCode TFrameNerith::TonalitesStd[10] = {
 };
 
 const TModelePuissance TFrameNerith::Modele = {
-    nullptr, 0, 0, 0, 0,
-    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::LienMaitre,
-    -1,
-    false,
-    false,
-    false,
+    .modele = nullptr, // the case picture is the frame's own
+    .lignesLibelles = 31,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::LienMaitre,
 };
 
 int TFrameNerith::ChercheCode(unsigned char code, const TCode* table, int nombre)
@@ -436,7 +440,7 @@ void TFrameNerith::ApparenceEntrees(bool actives)
 void TFrameNerith::RdBtn_TypeProfileClick()
 {
     ApparenceEntrees(true);
-    for (int e = 0; e < 2 && e < entrees_.size(); ++e) {
+    for (int e : modele_.LignesEntree(TRoleEntree::Filaire)) {
         Couleurs(entrees_[e].Mode, Qt::white, Qt::black);
         entrees_[e].Mode->setEnabled(true);
         ChangeModeEntree(e);
@@ -448,7 +452,7 @@ void TFrameNerith::RdBtn_TypeResineClick()
 {
     // The resin case has no input wires: both input rows are taken out of use.
     ApparenceEntrees(false);
-    for (int e = 0; e < 2 && e < entrees_.size(); ++e) {
+    for (int e : modele_.LignesEntree(TRoleEntree::Filaire)) {
         SelectionneTexte(entrees_[e].Mode, NonUtilisee());
         ChangeModeEntree(e);
         Couleurs(entrees_[e].Mode, kFondInactif, kGris);

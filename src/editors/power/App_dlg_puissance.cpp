@@ -56,6 +56,27 @@ QString Nom(const char* prefixe, const char* suffixe, const char* fin = "")
 } // namespace
 
 // ---------------------------------------------------------------------------------------
+// TModelePuissance
+
+std::vector<int> TModelePuissance::LignesEntree(TRoleEntree role) const
+{
+    std::vector<int> lignes;
+    for (int e = 0; e < std::ssize(entrees); ++e)
+        if (entrees[e].role == role)
+            lignes.push_back(e);
+    return lignes;
+}
+
+std::vector<int> TModelePuissance::LignesSortie(TRoleSortie role) const
+{
+    std::vector<int> lignes;
+    for (int s = 0; s < std::ssize(sorties); ++s)
+        if (sorties[s].role == role)
+            lignes.push_back(s);
+    return lignes;
+}
+
+// ---------------------------------------------------------------------------------------
 // TFramePuissance
 
 TFramePuissance::TFramePuissance(QWidget* parent, const TModelePuissance& modele)

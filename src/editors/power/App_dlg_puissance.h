@@ -3,6 +3,18 @@
 // flags) with the same rules; a model describes its rows, captions and controls in a table
 // beside its class, and this base builds, loads, saves and wires them. A model's own class
 // adds only what its table cannot say.
+//
+// Adding a model takes three pieces:
+// - its table, in the model's unit: the captions, then TDescGroupe, TDescEntete, TDescEntree
+//   and TDescSortie rows and the TModelePuissance, every field named where it is given. A row
+//   the code must find again carries a role (TRoleEntree, TRoleSortie) that the code asks
+//   the table for (LignesEntree, LignesSortie), never a row number written in the code;
+// - its class, derived from TFramePuissance (TFramePuissanceDefil for a model with scrolling
+//   channels): a `static const TModelePuissance Modele` handed to the base by its
+//   constructor, and overrides of the hooks only for what the table cannot say;
+// - its registration, one line in EnregistreFramesProgramme under the module's type code:
+//   EntreeFramePuissance<TFrameX>("Prefixe_"), or EntreeFramePuissanceDefil for the models
+//   with scrolling channels.
 #pragma once
 
 #include "EditorFrames.h"
@@ -19,6 +31,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class PowerStageEdit;
 class QCheckBox;
@@ -48,9 +61,9 @@ struct TSourceTexte {
     int ligne = 0;           // row of the PowerStageEdit or caption table
     const char* texte = nullptr; // Fixe: UTF-8 text
 };
-constexpr TSourceTexte TextePse(int ligne) { return {TSourceTexte::Pse, ligne, nullptr}; }
-constexpr TSourceTexte TexteLibelle(int ligne) { return {TSourceTexte::Libelle, ligne, nullptr}; }
-constexpr TSourceTexte TexteFixe(const char* t) { return {TSourceTexte::Fixe, 0, t}; }
+constexpr TSourceTexte TextePse(int ligne) { return {.kind = TSourceTexte::Pse, .ligne = ligne}; }
+constexpr TSourceTexte TexteLibelle(int ligne) { return {.kind = TSourceTexte::Libelle, .ligne = ligne}; }
+constexpr TSourceTexte TexteFixe(const char* t) { return {.kind = TSourceTexte::Fixe, .texte = t}; }
 
 struct TDescGroupe {
     const char* nom;         // "GroupBoxEntrees"
@@ -76,6 +89,12 @@ struct TDescEntete {
 // or the short names of the special rows ("ComboRNMode", "AliasRN", "ChkRNVeille").
 enum class TNoms { Standard, Court };
 
+// What other code looks an input row up for, rather than by its place in the table.
+enum class TRoleEntree {
+    Aucun,
+    Filaire, // wired through the case: a case without input wires takes the row out of use
+};
+
 struct TDescEntree {
     int groupe;
     const char* suffixe;     // "1" → TextEnt1 / ComboEnt1Mode / AliasEntLog1
@@ -85,6 +104,14 @@ struct TDescEntree {
     unsigned char position;
     int positionPlus = -1;   // two-pole row: the plus side's Position (Position is the minus side)
     int partenaire = -1;     // index of the input row on the same pin (ApplyAsserXOR)
+    TRoleEntree role = TRoleEntree::Aucun;
+};
+
+// What other code looks an output row up for, rather than by its place in the table.
+enum class TRoleSortie {
+    Aucun,
+    LampeCouplee,      // a lamp whose day/night box goes with the other lamps' (TFramePuissanceDefil)
+    SansCircuitOuvert, // a ground output: it cannot sense an open circuit, whatever its mode
 };
 
 struct TDescSortie {
@@ -101,6 +128,7 @@ struct TDescSortie {
     int positionPaire = -1;  // a second output driven by the row (saved with "(+)"/"(-)")
     int numPseMaitre = -1;   // output number handed to PowerStageEdit; -1: the Position
     int numPseEsclave = -1;
+    TRoleSortie role = TRoleSortie::Aucun;
 };
 
 enum class TNuit {
@@ -111,7 +139,7 @@ enum class TNuit {
 
 struct TModelePuissance {
     const char* modele;                  // "Morwen": picture "ModPui_Morwen.bmp"; null: none
-    int px, py, plargeur, phauteur;      // Photo
+    int px = 0, py = 0, plargeur = 0, phauteur = 0; // Photo
     int lignesLibelles;                  // caption table rows (15 or 31)
     std::span<const char* const> libelles; // UTF-8, "\n" for a line break
     std::span<const TDescGroupe> groupes;
@@ -119,10 +147,14 @@ struct TModelePuissance {
     std::span<const TDescEntree> entrees;
     std::span<const TDescSortie> sorties;
     TNuit nuit;
-    int groupeAnalog;                    // hidden on the other modules; -1: never hidden
-    bool photoEsclaveSeule;              // the picture shows on the other modules only
-    bool defilement;                     // outputs know the scrolling Mode 3 (link on LabelFct2)
-    bool sortiesAuChargement;            // output rows are set up by ChargeModule (kinds per module)
+    int groupeAnalog = -1;               // hidden on the other modules; -1: never hidden
+    bool photoEsclaveSeule = false;      // the picture shows on the other modules only
+    bool defilement = false;             // outputs know the scrolling Mode 3 (link on LabelFct2)
+    bool sortiesAuChargement = false;    // output rows are set up by ChargeModule (kinds per module)
+
+    // The rows with that role, in table order.
+    std::vector<int> LignesEntree(TRoleEntree role) const;
+    std::vector<int> LignesSortie(TRoleSortie role) const;
 };
 
 class TFramePuissance : public QFrame {

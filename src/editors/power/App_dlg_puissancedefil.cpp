@@ -10,9 +10,8 @@
 
 #include <algorithm>
 
-TFramePuissanceDefil::TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele,
-                                           std::vector<int> lignesCouplees, TCouplage couplage)
-    : TFramePuissance(parent, modele), couplees_(std::move(lignesCouplees)), couplage_(couplage)
+TFramePuissanceDefil::TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele, TCouplage couplage)
+    : TFramePuissance(parent, modele), couplees_(modele.LignesSortie(TRoleSortie::LampeCouplee)), couplage_(couplage)
 {
 }
 

@@ -26,8 +26,8 @@ protected:
     // every row in use. A Velgan row's own mode change never starts the coupling.
     enum class TCouplage { Defilement, EnUsage };
 
-    TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele, std::vector<int> lignesCouplees,
-                         TCouplage couplage);
+    // The coupled rows are the table's TRoleSortie::LampeCouplee rows.
+    TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele, TCouplage couplage);
 
     void ChangeModeSortie(int ligne) override;
     void ChangeJN(int ligne, bool coche) override;

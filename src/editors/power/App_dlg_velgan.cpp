@@ -25,84 +25,108 @@ const char* const kLibelles[] = {
 enum { GEntrees, GAnalog, GRelevage, GSorties };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 35, 10, 356, 71, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
-    {"GroupBoxAnalog", 395, 10, 306, 71, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxRelevage", 35, 120, 666, 152, TexteLibelle(25), TColonnes::Sorties},
-    {"GroupBoxSorties", 35, 282, 666, 358, TextePse(P::LigneGroupeSorties), TColonnes::Sorties, 5, 40, 656, 312},
+    {.nom = "GroupBoxEntrees", .x = 35, .y = 10, .largeur = 356, .hauteur = 71,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxAnalog", .x = 395, .y = 10, .largeur = 306, .hauteur = 71,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::EntreesEtroites},
+    {.nom = "GroupBoxRelevage", .x = 35, .y = 120, .largeur = 666, .hauteur = 152,
+     .titre = TexteLibelle(25), .colonnes = TColonnes::Sorties},
+    {.nom = "GroupBoxSorties", .x = 35, .y = 282, .largeur = 666, .hauteur = 358,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties,
+     .sx = 5, .sy = 40, .slargeur = 656, .shauteur = 312},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct", TColonne::Fonction},
-    {GEntrees, "LabelLabel", TColonne::Label},
-    {GAnalog, "Label1", TColonne::Fonction},
-    {GAnalog, "Label2", TColonne::Label},
-    {GRelevage, "LabelFct3", TColonne::Fonction},
-    {GRelevage, "LabelLabel3", TColonne::Label},
-    {GRelevage, "LabelChouv2", TColonne::Chouv},
-    {GSorties, "LabelFct2", TColonne::Fonction},
-    {GSorties, "LabelLabel2", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
+    {.groupe = GEntrees, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "Label1", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "Label2", .colonne = TColonne::Label},
+    {.groupe = GRelevage, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GRelevage, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GRelevage, .nom = "LabelChouv2", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
 // Loaded in this order: input 0, analog 0, then the lifting drive's three inputs.
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 24, false, 0},
-    {GAnalog, "1", 40, 30, true, 0},
-    {GRelevage, "Aru", 66, 27, false, 1},
-    {GRelevage, "CaptHaut", 94, 28, false, 2},
-    {GRelevage, "CaptBas", 122, 29, false, 3},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 24, .analog = false, .position = 0},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 30, .analog = true, .position = 0},
+    {.groupe = GRelevage, .suffixe = "Aru", .y = 66, .libelle = 27, .analog = false, .position = 1},
+    {.groupe = GRelevage, .suffixe = "CaptHaut", .y = 94, .libelle = 28, .analog = false, .position = 2},
+    {.groupe = GRelevage, .suffixe = "CaptBas", .y = 122, .libelle = 29, .analog = false, .position = 3},
 };
 
-constexpr TDescSortie Sortie(const char* n, int k, int position, int genre, int genreEsclave, int numMaitre,
-                             TAsserSortie asser = TAsserSortie::Sorties)
-{
-    TDescSortie d{GSorties, n, 4 + 30 * k, k, static_cast<unsigned char>(position), genre, genreEsclave, asser};
-    d.numPseMaitre = numMaitre;
-    return d;
-}
-
-// The lifting drive: one row for outputs 14 (up) and 15 (down), commanded only, with only
-// its open-circuit box; PowerStageEdit is told 255.
-constexpr TDescSortie Relevage()
-{
-    TDescSortie d{GRelevage, "Rev", 38, 26, 14, 1, 1};
-    d.clign = d.inv = d.veille = d.jn = false;
-    d.positionPaire = 15;
-    d.numPseMaitre = d.numPseEsclave = 255;
-    return d;
-}
-
+// Row N (1..24) lies 30 pixels below the one above, with caption row N-1; the lamp rows
+// give PowerStageEdit output number 0 on the main module, and the day/night boxes of the
+// 2 A lamp rows go together while those rows are in use. The last row is the lifting
+// drive: outputs 14 (up) and 15 (down), commanded only, with only its open-circuit box;
+// PowerStageEdit is told 255.
 const TDescSortie kSorties[] = {
-    Sortie("1", 0, 0, 7, 7, -1),   Sortie("2", 1, 1, 7, 7, -1),   Sortie("3", 2, 2, 7, 7, -1),
-    Sortie("4", 3, 3, 7, 7, -1),   Sortie("5", 4, 4, 7, 7, -1),   Sortie("6", 5, 5, 7, 7, -1),
-    Sortie("7", 6, 6, 7, 7, -1),   Sortie("8", 7, 7, 7, 7, -1),
-    Sortie("9", 8, 16, 3, 2, 0),   Sortie("10", 9, 17, 3, 2, 0),  Sortie("11", 10, 18, 3, 2, 0),
-    Sortie("12", 11, 19, 3, 2, 0), Sortie("13", 12, 20, 3, 2, 0), Sortie("14", 13, 21, 3, 2, 0),
-    Sortie("15", 14, 22, 3, 2, 0), Sortie("16", 15, 23, 3, 2, 0),
-    Sortie("17", 16, 26, 2, 2, -1), Sortie("18", 17, 27, 2, 2, -1), Sortie("19", 18, 28, 2, 2, -1),
-    Sortie("20", 19, 29, 2, 2, -1), Sortie("21", 20, 30, 2, 2, -1), Sortie("22", 21, 31, 2, 2, -1),
-    Sortie("23", 22, 24, 3, 2, -1, TAsserSortie::CO), Sortie("24", 23, 25, 3, 2, -1, TAsserSortie::CO),
-    Relevage(),
+    {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0, .position = 0, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1, .position = 1, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2, .position = 2, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3, .position = 3, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4, .position = 4, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5, .position = 5, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .position = 6, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .position = 7, .genre = 7, .genreEsclave = 7},
+    {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .position = 16, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .position = 17, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .position = 18, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .position = 19, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 20, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 21, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "15", .y = 424, .libelle = 14, .position = 22, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "16", .y = 454, .libelle = 15, .position = 23, .genre = 3, .genreEsclave = 2,
+     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "17", .y = 484, .libelle = 16, .position = 26, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "18", .y = 514, .libelle = 17, .position = 27, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "19", .y = 544, .libelle = 18, .position = 28, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "20", .y = 574, .libelle = 19, .position = 29, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "21", .y = 604, .libelle = 20, .position = 30, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "22", .y = 634, .libelle = 21, .position = 31, .genre = 2, .genreEsclave = 2,
+     .role = TRoleSortie::LampeCouplee},
+    {.groupe = GSorties, .suffixe = "23", .y = 664, .libelle = 22, .position = 24, .genre = 3, .genreEsclave = 2,
+     .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "24", .y = 694, .libelle = 23, .position = 25, .genre = 3, .genreEsclave = 2,
+     .asser = TAsserSortie::CO},
+    {.groupe = GRelevage, .suffixe = "Rev", .y = 38, .libelle = 26, .position = 14, .genre = 1, .genreEsclave = 1,
+     .clign = false, .inv = false, .veille = false, .jn = false, .positionPaire = 15, .numPseMaitre = 255,
+     .numPseEsclave = 255},
 };
 
 } // namespace
 
 const TModelePuissance TFrameVelgan::Modele = {
-    "Velgan", 410, 5, 141, 111,
-    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::Avancee,
-    GAnalog,
-    true, // picture on the other modules only
-    true, // scrolling channels
-    true, // kinds depend on the module number
+    .modele = "Velgan", .px = 410, .py = 5, .plargeur = 141, .phauteur = 111,
+    .lignesLibelles = 31,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::Avancee,
+    .groupeAnalog = GAnalog,
+    .photoEsclaveSeule = true,
+    .defilement = true,
+    .sortiesAuChargement = true, // kinds depend on the module number
 };
 
 TFrameVelgan::TFrameVelgan(QWidget* parent)
-    : TFramePuissanceDefil(parent, Modele, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
-                           TCouplage::EnUsage)
+    : TFramePuissanceDefil(parent, Modele, TCouplage::EnUsage)
 {
     // The lifting caption is longer than a row's label: it takes two lines.
     if (auto* l = findChild<QLabel*>(QStringLiteral("TextPowRev")))

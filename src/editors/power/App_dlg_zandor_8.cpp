@@ -28,62 +28,61 @@ const char* const kLibelles[] = {
 enum { GEntrees, GAnalog, GSorties };
 
 const TDescGroupe kGroupes[] = {
-    {"GroupBoxEntrees", 40, 85, 356, 161, TextePse(P::LigneGroupeEntrees), TColonnes::Entrees},
-    {"GroupBoxAnalog", 400, 85, 306, 161, TextePse(P::LigneGroupeAnalog), TColonnes::EntreesEtroites},
-    {"GroupBoxSorties", 40, 275, 666, 321, TextePse(P::LigneGroupeSorties), TColonnes::Sorties},
+    {.nom = "GroupBoxEntrees", .x = 40, .y = 85, .largeur = 356, .hauteur = 161,
+     .titre = TextePse(P::LigneGroupeEntrees), .colonnes = TColonnes::Entrees},
+    {.nom = "GroupBoxAnalog", .x = 400, .y = 85, .largeur = 306, .hauteur = 161,
+     .titre = TextePse(P::LigneGroupeAnalog), .colonnes = TColonnes::EntreesEtroites},
+    {.nom = "GroupBoxSorties", .x = 40, .y = 275, .largeur = 666, .hauteur = 321,
+     .titre = TextePse(P::LigneGroupeSorties), .colonnes = TColonnes::Sorties},
 };
 
 const TDescEntete kEntetes[] = {
-    {GEntrees, "LabelFct2", TColonne::Fonction},
-    {GEntrees, "LabelLabel2", TColonne::Label},
-    {GAnalog, "LabelFct3", TColonne::Fonction},
-    {GAnalog, "LabelLabel3", TColonne::Label},
-    {GSorties, "LabelFct", TColonne::Fonction},
-    {GSorties, "LabelLabel", TColonne::Label},
-    {GSorties, "LabelClignot", TColonne::Clignot},
-    {GSorties, "LabelVeille", TColonne::Veille},
-    {GSorties, "LabelChouv", TColonne::Chouv},
-    {GSorties, "LabelJN", TColonne::JN},
+    {.groupe = GEntrees, .nom = "LabelFct2", .colonne = TColonne::Fonction},
+    {.groupe = GEntrees, .nom = "LabelLabel2", .colonne = TColonne::Label},
+    {.groupe = GAnalog, .nom = "LabelFct3", .colonne = TColonne::Fonction},
+    {.groupe = GAnalog, .nom = "LabelLabel3", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelFct", .colonne = TColonne::Fonction},
+    {.groupe = GSorties, .nom = "LabelLabel", .colonne = TColonne::Label},
+    {.groupe = GSorties, .nom = "LabelClignot", .colonne = TColonne::Clignot},
+    {.groupe = GSorties, .nom = "LabelVeille", .colonne = TColonne::Veille},
+    {.groupe = GSorties, .nom = "LabelChouv", .colonne = TColonne::Chouv},
+    {.groupe = GSorties, .nom = "LabelJN", .colonne = TColonne::JN},
 };
 
 // Every input row is a two-pole pair.
 const TDescEntree kEntrees[] = {
-    {GEntrees, "1", 40, 9, false, 0, 1},
-    {GEntrees, "2", 70, 10, false, 2, 3},
-    {GEntrees, "3", 100, 11, false, 4, 5},
-    {GEntrees, "4", 130, 12, false, 6, 7},
-    {GAnalog, "1", 40, 13, true, 0},
-    {GAnalog, "2", 80, 14, true, 1},
-    {GAnalog, "3", 120, 15, true, 2},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 9, .analog = false, .position = 0, .positionPlus = 1},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 10, .analog = false, .position = 2, .positionPlus = 3},
+    {.groupe = GEntrees, .suffixe = "3", .y = 100, .libelle = 11, .analog = false, .position = 4, .positionPlus = 5},
+    {.groupe = GEntrees, .suffixe = "4", .y = 130, .libelle = 12, .analog = false, .position = 6, .positionPlus = 7},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 13, .analog = true, .position = 0},
+    {.groupe = GAnalog, .suffixe = "2", .y = 80, .libelle = 14, .analog = true, .position = 1},
+    {.groupe = GAnalog, .suffixe = "3", .y = 120, .libelle = 15, .analog = true, .position = 2},
 };
 
-constexpr TDescSortie Sortie(const char* n, int k, int genre, TAsserSortie asser)
-{
-    return {GSorties, n, 50 + 30 * k, k, static_cast<unsigned char>(k), genre, genre, asser};
-}
-
+// Row N (1..9) lies 30 pixels below the one above, with caption row N-1.
 const TDescSortie kSorties[] = {
-    Sortie("1", 0, 5, TAsserSortie::Sorties),
-    Sortie("2", 1, 5, TAsserSortie::Sorties),
-    Sortie("3", 2, 5, TAsserSortie::Sorties),
-    Sortie("4", 3, 5, TAsserSortie::Sorties),
-    Sortie("5", 4, 5, TAsserSortie::PWM),
-    Sortie("6", 5, 5, TAsserSortie::PWM),
-    Sortie("7", 6, 5, TAsserSortie::Sorties),
-    Sortie("8", 7, 5, TAsserSortie::Sorties),
-    Sortie("9", 8, 1, TAsserSortie::CO),
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .position = 4, .genre = 5, .genreEsclave = 5,
+     .asser = TAsserSortie::PWM},
+    {.groupe = GSorties, .suffixe = "6", .y = 200, .libelle = 5, .position = 5, .genre = 5, .genreEsclave = 5,
+     .asser = TAsserSortie::PWM},
+    {.groupe = GSorties, .suffixe = "7", .y = 230, .libelle = 6, .position = 6, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "8", .y = 260, .libelle = 7, .position = 7, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "9", .y = 290, .libelle = 8, .position = 8, .genre = 1, .genreEsclave = 1,
+     .asser = TAsserSortie::CO},
 };
 
 } // namespace
 
 const TModelePuissance TFrame_Zandor_8::Modele = {
-    nullptr, 0, 0, 0, 0,
-    31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::Aucune, // night mode and Type_HW pass through untouched
-    -1,
-    false,
-    false,
-    false,
+    .modele = nullptr,
+    .lignesLibelles = 31,
+    .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
+    .nuit = TNuit::Aucune, // night mode and Type_HW pass through untouched
 };
 
 TFrame_Zandor_8::TFrame_Zandor_8(QWidget* parent) : TFramePuissance(parent, Modele) {}
