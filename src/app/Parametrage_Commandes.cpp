@@ -37,18 +37,6 @@ namespace {
 std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 
-Component* ModuleDuSlot(TConfig_Etendu* config, const TSlotPage& s)
-{
-    if (config == nullptr || config->ArchiHard == nullptr)
-        return nullptr;
-    switch (s.classe) {
-    case TClasseModule::ModPui: return config->ArchiHard->GetModPui(s.nomComposant);
-    case TClasseModule::ModCde: return config->ArchiHard->GetModCde(s.nomComposant);
-    case TClasseModule::ModInt: return config->ArchiHard->GetModInt(s.nomComposant);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TChoixAsservissement& ChoixAsservissementEditeur()
@@ -96,11 +84,12 @@ void NoteGenerateur(TConfig_Etendu* config)
 void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
 {
     // Each slot knows the component its frame edits, so a gap in the module numbers never
-    // sends a frame into another module.
+    // sends a frame into another module. A frame not built yet leaves its module as it is:
+    // nothing was edited there.
     for (int i = 0; i < page.count; ++i) {
         const TSlotPage& s = page.places[i];
-        Component* module = ModuleDuSlot(Config, s);
-        if (module == nullptr || s.frame == nullptr)
+        Component* module = ModuleDuSlot(s);
+        if (module == nullptr)
             continue;
         unsigned char type = 0;
         if (auto* p = dynamic_cast<TModPui*>(module))
@@ -112,7 +101,8 @@ void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
         const TFrameModule* f = FrameModule(s.classe, type);
         if (f == nullptr || !f->sauve)
             continue;
-        f->sauve(s.frame, module);
+        if (s.frame != nullptr)
+            f->sauve(s.frame, module);
         if (!noms)
             continue;
         const std::string nom = VersModele(s.userName);
