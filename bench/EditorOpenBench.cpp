@@ -34,6 +34,7 @@
 #include <ctime>
 #include <functional>
 #include <malloc.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,18 @@ double TasOctets()
 {
     const struct mallinfo2 m = mallinfo2();
     return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// Resident size in bytes.
+double ResidentOctets()
+{
+    long pages = 0, residentes = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &residentes) != 2)
+            residentes = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 double Mediane(std::vector<double> v)
@@ -270,6 +283,7 @@ void Ferme(std::unique_ptr<TAPP_Dlg_Parametrage> w)
 
 struct Mesures {
     std::vector<double> a, b, c, tasB;
+    double residentB = -1; // growth of the resident size the first time (b) ran
 };
 Mesures gMesures;
 
@@ -291,10 +305,13 @@ void BM_OuvertureAlternee(benchmark::State& state)
         gMesures.a.push_back(CpuSecondes() - t0);
 
         const double tas0 = TasOctets();
+        const double resident0 = ResidentOctets();
         t0 = CpuSecondes();
         auto w = Ouvre(gFichiers->grande);
         gMesures.b.push_back(CpuSecondes() - t0);
         gMesures.tasB.push_back(TasOctets() - tas0);
+        if (gMesures.residentB < 0)
+            gMesures.residentB = ResidentOctets() - resident0;
         if (w == nullptr) {
             state.SkipWithError("the largest configuration did not open");
             break;
@@ -385,8 +402,9 @@ int main(int argc, char** argv)
         std::printf("  (b) editor, largest, first page      %8.1f ms\n", 1000 * b);
         std::printf("  (c) editor, one module, first page   %8.1f ms\n", 1000 * c);
         std::printf("  b/c = %.2f (goal: under 2)   b/a = %.1f\n", c > 0 ? b / c : 0.0, a > 0 ? b / a : 0.0);
-        std::printf("  heap held by the open window (b): %.1f MB (goal: under 60 MB)\n",
-                    Mediane(gMesures.tasB) / 1e6);
+        std::printf("  memory growth of (b): heap held by the open window %.1f MB (goal: under 60 MB), "
+                    "resident size the first time %.1f MB\n",
+                    Mediane(gMesures.tasB) / 1e6, gMesures.residentB / 1e6);
     }
     if (!gPages.empty()) {
         std::printf("\nfirst showing of every other page of the largest (processor time):\n");

@@ -51,7 +51,7 @@ public:
     // Keeps the interlock (not owned), shows it and builds its rows.
     void AfficheAsservissement(TPl_Asservissement* asservissement);
     // Keeps the interlock (not owned) for Construit: until then the page holds no control,
-    // and SauveAsservissement writes back the bindings the interlock has now.
+    // and SauveAsservissement writes back the bindings the interlock held at this call.
     void DiffereAsservissement(TPl_Asservissement* asservissement);
     // Builds the page of the interlock DiffereAsservissement kept, from its bindings as they
     // are then; nothing once the page is built.
@@ -80,7 +80,7 @@ private:
     struct LiaisonGardee {
         int entree = 0; // 1 input, 0 output, -1 message
         int numero = 0;
-        int module = 255;
+        int module = 255; // a message's binding keeps its message number here
         int position = 255;
     };
     void ConstruitControles();
