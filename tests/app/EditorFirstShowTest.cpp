@@ -289,6 +289,49 @@ TEST_F(PremierAffichage, EveryInterlockPageSharesOneAnimation)
     EXPECT_TRUE(w.close());
 }
 
+// Whatever part of the model changed without a command marking it, closing asks: the
+// modules and interlocks whose pages were never built as much as the rest.
+TEST_F(PremierAffichage, ClosingAsksWhicheverPartOfTheModelChanged)
+{
+    Fichier f;
+    f.Ajoute(0x0101, "Un");
+    f.Ajoute(0x0007, "Deux");
+    auto* mess = Component::Create<TMess>(f.config->Messages, "Mess_3");
+    ASSERT_NE(mess, nullptr);
+    mess->SetGenName("Alarme");
+    mess->SetUserName("Alarme");
+    mess->SetClassement(3);
+    mess->SetMessage("ALARME PORTE    ");
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    f.Sauve(qcf);
+
+    struct Cas {
+        const char* nom;
+        std::function<void(TConfig_Etendu&)> change;
+    };
+    const Cas cas[] = {
+        {"nothing", {}},
+        {"module name", [](TConfig_Etendu& c) { c.ArchiHard->GetModPui("Modul_1")->SetUserName("Autre"); }},
+        {"output mode", [](TConfig_Etendu& c) { c.ArchiHard->GetModPui("Modul_1")->GetSortie(5)->SetMode(ModeDef); }},
+        {"interlock name", [](TConfig_Etendu& c) { c.GetAsservissement(1)->SetUserName("Autre"); }},
+        {"system message", [](TConfig_Etendu& c) { c.Messages->GetMess(3)->SetMessage("ALARME TOIT     "); }},
+        {"supply voltage", [](TConfig_Etendu& c) { c.SetTensionAlim("12V"); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        prompt.asked.clear();
+        TAPP_Dlg_Parametrage w;
+        Ouvre(w, qcf);
+        w.show();
+        ASSERT_EQ(w.PagePuissance.places[1].frame, nullptr);
+        if (c.change)
+            c.change(*w.Config);
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(prompt.asked.size(), c.change ? 1u : 0u);
+    }
+}
+
 // Stand-in frames that wait for their first showing. Their copy-back writes the module in a
 // form of their own (a night mode of 5), or, once edited, another value.
 class FramesDifferees {
