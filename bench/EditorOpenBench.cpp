@@ -6,9 +6,10 @@
 //   (a) the bare load of the largest file into a fresh configuration,
 //   (b) opening the largest in the editor window until its first page is shown and painted,
 //   (c) the same with the one-module configuration.
-// Printed: the medians of processor time, the ratios b/c and b/a, the heap the window holds
-// once (b) is open, and, on a window of the largest, the time to show every other page (each
-// module and each interlock) the first time, and the heap once all were shown.
+// Printed: the medians of processor time, the ratios b/c and b/a, the memory (b) takes (the
+// heap the open window holds, and the resident size the first time), and, on a window of the
+// largest, the time to show every other page (each module and each interlock) the first time
+// and the heap once all were shown.
 //   EditorOpenBench [benchmark options]   (QTRSETUP_HOME defaults to the build folder)
 #include "Pl_Asservissement.h"
 #include "Pl_Catalogue.h"
@@ -25,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -34,10 +34,11 @@
 #include <ctime>
 #include <functional>
 #include <malloc.h>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
