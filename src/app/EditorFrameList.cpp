@@ -30,6 +30,14 @@
 
 namespace {
 
+// Every frame of the program reads its module when built and, untouched, writes back what it
+// read: the editor builds each when its module is first shown.
+TFrameModule Differe(TFrameModule f)
+{
+    f.differe = true;
+    return f;
+}
+
 // The keypad and interface frames: built on the editor's page panel, given the pictures of
 // their key shape, loaded from their module.
 template <class Frame>
@@ -88,26 +96,28 @@ TFrameModule FrameInterface(const char* prefixe)
 
 void EnregistreFramesClavier()
 {
-    EnregistreFrameModule(TClasseModule::ModCde, 1, FrameClavier<TFrameKesta>("Kesta_", false));
-    EnregistreFrameModule(TClasseModule::ModCde, 2, FrameClavier<TFrameValmo>("Valmo_", false));
-    EnregistreFrameModule(TClasseModule::ModCde, 3, FrameClavier<TFrameDrenik>("Drenik_", false));
-    EnregistreFrameModule(TClasseModule::ModCde, 4, FrameClavier<TFrameSorvel>("Sorvel_", true));
-    EnregistreFrameModule(TClasseModule::ModCde, 5, FrameClavier<TFrameQuarnel>("Quarnel_", true));
-    EnregistreFrameModule(TClasseModule::ModCde, 6, FrameInterface<TFrameOstrel, TModCde>("Ostrel_"));
-    EnregistreFrameModule(TClasseModule::ModInt, 31, FrameInterface<TFrame_Anemo, TModInt>("Anemo_"));
+    EnregistreFrameModule(TClasseModule::ModCde, 1, Differe(FrameClavier<TFrameKesta>("Kesta_", false)));
+    EnregistreFrameModule(TClasseModule::ModCde, 2, Differe(FrameClavier<TFrameValmo>("Valmo_", false)));
+    EnregistreFrameModule(TClasseModule::ModCde, 3, Differe(FrameClavier<TFrameDrenik>("Drenik_", false)));
+    EnregistreFrameModule(TClasseModule::ModCde, 4, Differe(FrameClavier<TFrameSorvel>("Sorvel_", true)));
+    EnregistreFrameModule(TClasseModule::ModCde, 5, Differe(FrameClavier<TFrameQuarnel>("Quarnel_", true)));
+    EnregistreFrameModule(TClasseModule::ModCde, 6, Differe(FrameInterface<TFrameOstrel, TModCde>("Ostrel_")));
+    EnregistreFrameModule(TClasseModule::ModInt, 31, Differe(FrameInterface<TFrame_Anemo, TModInt>("Anemo_")));
 }
 
 } // namespace
 
 void EnregistreFramesProgramme()
 {
-    EnregistreFrameModule(TClasseModule::ModPui, 10, EntreeFramePuissance<TFrame_Morwen>("Morwen_"));
-    EnregistreFrameModule(TClasseModule::ModPui, 11, EntreeFramePuissance<TFrame_Zandor_8>("Tessal_"));
-    EnregistreFrameModule(TClasseModule::ModPui, 12, EntreeFramePuissanceDefil<TFrameBrakka>("BlocBrakka_"));
-    EnregistreFrameModule(TClasseModule::ModPui, 13, EntreeFramePuissanceDefil<TFrameVelgan>("BlocVelgan_"));
-    EnregistreFrameModule(TClasseModule::ModPui, 14, TFrameNerith::Entree());
-    EnregistreFrameModule(TClasseModule::ModPui, 15, EntreeFramePuissance<TFrameHalvek>("BlocHalv_"));
-    EnregistreFrameModule(TClasseModule::ModPui, 17, EntreeFramePuissance<TFrame_Cavro>("Cavro_"));
-    EnregistreFrameModule(TClasseModule::ModPui, 18, EntreeFramePmv());
+    EnregistreFrameModule(TClasseModule::ModPui, 10, Differe(EntreeFramePuissance<TFrame_Morwen>("Morwen_")));
+    EnregistreFrameModule(TClasseModule::ModPui, 11, Differe(EntreeFramePuissance<TFrame_Zandor_8>("Tessal_")));
+    EnregistreFrameModule(TClasseModule::ModPui, 12,
+                          Differe(EntreeFramePuissanceDefil<TFrameBrakka>("BlocBrakka_")));
+    EnregistreFrameModule(TClasseModule::ModPui, 13,
+                          Differe(EntreeFramePuissanceDefil<TFrameVelgan>("BlocVelgan_")));
+    EnregistreFrameModule(TClasseModule::ModPui, 14, Differe(TFrameNerith::Entree()));
+    EnregistreFrameModule(TClasseModule::ModPui, 15, Differe(EntreeFramePuissance<TFrameHalvek>("BlocHalv_")));
+    EnregistreFrameModule(TClasseModule::ModPui, 17, Differe(EntreeFramePuissance<TFrame_Cavro>("Cavro_")));
+    EnregistreFrameModule(TClasseModule::ModPui, 18, Differe(EntreeFramePmv()));
     EnregistreFramesClavier();
 }

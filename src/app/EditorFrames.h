@@ -47,6 +47,10 @@ struct TFrameModule {
     std::function<QWidget*(QWidget* panel, Component* module, const TContexteFrames&)> cree;
     // Copies the frame back into the module it edits (its SauveModule).
     std::function<void(QWidget* frame, Component* module)> sauve;
+    // The editor may build the frame when its module's place is first shown instead of at
+    // opening. Only a frame whose copy-back of an untouched module leaves what the module
+    // held may wait: until it is built, its module is saved as the file held it.
+    bool differe = false;
 };
 
 // Registers (or replaces) the frame of a model class and type code.

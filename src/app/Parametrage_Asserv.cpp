@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <unordered_set>
+
 namespace {
 
 QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
@@ -87,14 +89,12 @@ bool TAPP_Dlg_Parametrage::VerifieAsservissements(QString& R)
     }
     // The file names interlocks by its own numbers: one numbered past those counted would be
     // neither shown nor compiled, and the next save would drop it without a word.
+    std::unordered_set<const Component*> comptes;
+    for (int k = 0; k < n; ++k)
+        comptes.insert(Config->GetAsservissement(static_cast<unsigned char>(k)));
     for (const Component* c : Config->Children()) {
         const auto* a = dynamic_cast<const TPl_Asservissement*>(c);
-        if (a == nullptr)
-            continue;
-        bool compte = false;
-        for (int k = 0; k < n && !compte; ++k)
-            compte = Config->GetAsservissement(static_cast<unsigned char>(k)) == a;
-        if (compte)
+        if (a == nullptr || comptes.count(a) != 0)
             continue;
         unsigned int numero = 0;
         for (char ch : a->Name())
@@ -114,10 +114,11 @@ void TAPP_Dlg_Parametrage::AjouteFrameAsservissement(int n, int& c, TPl_Asservis
 {
     if (asserv == nullptr || c < 0 || c >= PageAsserv.Capacite())
         return;
+    // The page takes its controls when first shown (AffichePageAsservissements).
     auto* frame = new TAsserGenerique(PanelConfigAsserv);
     frame->setObjectName(QStringLiteral("Asserv_") + QString::number(n));
     frame->InitTextes(Langue, Config, Listes);
-    frame->AfficheAsservissement(asserv);
+    frame->DiffereAsservissement(asserv);
     frame->move(0, 75);
 
     TSlotPage& s = PageAsserv.places[c];
@@ -163,6 +164,8 @@ void TAPP_Dlg_Parametrage::AffichePageAsservissements()
         LabelAddNewAsser->show();
     } else {
         BtnDeleteAsser->setEnabled(true);
+        if (PanelConfigAsserv->isVisibleTo(this))
+            ConstruitSlot(page, page.index);
         for (int i = 0; i < page.count; ++i)
             if (page.places[i].frame != nullptr && i != page.index)
                 page.places[i].frame->hide();

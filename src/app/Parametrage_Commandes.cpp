@@ -10,6 +10,7 @@
 #include "App_choixasserv.h"
 #include "App_dlg_asservgenerique.h"
 #include "Dlg_ParaGene.h"
+#include "Hwi_gestionqcf.h"
 #include "ImpressionConnexions.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
@@ -20,8 +21,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <pwd.h>
@@ -36,18 +35,6 @@ namespace {
 
 std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-
-Component* ModuleDuSlot(TConfig_Etendu* config, const TSlotPage& s)
-{
-    if (config == nullptr || config->ArchiHard == nullptr)
-        return nullptr;
-    switch (s.classe) {
-    case TClasseModule::ModPui: return config->ArchiHard->GetModPui(s.nomComposant);
-    case TClasseModule::ModCde: return config->ArchiHard->GetModCde(s.nomComposant);
-    case TClasseModule::ModInt: return config->ArchiHard->GetModInt(s.nomComposant);
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -96,11 +83,12 @@ void NoteGenerateur(TConfig_Etendu* config)
 void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
 {
     // Each slot knows the component its frame edits, so a gap in the module numbers never
-    // sends a frame into another module.
+    // sends a frame into another module. A frame not built yet leaves its module as it is:
+    // nothing was edited there.
     for (int i = 0; i < page.count; ++i) {
         const TSlotPage& s = page.places[i];
-        Component* module = ModuleDuSlot(Config, s);
-        if (module == nullptr || s.frame == nullptr)
+        Component* module = ModuleDuSlot(s);
+        if (module == nullptr)
             continue;
         unsigned char type = 0;
         if (auto* p = dynamic_cast<TModPui*>(module))
@@ -112,7 +100,8 @@ void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
         const TFrameModule* f = FrameModule(s.classe, type);
         if (f == nullptr || !f->sauve)
             continue;
-        f->sauve(s.frame, module);
+        if (s.frame != nullptr)
+            f->sauve(s.frame, module);
         if (!noms)
             continue;
         const std::string nom = VersModele(s.userName);
@@ -183,29 +172,48 @@ void TAPP_Dlg_Parametrage::TitreSansModification()
 // ---- what was last opened or saved ----
 
 namespace {
-// The model as the configuration writer puts it, to compare two states of the model.
-// Empty when it cannot be written.
+// The model as the configuration writer puts it, to compare two states of the model. Every
+// value the writer puts in the file goes to the device stream as well, in the file's order
+// and with the file's sections marked: the stream the writer's element writers build stands
+// for the file, without sealing, writing and reading one back. Empty when the writer would
+// refuse the model.
 QByteArray Empreinte(TConfig_Etendu* config)
 {
-    if (config == nullptr)
+    if (config == nullptr || config->ArchiHard == nullptr)
         return {};
-    QTemporaryDir dossier;
-    if (!dossier.isValid())
+    const std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(xmlNewDoc(BAD_CAST "1.0"), xmlFreeDoc);
+    if (doc == nullptr)
         return {};
-    const QString chemin = dossier.filePath(QStringLiteral("empreinte.qcf"));
-    // The writer also refreshes the stream the model keeps; keep it as it was.
-    const std::string flux = config->DataE2prom != nullptr ? config->DataE2prom->GetData() : std::string();
-    // This write is the window's own check, not a save the user asked for: a refusal of
-    // the writer must not reach the user here (it does when the user saves).
-    RecordingPrompt silencieux;
-    const ScopedPrompt garde(&silencieux);
-    const unsigned char r = config->SauveConfigQcf(chemin.toStdString());
-    if (config->DataE2prom != nullptr)
-        config->DataE2prom->SetData(flux);
-    if (r != 1)
+    xmlNodePtr racine = xmlNewNode(nullptr, BAD_CAST "Empreinte");
+    xmlDocSetRootElement(doc.get(), racine);
+    TGestionQcf ecrivain;
+    TFluxQcf flux;
+    flux.AjouteMarqueur("A");
+    flux.AjouteMarqueur("B");
+    flux.AjouteChamp("0", TGestionQcf::TexteXml(config->GetDescription()));
+    flux.AjouteChamp("1", TGestionQcf::TexteXml(config->GetGenerateur()));
+    flux.AjouteChamp("2", TGestionQcf::TexteXml(TGestionQcf::DateVersTexte(config->GetDate())));
+    flux.AjouteMarqueur("C");
+    flux.AjouteChamp("0", TGestionQcf::TexteXml(config->GetTensionAlim()));
+    TArchiHard* hard = config->ArchiHard;
+    for (int i = 0; i < TArchiHard::NbModPui; ++i)
+        ecrivain.EcritModPui(racine, hard->GetModPui("Modul_" + std::to_string(i)), flux);
+    for (int i = TArchiHard::PremierModCde; i < TArchiHard::NbModules; ++i)
+        ecrivain.EcritModCde(racine, hard->GetModCde("Modul_" + std::to_string(i)), flux);
+    for (int i = 10; i <= 12; ++i)
+        ecrivain.EcritModInt(racine, hard->GetModInt("ModInt_" + std::to_string(i)), flux);
+    flux.AjouteMarqueur("D");
+    for (int n = 0; n < TConfig_Etendu::MaxAsservissements; ++n)
+        ecrivain.EcritAsservissement(racine, config->GetAsservissement(static_cast<unsigned char>(n)), n, flux);
+    flux.AjouteMarqueur("E");
+    ecrivain.EcritParametres(racine, config->Parameters, flux);
+    flux.AjouteMarqueur("F");
+    for (int n = 0; config->Messages != nullptr && n < TMessages::MaxMess; ++n)
+        ecrivain.EcritMessage(racine, config->Messages->GetMess(n), n, flux);
+    if (flux.EnErreur())
         return {};
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const std::string valeurs = flux.AvecLongueur();
+    return QByteArray(valeurs.data(), static_cast<qsizetype>(valeurs.size()));
 }
 } // namespace
 

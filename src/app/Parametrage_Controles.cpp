@@ -134,6 +134,9 @@ void TAPP_Dlg_Parametrage::MontrePage(QWidget* panel)
         if (p != panel)
             p->hide();
     panel->show();
+    // Its shown place may never have been on screen: it is built now.
+    if (TPageSlots* page = PageDuPanneau(panel))
+        AffichePageCourante(*page);
 }
 
 void TAPP_Dlg_Parametrage::BtnParaModCdeClick() { MontrePage(PanelConfigBC); }

@@ -48,6 +48,51 @@ TContexteFrames TAPP_Dlg_Parametrage::Contexte() const
     return c;
 }
 
+QWidget* TAPP_Dlg_Parametrage::Panneau(const TPageSlots& page) const
+{
+    if (&page == &PageCommande)
+        return PanelConfigBC;
+    if (&page == &PageInterface)
+        return PanelConfigInt;
+    if (&page == &PageAsserv)
+        return PanelConfigAsserv;
+    return PanelConfigBP;
+}
+
+TPageSlots* TAPP_Dlg_Parametrage::PageDuPanneau(const QWidget* panel)
+{
+    for (TPageSlots* p : {&PageCommande, &PagePuissance, &PageInterface, &PageAsserv})
+        if (Panneau(*p) == panel)
+            return p;
+    return nullptr;
+}
+
+Component* TAPP_Dlg_Parametrage::ModuleDuSlot(const TSlotPage& s) const
+{
+    if (Config == nullptr || Config->ArchiHard == nullptr)
+        return nullptr;
+    switch (s.classe) {
+    case TClasseModule::ModPui: return Config->ArchiHard->GetModPui(s.nomComposant);
+    case TClasseModule::ModCde: return Config->ArchiHard->GetModCde(s.nomComposant);
+    case TClasseModule::ModInt: return Config->ArchiHard->GetModInt(s.nomComposant);
+    }
+    return nullptr;
+}
+
+bool TAPP_Dlg_Parametrage::CreeFrame(TPageSlots& page, int n, const TFrameModule& f, Component* module)
+{
+    QWidget* panel = Panneau(page);
+    QWidget* frame = f.cree(panel, module, Contexte());
+    if (frame == nullptr)
+        return false;
+    frame->setObjectName(QString::fromStdString(f.prefixe) + QString::number(page.places[n].numeroModule));
+    if (frame->parentWidget() != panel)
+        frame->setParent(panel);
+    frame->move(0, 75);
+    page.places[n].frame = frame;
+    return true;
+}
+
 bool TAPP_Dlg_Parametrage::AjouteFrameModule(int numero, const std::string& nomComposant, TClasseModule classe,
                                              unsigned char type, Component* module)
 {
@@ -55,32 +100,79 @@ bool TAPP_Dlg_Parametrage::AjouteFrameModule(int numero, const std::string& nomC
     if (f == nullptr || !f->cree || module == nullptr)
         return false; // no frame for this model: the module gets no page slot
     TPageSlots* page = &PagePuissance;
-    QWidget* panel = PanelConfigBP;
-    if (f->page == TPageEditeur::Commande) {
+    if (f->page == TPageEditeur::Commande)
         page = &PageCommande;
-        panel = PanelConfigBC;
-    } else if (f->page == TPageEditeur::Interface) {
+    else if (f->page == TPageEditeur::Interface)
         page = &PageInterface;
-        panel = PanelConfigInt;
-    }
     if (page->count >= page->Capacite())
         return false;
-    QWidget* frame = f->cree(panel, module, Contexte());
-    if (frame == nullptr)
-        return false;
-    frame->setObjectName(QString::fromStdString(f->prefixe) + QString::number(numero));
-    if (frame->parentWidget() != panel)
-        frame->setParent(panel);
-    frame->move(0, 75);
 
     TSlotPage& s = page->places[page->count];
-    s.frame = frame;
+    s = TSlotPage();
     NomsModule(module, s.genericName, s.userName);
     s.nomComposant = nomComposant;
     s.classe = classe;
     s.numeroModule = numero;
+    s.type = type;
+    if (!f->differe && !CreeFrame(*page, page->count, *f, module)) {
+        s = TSlotPage();
+        return false;
+    }
     ++page->count;
     return true;
+}
+
+bool TAPP_Dlg_Parametrage::ModeleCommeEmpreinte()
+{
+    return !Modifiee && !empreinte_.isEmpty() && !ModeleDifferent();
+}
+
+void TAPP_Dlg_Parametrage::ConstruitSlot(TPageSlots& page, int n)
+{
+    if (n < 0 || n >= page.count)
+        return;
+    TSlotPage& s = page.places[n];
+    // A frame built now may write its module back in a form of its own, as the frames
+    // built at opening did before the model was noted: while nothing is unsaved yet, what
+    // it writes is noted with the model, so that an untouched page never reads as an edit.
+    if (&page == &PageAsserv) {
+        auto* frame = dynamic_cast<TAsserGenerique*>(s.frame);
+        if (frame == nullptr || frame->Construite())
+            return;
+        const bool noter = ModeleCommeEmpreinte();
+        frame->Construit();
+        if (noter) {
+            frame->SauveAsservissement(Config->Find<TPl_Asservissement>(s.nomComposant));
+            PrendEmpreinte();
+        }
+        return;
+    }
+    if (s.frame != nullptr)
+        return;
+    const TFrameModule* f = FrameModule(s.classe, s.type);
+    Component* module = ModuleDuSlot(s);
+    if (f == nullptr || !f->cree || module == nullptr)
+        return;
+    const bool noter = ModeleCommeEmpreinte();
+    if (!CreeFrame(page, n, *f, module))
+        return;
+    if (noter) {
+        if (f->sauve)
+            f->sauve(s.frame, module);
+        PrendEmpreinte();
+    }
+}
+
+void TAPP_Dlg_Parametrage::AffichePageCourante(TPageSlots& page)
+{
+    if (&page == &PageCommande)
+        AffichePage(page.index, page, CtrlBC.precedent, CtrlBC.label, CtrlBC.suivant);
+    else if (&page == &PagePuissance)
+        AffichePage(page.index, page, CtrlBP.precedent, CtrlBP.label, CtrlBP.suivant);
+    else if (&page == &PageInterface)
+        AffichePage(page.index, page, CtrlInt.precedent, CtrlInt.label, CtrlInt.suivant);
+    else
+        AffichePageAsservissements();
 }
 
 void TAPP_Dlg_Parametrage::ConstruitPages(TConfig_Etendu* config)
@@ -106,15 +198,16 @@ void TAPP_Dlg_Parametrage::ConstruitPages(TConfig_Etendu* config)
                 AjouteFrameAsservissement(k, PageAsserv.count, a);
     }
 
+    // The page shown at start is shown before its first place, which is then built.
     bool panneauMontre = false;
     auto prepare = [&](TPageSlots& page, ControlesPage& c, QWidget* panel, QToolButton* btn, QLabel* txt, QLabel* img) {
         page.index = 0;
         if (page.count != 0) {
-            AffichePage(0, page, c.precedent, c.label, c.suivant);
             if (!panneauMontre) {
                 panel->show();
                 panneauMontre = true;
             }
+            AffichePage(0, page, c.precedent, c.label, c.suivant);
         } else {
             btn->hide();
             txt->hide();

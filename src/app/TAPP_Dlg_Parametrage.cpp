@@ -511,6 +511,9 @@ void TAPP_Dlg_Parametrage::AffichePage(int n, TPageSlots& page, QWidget* precede
         return;
     n = std::clamp(n, 0, page.count - 1);
     page.index = n;
+    // A place is built when it is first shown on the window's page.
+    if (Panneau(page)->isVisibleTo(this))
+        ConstruitSlot(page, n);
     for (int i = 0; i < page.count; ++i)
         if (page.places[i].frame != nullptr && i != n)
             page.places[i].frame->hide();

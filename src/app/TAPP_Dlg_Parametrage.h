@@ -33,7 +33,10 @@ class Component;
 
 // One place of a page: the frame shown there and the names of what it edits.
 struct TSlotPage {
-    QWidget* frame = nullptr; // owned by the window through its panel
+    // Owned by the window through its panel. A module frame that may wait is built when its
+    // place is first shown and is null until then; an interlock's page is always there, and
+    // holds its controls from its first showing on.
+    QWidget* frame = nullptr;
     QString genericName;      // empty for an interlock
     QString userName;         // shown on the page label; written back as the user name
     // The component the frame edits ("Modul_3", "ModInt_11", "ASSERV_0"): the copy-back
@@ -41,6 +44,7 @@ struct TSlotPage {
     std::string nomComposant;
     TClasseModule classe = TClasseModule::ModPui;
     int numeroModule = -1;
+    unsigned char type = 0; // the module's type code, which chooses its frame
 };
 
 struct TPageSlots {
@@ -274,6 +278,17 @@ private:
                      QWidget* rouge);
     void EchangeAsservissements(int a, int b, const char* tempA, const char* tempB);
     TContexteFrames Contexte() const;
+    QWidget* Panneau(const TPageSlots& page) const;
+    TPageSlots* PageDuPanneau(const QWidget* panel);
+    Component* ModuleDuSlot(const TSlotPage& s) const;
+    bool CreeFrame(TPageSlots& page, int n, const TFrameModule& f, Component* module);
+    // Builds what place n of `page` lacks to be shown: its module frame, or its
+    // interlock page's controls.
+    void ConstruitSlot(TPageSlots& page, int n);
+    // Shows the shown place of `page` again, with its label and arrows.
+    void AffichePageCourante(TPageSlots& page);
+    // True while the model is as last opened or saved and no command marked it.
+    bool ModeleCommeEmpreinte();
     void MessageFichierDonnees(const char* nom);
 
     std::vector<QString> textes_;

@@ -13,6 +13,8 @@
 #include <QMovie>
 #include <QScrollArea>
 
+#include <map>
+
 namespace {
 
 QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
@@ -29,15 +31,61 @@ std::string NomListe(int entree, int n) { return (entree != 0 ? "Liste_I_" : "Li
 
 } // namespace
 
+// ---- the shared animation ----
+
+TAnimationPartagee::TAnimationPartagee(const QString& fichier)
+    : film_(std::make_unique<QMovie>(fichier, QByteArray("gif")))
+{
+    // The first picture stands on the pages while the animation is still.
+    if (film_->isValid())
+        film_->jumpToFrame(0);
+}
+
+TAnimationPartagee::~TAnimationPartagee() = default;
+
+std::shared_ptr<TAnimationPartagee> TAnimationPartagee::Pour(const QString& fichier)
+{
+    static std::map<QString, std::weak_ptr<TAnimationPartagee>> vivantes;
+    std::weak_ptr<TAnimationPartagee>& w = vivantes[fichier];
+    std::shared_ptr<TAnimationPartagee> a = w.lock();
+    if (a == nullptr) {
+        a = std::make_shared<TAnimationPartagee>(fichier);
+        w = a;
+    }
+    return a;
+}
+
+void TAnimationPartagee::Montree()
+{
+    if (++montrees_ == 1 && film_->isValid() && film_->state() != QMovie::Running)
+        film_->start();
+}
+
+void TAnimationPartagee::Cachee()
+{
+    if (montrees_ > 0 && --montrees_ == 0)
+        film_->stop();
+}
+
+// ---- the page ----
+
 TAsserGenerique::TAsserGenerique(QWidget* owner)
     : QWidget(owner)
-    , listesChoix_(std::make_unique<TListesElement>())
 {
     resize(765, 668);
+}
+
+// The controls are made by the first showing of an interlock, so that a page put off holds
+// none of them.
+void TAsserGenerique::ConstruitControles()
+{
+    if (GifAnimation != nullptr)
+        return;
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    listesChoix_ = std::make_unique<TListesElement>();
 
     auto titre = [&](const char* nom, int x, int y) {
         auto* l = new QLabel(this);
@@ -86,9 +134,14 @@ TAsserGenerique::TAsserGenerique(QWidget* owner)
     AssDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AssDescription->setMaximumWidth(721);
     zoneDesc->setWidget(AssDescription);
+    AppliqueTextes();
 }
 
-TAsserGenerique::~TAsserGenerique() = default;
+TAsserGenerique::~TAsserGenerique()
+{
+    if (animationVue_ && animation_ != nullptr)
+        animation_->Cachee();
+}
 
 void TAsserGenerique::InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes)
 {
@@ -101,9 +154,16 @@ void TAsserGenerique::InitTextes(int langue, TConfig_Etendu* config, TListesElem
     Textes.Set(NonUtilisee, QStringLiteral("Non utilisée"));
     Textes.Set(SansImage, QStringLiteral("Pas d'image associée"));
     Textes.Set(SansImage, 0, QStringLiteral("Aucune image n'est associée à ce contrôle"));
-    findChild<QLabel*>(QStringLiteral("TxtDescGraphique"))->setText(Textes.Get(DescGraphique, langue_));
-    findChild<QLabel*>(QStringLiteral("TxtDescTextuelle"))->setText(Textes.Get(DescTextuelle, langue_));
     nonUtilisee_ = Textes.Get(NonUtilisee, langue_);
+    AppliqueTextes();
+}
+
+void TAsserGenerique::AppliqueTextes()
+{
+    if (auto* l = findChild<QLabel*>(QStringLiteral("TxtDescGraphique")))
+        l->setText(Textes.Get(DescGraphique, langue_));
+    if (auto* l = findChild<QLabel*>(QStringLiteral("TxtDescTextuelle")))
+        l->setText(Textes.Get(DescTextuelle, langue_));
 }
 
 QComboBox* TAsserGenerique::Combo(const QString& nom) const
@@ -117,12 +177,14 @@ void TAsserGenerique::AffichePrevisualisation()
     // and the text of an interlock without one.
     const QString anim = ProgramFile("Images\\Environment\\NoGifAsser.gif");
     if (animation_ == nullptr && QFile::exists(anim)) {
-        animation_ = new QMovie(anim, QByteArray("gif"), this);
-        if (animation_->isValid()) {
-            GifAnimation->setMovie(animation_);
-            animation_->jumpToFrame(0);
-            if (isVisible())
-                animation_->start();
+        std::shared_ptr<TAnimationPartagee> a = TAnimationPartagee::Pour(anim);
+        if (a->Film()->isValid()) {
+            animation_ = std::move(a);
+            GifAnimation->setMovie(animation_->Film());
+            if (isVisible() && !animationVue_) {
+                animationVue_ = true;
+                animation_->Montree();
+            }
         }
     }
     GifAnimation->show();
@@ -134,22 +196,62 @@ void TAsserGenerique::AffichePrevisualisation()
 void TAsserGenerique::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (animation_ != nullptr && animation_->isValid() && animation_->state() != QMovie::Running)
-        animation_->start();
+    if (animation_ != nullptr && !animationVue_) {
+        animationVue_ = true;
+        animation_->Montree();
+    }
 }
 
 void TAsserGenerique::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (animation_ != nullptr)
-        animation_->stop();
+    if (animation_ != nullptr && animationVue_) {
+        animationVue_ = false;
+        animation_->Cachee();
+    }
+}
+
+void TAsserGenerique::DiffereAsservissement(TPl_Asservissement* a)
+{
+    asservissement_ = a;
+    differee_ = a != nullptr;
+    gardees_.clear();
+    if (a == nullptr)
+        return;
+    for (int entree : {1, 0}) {
+        const int nb = entree != 0 ? a->NbEntrees : a->NbSorties;
+        for (int n = 0; n < nb; ++n)
+            if (const TAssInOut* b = a->GetAssInOut(entree, n))
+                gardees_.push_back({entree, n, b->GetModule(), b->GetPosition()});
+    }
+    for (int n = 0; n < a->NbMessages; ++n)
+        if (const TAssMess* b = a->GetAssMess(n))
+            gardees_.push_back({-1, n, b->GetMess(), 0});
+}
+
+void TAsserGenerique::Construit()
+{
+    if (!differee_)
+        return;
+    differee_ = false;
+    gardees_.clear();
+    // Controls added to a page on screen would stay hidden: the page is built out of sight.
+    const bool visible = isVisible();
+    if (visible)
+        hide();
+    AfficheAsservissement(asservissement_);
+    if (visible)
+        show();
 }
 
 void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
 {
+    differee_ = false;
+    gardees_.clear();
     asservissement_ = a;
     if (a == nullptr)
         return;
+    ConstruitControles();
     AffichePrevisualisation();
     AssDescription->setText(DepuisModele(a->Description));
     // A wrapped label left to size itself picks a narrow column; it keeps the box's width
@@ -252,6 +354,19 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
 {
     if (a == nullptr)
         return;
+    if (differee_) {
+        // A page never shown writes back what its interlock held when it was put off.
+        for (const LiaisonGardee& g : gardees_) {
+            if (g.entree < 0) {
+                if (TAssMess* b = a->GetAssMess(g.numero))
+                    b->SetMess(g.module);
+            } else if (TAssInOut* b = a->GetAssInOut(g.entree, g.numero)) {
+                b->SetModule(g.module);
+                b->SetPosition(g.position);
+            }
+        }
+        return;
+    }
     for (int entree : {1, 0}) {
         for (int n : entree != 0 ? entrees_ : sorties_) {
             QComboBox* combo = Combo(QStringLiteral("COMBO_") + Cle(entree) + QLatin1Char('_') + QString::number(n));

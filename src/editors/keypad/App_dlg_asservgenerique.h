@@ -22,6 +22,24 @@ class QRect;
 class QWidget;
 class TPl_Asservissement;
 
+// A movie decoded once for every page that shows it: it plays while at least one of those
+// pages is on screen, and goes with the last page that holds it.
+class TAnimationPartagee {
+public:
+    explicit TAnimationPartagee(const QString& fichier);
+    ~TAnimationPartagee();
+    // The animation of the file, shared with every page that holds it now.
+    static std::shared_ptr<TAnimationPartagee> Pour(const QString& fichier);
+    QMovie* Film() const { return film_.get(); }
+    // A page that shows the animation comes on screen, or leaves it.
+    void Montree();
+    void Cachee();
+
+private:
+    std::unique_ptr<QMovie> film_;
+    int montrees_ = 0;
+};
+
 class TAsserGenerique : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +50,14 @@ public:
     void InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes);
     // Keeps the interlock (not owned), shows it and builds its rows.
     void AfficheAsservissement(TPl_Asservissement* asservissement);
+    // Keeps the interlock (not owned) for Construit: until then the page holds no control,
+    // and SauveAsservissement writes back the bindings the interlock held at this call.
+    void DiffereAsservissement(TPl_Asservissement* asservissement);
+    // Builds the page of the interlock DiffereAsservissement kept, from its bindings as they
+    // are then; nothing once the page is built.
+    void Construit();
+    // False while the page waits for Construit.
+    bool Construite() const { return !differee_; }
     // Refills every list from the configuration as it is now and selects the bindings.
     void ChargeChoix();
     // Writes the chosen items into the interlock's bindings (255 for none).
@@ -44,12 +70,21 @@ public:
     QLabel* LblNoGifFile = nullptr;
 
 protected:
-    // An editor holds one page per interlock and shows one at a time: only the page shown
-    // plays its animation.
+    // An editor holds one page per interlock and shows one at a time: the animation plays
+    // while a page that shows it is on screen.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A binding as the interlock held it when the page was put off.
+    struct LiaisonGardee {
+        int entree = 0; // 1 input, 0 output, -1 message
+        int numero = 0;
+        int module = 255; // a message's binding keeps its message number here
+        int position = 255;
+    };
+    void ConstruitControles();
+    void AppliqueTextes();
     void AffichePrevisualisation();
     void ChargeChoixInOut(int entree, int n);
     void ChargeChoixMessage(int n);
@@ -65,7 +100,11 @@ private:
     std::vector<int> sorties_;
     std::vector<int> messages_;
     QString nonUtilisee_;
-    QMovie* animation_ = nullptr;
+    bool differee_ = false;
+    std::vector<LiaisonGardee> gardees_;
+    // Every page shows the same animation: one decoded movie, shared.
+    std::shared_ptr<TAnimationPartagee> animation_;
+    bool animationVue_ = false; // this page counts among those that show the animation now
     QLabel* AssDescription = nullptr;
     QWidget* ScrollBoxIn = nullptr;
     QWidget* ScrollBoxOut = nullptr;
