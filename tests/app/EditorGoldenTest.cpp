@@ -17,6 +17,7 @@
 #include "ProgramFolder.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -25,6 +26,26 @@
 using namespace editortest;
 
 namespace {
+
+// Shows every module of the keypad, power and interface pages once.
+void MontreChaqueModule(TAPP_Dlg_Parametrage& w)
+{
+    struct Page {
+        QToolButton* bouton;
+        TAPP_Dlg_Parametrage::ControlesPage& ctrl;
+        TPageSlots& places;
+    };
+    for (Page p : {Page{w.BtnParaModCde, w.CtrlBC, w.PageCommande}, Page{w.BtnParaModPui, w.CtrlBP, w.PagePuissance},
+                   Page{w.BtnParaModInt, w.CtrlInt, w.PageInterface}}) {
+        if (p.places.count == 0)
+            continue;
+        QTest::mouseClick(p.bouton, Qt::LeftButton);
+        for (int i = 1; i < p.places.count; ++i)
+            QTest::mouseClick(p.ctrl.suivant, Qt::LeftButton);
+        for (int i = 0; i < p.places.count; ++i)
+            EXPECT_NE(p.places.places[i].frame, nullptr) << i;
+    }
+}
 
 QByteArray SansDate(QByteArray t)
 {
@@ -176,6 +197,9 @@ TEST_F(Reference, EveryModelSavesAsKept)
             TAPP_Dlg_Parametrage w;
             Ouvre(w, qcf);
             w.show();
+            // A module's frame writes its own form back only once it is built, which is
+            // when it is first shown: every module is visited so that every frame saves.
+            MontreChaqueModule(w);
             Enregistre(w);
             prompt.answers = {PromptAnswer::No};
             EXPECT_TRUE(w.close());
