@@ -316,17 +316,9 @@ bool TFramePmv::eventFilter(QObject* watched, QEvent* event)
     return TFramePuissance::eventFilter(watched, event);
 }
 
-TFrameModule EntreeFramePmv()
+void TFramePmv::ApresChargement(const TContexteFrames& c)
 {
-    TFrameModule f = EntreeFramePuissance<TFramePmv>("BlocPmv_");
-    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
-        auto* frame = new TFramePmv(panel);
-        frame->InitFrame(c.langue);
-        frame->ChargeModule(dynamic_cast<TModPui*>(module));
-        const TParamOrb* p = c.parametres != nullptr ? c.parametres->GetParamOrb("APP_INFO_NB_CAR_PMV") : nullptr;
-        if (p != nullptr)
-            frame->SetNbCartesDefaut(static_cast<unsigned char>(p->GetDefaut() & 0xFF));
-        return frame;
-    };
-    return f;
+    const TParamOrb* p = c.parametres != nullptr ? c.parametres->GetParamOrb("APP_INFO_NB_CAR_PMV") : nullptr;
+    if (p != nullptr)
+        SetNbCartesDefaut(static_cast<unsigned char>(p->GetDefaut() & 0xFF));
 }

@@ -36,6 +36,8 @@ public:
     // The default card count, given by the editor after loading; a field without a number
     // takes it.
     void SetNbCartesDefaut(unsigned char n);
+    // From the editor, once the module is loaded: the default card count of the parameter map.
+    void ApresChargement(const TContexteFrames& c);
     unsigned char NbCartesDefaut = 1;
     // Model output position of output row n (1 to 5); 0 before a module is loaded.
     unsigned char PositionSortie(int n) const;
@@ -79,6 +81,3 @@ private:
     void ConstruitPanneau();
 };
 
-// The registry entry of the page: built, initialised and loaded like every power frame,
-// then given the default card count of the parameter map.
-TFrameModule EntreeFramePmv();

@@ -13,12 +13,14 @@
 //   (NumerosVoyants), never a lamp number written in the code;
 // - its class, derived from TFrameClavier and built with Table(), overriding InitFrame,
 //   ChargeModule, SauveModule or InitCaptions only for what the table cannot say;
-// - its registration, one line in EnregistreFramesProgramme's keypad list under the
-//   module's type code: FrameClavier<TFrameX>("Prefixe_", carre), with carre true for the
-//   square-key pictograms.
+// - its registration, one line in EnregistreFramesProgramme under the module's type code:
+//   EntreeFrame<TFrameX, TModCde>("Prefixe_", TPageEditeur::Commande); the table's `carre`
+//   chooses the square-key pictograms.
 #pragma once
 
 #include <QLabel>
+#include "EditorFrames.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -162,6 +164,12 @@ public:
     // The pictogram list and its name array (entry i: the file name of picture i, with its
     // extension); neither is owned.
     virtual void InitFrame(int langue, const QList<QPixmap>* images, const QStringList* noms);
+    // From the editor: the pictures of the model's key shape.
+    void InitDepuisEditeur(const TContexteFrames& c)
+    {
+        InitFrame(c.langue, modele_.carre ? c.touchesCarrees : c.touchesRondes,
+                  modele_.carre ? c.nomsCarrees : c.nomsRondes);
+    }
     // Fills the frame from the module and answers its Identifiant.
     virtual unsigned char ChargeModule(TModCde* module);
     virtual void SauveModule(TModCde* module);

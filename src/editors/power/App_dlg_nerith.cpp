@@ -149,18 +149,6 @@ unsigned char TFrameNerith::CodeParIndex(int index, const TCode* table, int nomb
     return table[index].code;
 }
 
-TFrameModule TFrameNerith::Entree()
-{
-    TFrameModule f = EntreeFramePuissance<TFrameNerith>("BlocNerith_");
-    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
-        auto* frame = new TFrameNerith(panel);
-        frame->InitFrame(c.langue, c.tonalites);
-        frame->ChargeModule(dynamic_cast<TModPui*>(module));
-        return frame;
-    };
-    return f;
-}
-
 TFrameNerith::TFrameNerith(QWidget* parent) : TFramePuissance(parent, Modele)
 {
     GrpBoxType = new QGroupBox(this);

@@ -23,8 +23,8 @@ public:
     void SauveModule(TModPui* module) override;
 
     static const TModelePuissance Modele;
-    // The registry entry: InitFrame also takes the configuration's tone library.
-    static TFrameModule Entree();
+    // From the editor: InitFrame also takes the configuration's tone library.
+    void InitDepuisEditeur(const TContexteFrames& c) { InitFrame(c.langue, c.tonalites); }
 
     struct TCode {
         const char* texte;

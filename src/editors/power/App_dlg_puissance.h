@@ -13,8 +13,7 @@
 //   channels): a `static const TModelePuissance Modele` handed to the base by its
 //   constructor, and overrides of the hooks only for what the table cannot say;
 // - its registration, one line in EnregistreFramesProgramme under the module's type code:
-//   EntreeFramePuissance<TFrameX>("Prefixe_"), or EntreeFramePuissanceDefil for the models
-//   with scrolling channels.
+//   EntreeFrame<TFrameX, TModPui>("Prefixe_", TPageEditeur::Puissance).
 #pragma once
 
 #include "EditorFrames.h"
@@ -265,25 +264,3 @@ private:
     std::shared_ptr<PowerStageEdit> Pse_;
     int Langue_ = 0;
 };
-
-// The registry entry of a power frame class: builds the frame in the editor's panel, runs
-// InitFrame with the editor's language and ChargeModule with the module; copies back with
-// SauveModule.
-template <class F>
-TFrameModule EntreeFramePuissance(const char* prefixe)
-{
-    TFrameModule f;
-    f.prefixe = prefixe;
-    f.page = TPageEditeur::Puissance;
-    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
-        auto* frame = new F(panel);
-        frame->InitFrame(c.langue);
-        frame->ChargeModule(dynamic_cast<TModPui*>(module));
-        return frame;
-    };
-    f.sauve = [](QWidget* frame, Component* module) {
-        if (auto* p = qobject_cast<TFramePuissance*>(frame))
-            p->SauveModule(dynamic_cast<TModPui*>(module));
-    };
-    return f;
-}

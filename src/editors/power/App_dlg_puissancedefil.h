@@ -21,6 +21,13 @@ public:
     // The parameter map gives the ratios of a module stored without them; may stay null.
     TGestionParam* Parametres = nullptr;
 
+    // From the editor: the parameter map is handed over before the module is loaded.
+    void InitDepuisEditeur(const TContexteFrames& c)
+    {
+        Parametres = c.parametres;
+        InitFrame(c.langue);
+    }
+
 protected:
     // Which lamp rows a ticked box carries along: Brakka those in scrolling mode, Velgan
     // every row in use. A Velgan row's own mode change never starts the coupling.
@@ -41,19 +48,3 @@ private:
     TCouplage couplage_;
     int ligneSuspendue_ = -1;
 };
-
-// The registry entry of a frame with scrolling channels: the power family's entry, with
-// the editor's parameter map handed over before the module is loaded.
-template <class F>
-TFrameModule EntreeFramePuissanceDefil(const char* prefixe)
-{
-    TFrameModule f = EntreeFramePuissance<F>(prefixe);
-    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
-        auto* frame = new F(panel);
-        frame->Parametres = c.parametres;
-        frame->InitFrame(c.langue);
-        frame->ChargeModule(dynamic_cast<TModPui*>(module));
-        return frame;
-    };
-    return f;
-}

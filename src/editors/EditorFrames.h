@@ -1,0 +1,107 @@
+// The frame contract of the configuration editor: the module frames, found by the model
+// class and type code of the module they edit. A module whose entry does not exist gets no
+// frame and no page slot.
+//
+// Adding a model's frame: write its table and class in its family (power/ or keypad/, see
+// the family base's header), then add one line to EnregistreFramesProgramme in
+// EditorFrameList.cpp: EntreeFrame<TFrameX, TModule>("Prefixe_", page) under the module's
+// type code. A frame that needs more of the editor than the language at InitFrame gives
+// itself an `InitDepuisEditeur(const TContexteFrames&)`; one that must adjust after loading
+// its module, an `ApresChargement(const TContexteFrames&)`.
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+class Component;
+class QWidget;
+class TConfig_Etendu;
+class TGestionParam;
+class TListesElement;
+class TPl_BiblioTonalites;
+
+// Pages of module frames, in the order the editor shows the first non-empty one.
+enum class TPageEditeur { Commande, Puissance, Interface };
+
+// Model class of the module a frame edits.
+enum class TClasseModule { ModPui, ModCde, ModInt };
+
+// What a frame may need from the editor when it is built. Nothing here is owned by the frame.
+struct TContexteFrames {
+    int langue = 0;
+    TConfig_Etendu* config = nullptr;
+    TListesElement* listes = nullptr;
+    TGestionParam* parametres = nullptr;
+    TPl_BiblioTonalites* tonalites = nullptr;
+    const QList<QPixmap>* touchesRondes = nullptr;  // image list LstTouchesRondes
+    const QStringList* nomsRondes = nullptr;        // 200 names, "000" where no picture
+    const QList<QPixmap>* touchesCarrees = nullptr; // image list LstTouchesCarrees
+    const QStringList* nomsCarrees = nullptr;
+};
+
+struct TFrameModule {
+    // Component name of the frame: the prefix followed by the module number.
+    std::string prefixe;
+    TPageEditeur page = TPageEditeur::Puissance;
+    // Builds the frame as a child of `panel`, runs its InitFrame and its ChargeModule with
+    // `module` (a TModPui, TModCde or TModInt as the class says); answers the frame.
+    std::function<QWidget*(QWidget* panel, Component* module, const TContexteFrames&)> cree;
+    // Copies the frame back into the module it edits (its SauveModule).
+    std::function<void(QWidget* frame, Component* module)> sauve;
+    // The editor may build the frame when its module's place is first shown instead of at
+    // opening; until it is built, its module is saved as the file held it.
+    bool differe = false;
+};
+
+// Registers (or replaces) the frame of a model class and type code.
+void EnregistreFrameModule(TClasseModule classe, unsigned char type, TFrameModule frame);
+void RetireFrameModule(TClasseModule classe, unsigned char type);
+// The registered frame, or null.
+const TFrameModule* FrameModule(TClasseModule classe, unsigned char type);
+
+// The frames the program ships with, registered on first use of the table. Each frame
+// family adds its entry in EditorFrameList.cpp.
+void EnregistreFramesProgramme();
+
+// The registry entry of a frame class, the same for every family: the frame is made on the
+// editor's page panel (with the configuration, the lists and its module when its class keeps
+// them for a dialog), initialised, loaded from its module, and copied back with SauveModule.
+// The editor builds it when its module is first shown.
+template <class Frame, class Module>
+TFrameModule EntreeFrame(const char* prefixe, TPageEditeur page)
+{
+    TFrameModule f;
+    f.prefixe = prefixe;
+    f.page = page;
+    f.differe = true;
+    f.cree = [](QWidget* panel, Component* module, const TContexteFrames& c) -> QWidget* {
+        auto* m = dynamic_cast<Module*>(module);
+        if (m == nullptr)
+            return nullptr;
+        Frame* frame = nullptr;
+        if constexpr (std::is_constructible_v<Frame, QWidget*, TConfig_Etendu*, TListesElement*, Module*>)
+            frame = new Frame(panel, c.config, c.listes, m);
+        else
+            frame = new Frame(panel);
+        if constexpr (requires { frame->InitDepuisEditeur(c); })
+            frame->InitDepuisEditeur(c);
+        else
+            frame->InitFrame(c.langue);
+        frame->ChargeModule(m);
+        if constexpr (requires { frame->ApresChargement(c); })
+            frame->ApresChargement(c);
+        return frame;
+    };
+    f.sauve = [](QWidget* frame, Component* module) {
+        auto* fr = dynamic_cast<Frame*>(frame);
+        auto* m = dynamic_cast<Module*>(module);
+        if (fr != nullptr && m != nullptr)
+            fr->SauveModule(m);
+    };
+    return f;
+}
