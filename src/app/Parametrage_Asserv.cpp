@@ -2,12 +2,13 @@
 // page with its navigation and reordering, and the two fill gauges.
 #include "TAPP_Dlg_Parametrage.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_asservgenerique.h"
 #include "KorvaneTools.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
-#include "TextCodec.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -16,7 +17,6 @@
 
 namespace {
 
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 QString Hex4(unsigned int v) { return QString::fromStdString(MotVersHex(static_cast<int>(v & 0xFFFF))); }
 std::string NomAsserv(int n) { return "ASSERV_" + std::to_string(n); }
 

@@ -10,6 +10,7 @@
 #include "App_choixasserv.h"
 #include "App_dlg_asservgenerique.h"
 #include "Dlg_ParaGene.h"
+#include "ModelText.h"
 #include "Hwi_gestionqcf.h"
 #include "ImpressionConnexions.h"
 #include "Pl_Asservissement.h"
@@ -30,13 +31,6 @@
 #include <vector>
 
 using namespace EditeurChemins;
-
-namespace {
-
-std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-
-} // namespace
 
 TChoixAsservissement& ChoixAsservissementEditeur()
 {

@@ -2,17 +2,16 @@
 // module's class and type code.
 #include "TAPP_Dlg_Parametrage.h"
 
+#include "ModelText.h"
+
 #include "App_dlg_asservgenerique.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
-#include "TextCodec.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
 
 void NomsModule(const Component* module, QString& generique, QString& utilisateur)
 {

@@ -1,10 +1,11 @@
 #include "App_dlg_asservgenerique.h"
 
+#include "ModelText.h"
+
 #include "Pictures.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "Pl_Listes.h"
-#include "TextCodec.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,9 +17,6 @@
 #include <map>
 
 namespace {
-
-QString DepuisModele(const std::string& t) { return QString::fromStdString(TextCodec::Cp1252ToUtf8(t)); }
-std::string VersModele(const QString& t) { return TextCodec::Utf8ToCp1252(t.toStdString()); }
 
 constexpr int kMaxMessages = 40;
 constexpr int kMaxLongueurMessage = 16;
