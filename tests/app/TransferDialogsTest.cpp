@@ -7,6 +7,7 @@
 #include "Hwi_gestionhex.h"
 #include "LinkTimeouts.h"
 #include "Pl_hexfile.h"
+#include "RestoreEnv.h"
 #include "ShortTimeouts.h"
 #include "Simulator.h"
 
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 class TransferDialogs : public AppTest {
 protected:
@@ -24,16 +26,12 @@ protected:
     {
         AppTest::SetUp();
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        previousPorts = qgetenv("QTRSETUP_PORTS");
-        hadPorts = qEnvironmentVariableIsSet("QTRSETUP_PORTS");
+        ports.emplace("QTRSETUP_PORTS");
         qputenv("QTRSETUP_PORTS", QByteArray::fromStdString(sim.PortList()));
     }
     void TearDown() override
     {
-        if (hadPorts)
-            qputenv("QTRSETUP_PORTS", previousPorts);
-        else
-            qunsetenv("QTRSETUP_PORTS");
+        ports.reset();
         sim.Stop();
         AppTest::TearDown();
     }
@@ -71,8 +69,7 @@ protected:
 
     qtrsim::ModuleSimulator sim{1};
     ScopedLinkTimeouts rapides{ShortTimeouts()};
-    QByteArray previousPorts;
-    bool hadPorts = false;
+    std::optional<RestoreEnv> ports;
     int tentativesPendant = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "App_dlg_transfert.h"
 #include "Hwi_gestionhex.h"
 #include "PmvFixture.h"
+#include "RestoreEnv.h"
 #include "ShortTimeouts.h"
 #include "Simulator.h"
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -51,16 +53,12 @@ protected:
     {
         PmvTest::SetUp();
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        hadPorts = qEnvironmentVariableIsSet("QTRSETUP_PORTS");
-        previousPorts = qgetenv("QTRSETUP_PORTS");
+        ports.emplace("QTRSETUP_PORTS");
         qputenv("QTRSETUP_PORTS", QByteArray::fromStdString(sim.PortList()));
     }
     void TearDown() override
     {
-        if (hadPorts)
-            qputenv("QTRSETUP_PORTS", previousPorts);
-        else
-            qunsetenv("QTRSETUP_PORTS");
+        ports.reset();
         sim.Stop();
         PmvTest::TearDown();
     }
@@ -77,8 +75,7 @@ protected:
 
     qtrsim::ModuleSimulator sim{1};
     ScopedLinkTimeouts rapides{ShortTimeouts()};
-    QByteArray previousPorts;
-    bool hadPorts = false;
+    std::optional<RestoreEnv> ports;
 };
 
 // A text of `longueur` characters the keypad can show (0x20 to 0x7D but "\"), spaces inside
