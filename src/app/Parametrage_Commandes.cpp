@@ -168,9 +168,8 @@ void TAPP_Dlg_Parametrage::TitreSansModification()
 namespace {
 // The model as the configuration writer puts it, to compare two states of the model. Every
 // value the writer puts in the file goes to the device stream as well, in the file's order
-// and with the file's sections marked: the stream the writer's element writers build stands
-// for the file, without sealing, writing and reading one back. Empty when the writer would
-// refuse the model.
+// and with the file's sections marked: the stream stands for the file, without sealing,
+// writing and reading one back. Empty when the writer would refuse the model.
 QByteArray Empreinte(TConfig_Etendu* config)
 {
     if (config == nullptr || config->ArchiHard == nullptr)
@@ -180,30 +179,8 @@ QByteArray Empreinte(TConfig_Etendu* config)
         return {};
     xmlNodePtr racine = xmlNewNode(nullptr, BAD_CAST "Empreinte");
     xmlDocSetRootElement(doc.get(), racine);
-    TGestionQcf ecrivain;
     TFluxQcf flux;
-    flux.AjouteMarqueur("A");
-    flux.AjouteMarqueur("B");
-    flux.AjouteChamp("0", TGestionQcf::TexteXml(config->GetDescription()));
-    flux.AjouteChamp("1", TGestionQcf::TexteXml(config->GetGenerateur()));
-    flux.AjouteChamp("2", TGestionQcf::TexteXml(TGestionQcf::DateVersTexte(config->GetDate())));
-    flux.AjouteMarqueur("C");
-    flux.AjouteChamp("0", TGestionQcf::TexteXml(config->GetTensionAlim()));
-    TArchiHard* hard = config->ArchiHard;
-    for (int i = 0; i < TArchiHard::NbModPui; ++i)
-        ecrivain.EcritModPui(racine, hard->GetModPui("Modul_" + std::to_string(i)), flux);
-    for (int i = TArchiHard::PremierModCde; i < TArchiHard::NbModules; ++i)
-        ecrivain.EcritModCde(racine, hard->GetModCde("Modul_" + std::to_string(i)), flux);
-    for (int i = 10; i <= 12; ++i)
-        ecrivain.EcritModInt(racine, hard->GetModInt("ModInt_" + std::to_string(i)), flux);
-    flux.AjouteMarqueur("D");
-    for (int n = 0; n < TConfig_Etendu::MaxAsservissements; ++n)
-        ecrivain.EcritAsservissement(racine, config->GetAsservissement(static_cast<unsigned char>(n)), n, flux);
-    flux.AjouteMarqueur("E");
-    ecrivain.EcritParametres(racine, config->Parameters, flux);
-    flux.AjouteMarqueur("F");
-    for (int n = 0; config->Messages != nullptr && n < TMessages::MaxMess; ++n)
-        ecrivain.EcritMessage(racine, config->Messages->GetMess(n), n, flux);
+    TGestionQcf().EcritConfig(racine, config, flux);
     if (flux.EnErreur())
         return {};
     const std::string valeurs = flux.AvecLongueur();

@@ -7,6 +7,7 @@
 #include "App_LoadAppli.h"
 #include "App_dlg_relecturecfg.h"
 #include "AppPictures.h"
+#include "ModelText.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -18,7 +19,6 @@
 #include "Settings.h"
 #include "TAPP_Dlg_PrepaReseau.h"
 #include "TApp_Dlg_ChoixMaitre.h"
-#include "TextCodec.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -238,7 +238,7 @@ bool TAPP_Dlg_Parametrage::NouvelleConfiguration()
         Prompt().Message(Utf8(Texte(42)), Utf8(Texte(0)), PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
-    config->SetDescription(TextCodec::Utf8ToCp1252(Utf8(nom.GetNomConfig())));
+    config->SetDescription(VersModele(nom.GetNomConfig()));
     config->SetGenerateur("123456");
     config->SetDate(Maintenant());
     if (TParameters* p = config->Parameters) {

@@ -270,7 +270,6 @@ void TFrameDiagClavier::ChargeModule(Component* module)
 
 void TFrameDiagClavier::InitAffichage()
 {
-    vivant_ = false;
     std::fill(std::begin(ClignoLeds), std::end(ClignoLeds), 0);
     TimerLedCligno->stop();
     if (!VueClavier)
@@ -312,7 +311,6 @@ void TFrameDiagClavier::MajAffichage(const std::uint8_t* liaisonOk, const std::u
         TimerLedCligno->stop();
         return;
     }
-    vivant_ = true;
     if (!TimerLedCligno->isActive())
         TimerLedCligno->start();
     TimerClignoDiag->stop();
@@ -350,8 +348,9 @@ void TFrameDiagClavier::TimerClignoDiagTimer()
 void TFrameDiagClavier::Demande(const TDescClic& clic)
 {
     // A lamp drawn without live states tells nothing of the lamp: a request made from it
-    // would wait and force the lamp whenever the link came back.
-    if (!vivant_)
+    // would wait and force the lamp whenever the link came back. The lamps blink only while
+    // the frame shows live states.
+    if (!TimerLedCligno->isActive())
         return;
     TShape* lampe = Lampe(clic.lampe);
     const int index = IndexDe(lampe);

@@ -163,8 +163,6 @@ private:
     QLabel* titres_[4] = {};
     QLabel* valeurs_[4] = {};
     QVector<TImage*> surfaces_;
-    // The lamps show the module's live states (the last refresh had the link and the module).
-    bool vivant_ = false;
 };
 
 // The registry entry of a keypad diagnostic frame class.

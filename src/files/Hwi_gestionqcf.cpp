@@ -427,15 +427,8 @@ void TGestionQcf::EcritMessage(xmlNodePtr parent, TMess* mess, int numero, TFlux
     Valeur(n, flux, "Message", "3", mess->GetMessage());
 }
 
-unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::string& path)
+void TGestionQcf::EcritConfig(xmlNodePtr racine, TConfig_Etendu* config, TFluxQcf& flux)
 {
-    if (config == nullptr)
-        return 0;
-    xmlNodePtr racine = nullptr;
-    Doc doc = NouveauDocument(&racine);
-    if (!doc)
-        return 0;
-    TFluxQcf flux;
     flux.AjouteMarqueur("A");
 
     xmlNodePtr info = Element(racine, "InfoGenerales");
@@ -465,8 +458,20 @@ unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::str
 
     xmlNodePtr messages = Element(racine, "Messages_systeme");
     flux.AjouteMarqueur("F");
-    for (int n = 0; n < TMessages::MaxMess; ++n)
+    for (int n = 0; config->Messages != nullptr && n < TMessages::MaxMess; ++n)
         EcritMessage(messages, config->Messages->GetMess(n), n, flux);
+}
+
+unsigned char TGestionQcf::SauveConfigQcf(TConfig_Etendu* config, const std::string& path)
+{
+    if (config == nullptr)
+        return 0;
+    xmlNodePtr racine = nullptr;
+    Doc doc = NouveauDocument(&racine);
+    if (!doc)
+        return 0;
+    TFluxQcf flux;
+    EcritConfig(racine, config, flux);
 
     // A value the stream cannot hold refuses the save before anything is written.
     if (flux.EnErreur()) {

@@ -84,6 +84,11 @@ public:
         kSucces = 255,
     };
 
+    // The whole configuration under `racine`, section by section, and the same values to the
+    // stream with its section marks, up to its seal. The save writes that; a comparison of
+    // two states of the model can read the stream alone.
+    void EcritConfig(xmlNodePtr racine, TConfig_Etendu* config, TFluxQcf& flux);
+
     // ---- element writers (.qcf): each adds one element under `parent` and the same values
     // to the stream; nothing when handed no object.
     void EcritModPui(xmlNodePtr parent, TModPui* mod, TFluxQcf& flux);

@@ -183,12 +183,8 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
         const std::string module = OctetVersHex(id);
         // The request arrays name no module: what the module shown before left pending
         // (a refused force is kept) was meant for it, never for the one shown now.
-        if (moduleDemandes_ != kAucunModule && moduleDemandes_ != id) {
-            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
-                etat_.DemandesMarche[i].store(0);
-                etat_.DemandesArret[i].store(0);
-            }
-        }
+        if (moduleDemandes_ != kAucunModule && moduleDemandes_ != id)
+            AnnuleDemandes();
         moduleDemandes_ = id;
         TEtatDiagnostic::Octet toujours{1};
         ++tentes;
@@ -281,10 +277,7 @@ void PL_Thread_Diagnostic::TraiteReponses()
             // The system stays in automatic mode (it refused manual mode): the forces that
             // asked for manual mode cannot be served, and left pending they would ask it again
             // in every cycle.
-            for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
-                etat_.DemandesMarche[i].store(0);
-                etat_.DemandesArret[i].store(0);
-            }
+            AnnuleDemandes();
         }
         etat_.ModeManuel.store(0);
         etat_.ModeAuto.store(1);
@@ -332,4 +325,12 @@ void PL_Thread_Diagnostic::TraitePaquet(std::string_view paquet)
     port_.Write(std::string(1, kACK), SerialPort::WriteTimeoutFor(1));
     DerniereReception.store(MonotonicMs());
     emit paquetRecu();
+}
+
+void PL_Thread_Diagnostic::AnnuleDemandes()
+{
+    for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
+        etat_.DemandesMarche[i].store(0);
+        etat_.DemandesArret[i].store(0);
+    }
 }

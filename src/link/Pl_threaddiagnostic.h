@@ -74,6 +74,8 @@ private:
     void Recoit();
     int Envoie(std::string_view texte, ManualResetEvent& evenement, TPL_AnalyseFrame::Tag* a,
                TPL_AnalyseFrame::Tag* b, int delai);
+    // Drops every force the window left pending.
+    void AnnuleDemandes();
 
     TEtatDiagnostic& etat_;
     QStringList ports_;

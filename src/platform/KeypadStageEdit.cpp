@@ -1,5 +1,7 @@
 #include "KeypadStageEdit.h"
 
+#include "InstancePartagee.h"
+
 #include <QWidget>
 
 KeypadStageEdit::KeypadStageEdit()
@@ -37,11 +39,5 @@ void KeypadStageEdit::MaskMarqueurVoyant(QWidget* marqueur) const { Cache(marque
 
 std::shared_ptr<KeypadStageEdit> KeypadStageEdit::Partage()
 {
-    static std::weak_ptr<KeypadStageEdit> instance;
-    std::shared_ptr<KeypadStageEdit> p = instance.lock();
-    if (!p) {
-        p = std::make_shared<KeypadStageEdit>();
-        instance = p;
-    }
-    return p;
+    return InstancePartagee<KeypadStageEdit>();
 }

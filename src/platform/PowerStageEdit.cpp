@@ -1,5 +1,6 @@
 #include "PowerStageEdit.h"
 
+#include "InstancePartagee.h"
 #include "NameValidator.h"
 
 #include <QCheckBox>
@@ -49,13 +50,7 @@ PowerStageEdit::PowerStageEdit() : Textes(Lignes)
 
 std::shared_ptr<PowerStageEdit> PowerStageEdit::Partage()
 {
-    static std::weak_ptr<PowerStageEdit> instance;
-    std::shared_ptr<PowerStageEdit> p = instance.lock();
-    if (!p) {
-        p = std::make_shared<PowerStageEdit>();
-        instance = p;
-    }
-    return p;
+    return InstancePartagee<PowerStageEdit>();
 }
 
 void PowerStageEdit::InitEntLog(QLabel* label, const QString& caption, QComboBox* mode, int langue) const
