@@ -84,14 +84,7 @@ void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
         Component* module = ModuleDuSlot(s);
         if (module == nullptr)
             continue;
-        unsigned char type = 0;
-        if (auto* p = dynamic_cast<TModPui*>(module))
-            type = p->GetTypeModul();
-        else if (auto* c = dynamic_cast<TModCde*>(module))
-            type = c->GetTypeModul();
-        else if (auto* m = dynamic_cast<TModInt*>(module))
-            type = m->GetTypeModul();
-        const TFrameModule* f = FrameModule(s.classe, type);
+        const TFrameModule* f = FrameModule(s.classe, s.type);
         if (f == nullptr || !f->sauve)
             continue;
         if (s.frame != nullptr)
