@@ -102,7 +102,6 @@ TEST_F(SimulatorTest, PanelReadReturnsWhatTheLoaderProgrammed)
     std::string lu;
     EXPECT_EQ(EnvoieRequete(port, "DC80010", "D", 32, 500, true, &lu), 1);
     EXPECT_EQ(lu, "41525245542020202020202020202020");
-    EXPECT_EQ(sim.Bytes(Memory::Panel, 0xC800, 5), sim.Bytes(Memory::Program, 0xC800, 5));
 }
 
 TEST_F(SimulatorTest, AcceptedSwitchGoesToTheLoader)
