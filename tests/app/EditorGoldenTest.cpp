@@ -207,8 +207,11 @@ TEST_F(Reference, EveryModelSavesAsKept)
         const QByteArray sauve = SansDate(Lit(qcf));
         const QString garde =
             QStringLiteral(QTR_SOURCE_DIR "/tests/app/golden/") + QString::fromLatin1(jeu.nom) + QStringLiteral(".qcf");
-        if (ecrit)
+        if (ecrit) {
             EcritFichier(garde, sauve);
+            // A rewritten golden file is compared with itself below: the run must not pass.
+            ADD_FAILURE() << "golden file rewritten: " << garde.toStdString();
+        }
         const QByteArray attendu = Lit(garde);
         EXPECT_FALSE(attendu.isEmpty());
         if (sauve != attendu) {
