@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 using qtrsim::Fault;
@@ -34,17 +33,6 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
-
-bool WaitUntil(const std::function<bool()>& f, int ms = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return f();
-}
 
 std::vector<std::string> Framed(const std::vector<qtrsim::Request>& log)
 {

@@ -8,7 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
+
+// Polls `f` until it holds or `ms` have passed; false if it never held.
+inline bool WaitUntil(const std::function<bool()>& f, int ms = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (f())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return f();
+}
 
 class SimTest : public ::testing::Test {
 protected:

@@ -5,23 +5,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-#include <functional>
 #include <thread>
-
-namespace {
-
-bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    const std::int64_t fin = MonotonicMs() + ms;
-    while (!condition()) {
-        if (MonotonicMs() > fin)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-} // namespace
 
 TEST(PortList, OverrideSplitsOnColonsAndDropsEmptyEntries)
 {
@@ -133,7 +117,7 @@ TEST_F(SerialPortSim, HoldsABoundedAmountOfUnreadInputFromAFloodingPeer)
 {
     OpenApplication();
     sim.Flood(0, 1000000);
-    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() >= SerialPort::kLectureMax; }));
+    ASSERT_TRUE(WaitUntil([&] { return port.BytesWaiting() >= SerialPort::kLectureMax; }));
     for (int i = 0; i < 50; ++i) {
         port.WaitForMore(5);
         QCoreApplication::processEvents();
@@ -144,7 +128,7 @@ TEST_F(SerialPortSim, HoldsABoundedAmountOfUnreadInputFromAFloodingPeer)
 
     const std::string lu = port.Read(SerialPort::kLectureMax);
     EXPECT_EQ(lu, std::string(static_cast<std::size_t>(SerialPort::kLectureMax), '\xFF'));
-    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return port.BytesWaiting() > 0; }));
     EXPECT_LE(port.BytesWaiting(), SerialPort::kLectureMax);
     sim.Flood(0, 0);
 }
