@@ -11,6 +11,7 @@
 #include "Pl_ModCde.h"
 #include "Pl_Listes.h"
 #include "Prompt.h"
+#include "TypingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,16 +176,8 @@ inline void Tape(QWidget* w, const QString& texte)
     }
 }
 
-// A label as a file may hold it (an accented letter typing refuses), and what it becomes when
-// the user deletes its last character.
-inline const std::string kLabelLu = "Feu arri\xE8re X";
-inline const std::string kLabelEdite = "Feu arri\xE8re ";
-
-// End, then Backspace, as the user shortens a stored text by its last character.
-inline void EffaceDernier(QLineEdit* e)
-{
-    QTest::keyClick(e, Qt::Key_End);
-    QTest::keyClick(e, Qt::Key_Backspace);
-}
+using typingtest::EffaceDernier;
+using typingtest::kLabelEdite;
+using typingtest::kLabelLu;
 
 } // namespace keypadtest

@@ -4,6 +4,7 @@
 #include "Hwi_gestionqcf.h"
 #include "PowerFixture.h"
 #include "PowerStageEdit.h"
+#include "TypingFixture.h"
 #include "Widgets.h"
 
 #include <QGroupBox>
@@ -11,6 +12,10 @@
 #include <QTest>
 
 namespace {
+
+using typingtest::EffaceDernier;
+using typingtest::kLabelEdite;
+using typingtest::kLabelLu;
 
 class MorwenFrame : public PowerFixture {
 protected:
@@ -156,24 +161,21 @@ TEST_F(MorwenFrame, EditingAnAliasKeepsTheStoredCharactersTheFilterRefuses)
 {
     // Labels read from a file may hold what typing refuses; only what the user brings in is
     // filtered, so deleting the last character keeps the accent before it.
-    const std::string lu = "Feu arri\xE8re X";
-    const std::string garde = "Feu arri\xE8re ";
     TModPui* m = Pui(0);
-    m->GetEntLog(0)->SetUserLabel(lu);
-    m->GetEntLog(1)->SetUserLabel(lu + " (-)");
-    m->GetEntLog(2)->SetUserLabel(lu + " (+)");
+    m->GetEntLog(0)->SetUserLabel(kLabelLu);
+    m->GetEntLog(1)->SetUserLabel(kLabelLu + " (-)");
+    m->GetEntLog(2)->SetUserLabel(kLabelLu + " (+)");
     for (int p : {0, 1})
-        m->GetEntAnalog(p)->SetUserLabel(lu);
+        m->GetEntAnalog(p)->SetUserLabel(kLabelLu);
     for (int p = 0; p < 9; ++p)
-        m->GetSortie(p)->SetUserLabel(lu);
+        m->GetSortie(p)->SetUserLabel(kLabelLu);
     auto* f = Frame<TFrame_Morwen>(m);
     const auto edits = f->findChildren<QLineEdit*>();
     ASSERT_EQ(edits.size(), 13);
     for (QLineEdit* e : edits) {
         e->setEnabled(true); // unused rows lock their alias; the filter is the same
         EXPECT_EQ(e->text(), QString::fromUtf8("Feu arrière X")) << e->objectName().toStdString();
-        QTest::keyClick(e, Qt::Key_End);
-        QTest::keyClick(e, Qt::Key_Backspace);
+        EffaceDernier(e);
         EXPECT_EQ(e->text(), QString::fromUtf8("Feu arrière ")) << e->objectName().toStdString();
     }
     // Typed and pasted text is filtered where it goes in; the stored text around it stays.
@@ -190,14 +192,14 @@ TEST_F(MorwenFrame, EditingAnAliasKeepsTheStoredCharactersTheFilterRefuses)
     EXPECT_EQ(pow2->text(), QString::fromUtf8("Feu arrière "));
 
     f->SauveModule(m);
-    EXPECT_EQ(m->GetSortie(0)->GetUserLabel(), "A-" + garde);
+    EXPECT_EQ(m->GetSortie(0)->GetUserLabel(), "A-" + kLabelEdite);
     for (int p = 1; p < 9; ++p)
-        EXPECT_EQ(m->GetSortie(p)->GetUserLabel(), garde) << p;
+        EXPECT_EQ(m->GetSortie(p)->GetUserLabel(), kLabelEdite) << p;
     for (int p : {0, 1})
-        EXPECT_EQ(m->GetEntAnalog(p)->GetUserLabel(), garde) << p;
-    EXPECT_EQ(m->GetEntLog(0)->GetUserLabel(), garde);
-    EXPECT_EQ(m->GetEntLog(1)->GetUserLabel(), garde + " (-)");
-    EXPECT_EQ(m->GetEntLog(2)->GetUserLabel(), garde + " (+)");
+        EXPECT_EQ(m->GetEntAnalog(p)->GetUserLabel(), kLabelEdite) << p;
+    EXPECT_EQ(m->GetEntLog(0)->GetUserLabel(), kLabelEdite);
+    EXPECT_EQ(m->GetEntLog(1)->GetUserLabel(), kLabelEdite + " (-)");
+    EXPECT_EQ(m->GetEntLog(2)->GetUserLabel(), kLabelEdite + " (+)");
 }
 
 TEST_F(MorwenFrame, MainModuleAndOtherModules)
