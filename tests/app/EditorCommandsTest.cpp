@@ -67,18 +67,6 @@ struct Fichier {
     void Sauve(const QString& path) { ASSERT_EQ(config->SauveConfigQcf(path.toStdString()), 1); }
 };
 
-// Closes the export dialog that follows a save, after `verifie` looked at it.
-std::function<void(QWidget*)> FermeExport(std::function<void(TAPP_Dlg_ExportConfig&)> verifie = {})
-{
-    return [verifie](QWidget* w) {
-        auto* d = qobject_cast<TAPP_Dlg_ExportConfig*>(w);
-        ASSERT_NE(d, nullptr) << w->metaObject()->className();
-        if (verifie)
-            verifie(*d);
-        Clique(d, "BtnCancel");
-    };
-}
-
 struct Commandes : Editeur {
     FramesEssai frames;
 

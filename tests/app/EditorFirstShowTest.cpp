@@ -28,15 +28,6 @@ void Clique(QWidget* w, const char* nom)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-std::function<void(QWidget*)> FermeExport()
-{
-    return [](QWidget* w) {
-        auto* d = qobject_cast<TAPP_Dlg_ExportConfig*>(w);
-        ASSERT_NE(d, nullptr) << w->metaObject()->className();
-        Clique(d, "BtnCancel");
-    };
-}
-
 // A Brakka master (Modul_0) and a Morwen (Modul_1) whose output 2 is used and commanded, so
 // that the interlocks' output lists offer it.
 struct Fichier {
@@ -85,11 +76,6 @@ struct PremierAffichage : Editeur {
         // Tests that put stand-ins in the table take the program's frames out with them.
         EnregistreFramesProgramme();
     }
-    void Ouvre(TAPP_Dlg_Parametrage& w, const QString& path)
-    {
-        w.FichierLigneCommande = path;
-        ASSERT_TRUE(w.InitParametrage(3)) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
-    }
     std::unique_ptr<TConfig_Etendu> Relit(const QString& path, TGestionParam& param)
     {
         EXPECT_TRUE(param.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
@@ -97,6 +83,7 @@ struct PremierAffichage : Editeur {
         EXPECT_TRUE(c->ChargeConfigQcf(path.toStdString())) << path.toStdString();
         return c;
     }
+    // Saves through the button itself rather than its handler.
     void Enregistre(TAPP_Dlg_Parametrage& w)
     {
         PiloteModal pilote({FermeExport()});

@@ -6,6 +6,7 @@
 #include "PiloteModal.h"
 #include "RestoreEnv.h"
 
+#include "App_Dlg_ExportConfig.h"
 #include "App_dlg_asservgenerique.h"
 #include "EditorFrames.h"
 #include "OriginCheck.h"
@@ -14,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
@@ -55,6 +58,38 @@ inline QByteArray Definition(const char* id, int sorties, const char* titre)
     return t;
 }
 
+// Closes the export dialog that follows a save, after `verifie` looked at it.
+inline std::function<void(QWidget*)> FermeExport(std::function<void(TAPP_Dlg_ExportConfig&)> verifie = {})
+{
+    return [verifie](QWidget* w) {
+        auto* d = qobject_cast<TAPP_Dlg_ExportConfig*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        if (verifie)
+            verifie(*d);
+        auto* b = d->findChild<QAbstractButton*>("BtnCancel");
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+}
+
+// A saved configuration file without the lines that change with the day of the save.
+inline QByteArray SansDate(QByteArray t)
+{
+    // The save stamps the date, and the lock and the encrypted copy carry it.
+    QList<QByteArray> lignes = t.split('\n');
+    lignes.removeIf([](const QByteArray& l) {
+        return l.contains("<InfoGenerales") || l.contains("<KorvaneLock") || l.contains("<DataEncrypt");
+    });
+    return lignes.join('\n');
+}
+
+inline QByteArray Lit(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
 struct Editeur : ::testing::Test {
     RestoreEnv envHome{"QTRSETUP_HOME"};
     RestoreEnv envSettings{"QTRSETUP_SETTINGS"};
@@ -85,6 +120,21 @@ struct Editeur : ::testing::Test {
     }
 
     void TearDown() override { guard.reset(); }
+
+    // Opens `path` as from the command line.
+    void Ouvre(TAPP_Dlg_Parametrage& w, const QString& path)
+    {
+        w.FichierLigneCommande = path;
+        ASSERT_TRUE(w.InitParametrage(3)) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    }
+    // Saves, and closes the export dialog the save brings up.
+    void Enregistre(TAPP_Dlg_Parametrage& w)
+    {
+        PiloteModal pilote({FermeExport()});
+        w.BtnSaveClick();
+        EXPECT_EQ(pilote.Faits(), 1u);
+        EXPECT_FALSE(w.SauvegardeEchec);
+    }
 
     void AjouteDefinition(const QString& rel, const char* id, int sorties, const char* titre)
     {

@@ -47,16 +47,6 @@ void MontreChaqueModule(TAPP_Dlg_Parametrage& w)
     }
 }
 
-QByteArray SansDate(QByteArray t)
-{
-    // The save stamps the date, and the lock and the encrypted copy carry it.
-    QList<QByteArray> lignes = t.split('\n');
-    lignes.removeIf([](const QByteArray& l) {
-        return l.contains("<InfoGenerales") || l.contains("<KorvaneLock") || l.contains("<DataEncrypt");
-    });
-    return lignes.join('\n');
-}
-
 // Inputs, outputs, keys and lamps each get their own alias and a mix of states spread over
 // the positions, so no two neighbouring rows hold the same values.
 void Remplit(Component* module, int numero)
@@ -103,32 +93,7 @@ struct Jeu {
     unsigned char maitre;
 };
 
-struct Reference : Editeur {
-    void Ouvre(TAPP_Dlg_Parametrage& w, const QString& path)
-    {
-        w.FichierLigneCommande = path;
-        ASSERT_TRUE(w.InitParametrage(3)) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
-    }
-    void Enregistre(TAPP_Dlg_Parametrage& w)
-    {
-        PiloteModal pilote({[](QWidget* w) {
-            auto* d = qobject_cast<TAPP_Dlg_ExportConfig*>(w);
-            ASSERT_NE(d, nullptr) << w->metaObject()->className();
-            auto* b = d->findChild<QAbstractButton*>("BtnCancel");
-            ASSERT_NE(b, nullptr);
-            QTest::mouseClick(b, Qt::LeftButton);
-        }});
-        w.BtnSaveClick();
-        EXPECT_EQ(pilote.Faits(), 1u);
-        EXPECT_FALSE(w.SauvegardeEchec);
-    }
-    static QByteArray Lit(const QString& path)
-    {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        return f.readAll();
-    }
-};
+struct Reference : Editeur {};
 
 } // namespace
 

@@ -15,47 +15,7 @@ using namespace editortest;
 
 namespace {
 
-std::function<void(QWidget*)> FermeExport()
-{
-    return [](QWidget* w) {
-        auto* d = qobject_cast<TAPP_Dlg_ExportConfig*>(w);
-        ASSERT_NE(d, nullptr) << w->metaObject()->className();
-        auto* b = d->findChild<QAbstractButton*>("BtnCancel");
-        ASSERT_NE(b, nullptr);
-        QTest::mouseClick(b, Qt::LeftButton);
-    };
-}
-
-QByteArray SansDate(QByteArray t)
-{
-    // The save stamps the date, and the lock and the encrypted copy carry it.
-    QList<QByteArray> lignes = t.split('\n');
-    lignes.removeIf([](const QByteArray& l) {
-        return l.contains("<InfoGenerales") || l.contains("<KorvaneLock") || l.contains("<DataEncrypt");
-    });
-    return lignes.join('\n');
-}
-
-struct AllerRetour : Editeur {
-    void Ouvre(TAPP_Dlg_Parametrage& w, const QString& path)
-    {
-        w.FichierLigneCommande = path;
-        ASSERT_TRUE(w.InitParametrage(3)) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
-    }
-    void Enregistre(TAPP_Dlg_Parametrage& w)
-    {
-        PiloteModal pilote({FermeExport()});
-        w.BtnSaveClick();
-        EXPECT_EQ(pilote.Faits(), 1u);
-        EXPECT_FALSE(w.SauvegardeEchec);
-    }
-    QByteArray Lit(const QString& path)
-    {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-};
+struct AllerRetour : Editeur {};
 
 } // namespace
 
