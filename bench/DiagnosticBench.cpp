@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "Prompt.h"
 #include "Simulator.h"
+#include "../tests/common/TempsCpu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,17 +25,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <pthread.h>
-
-namespace {
-
-double CpuSeconds(clockid_t horloge)
-{
-    timespec t{};
-    clock_gettime(horloge, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -116,8 +106,8 @@ int main(int argc, char** argv)
     pthread_getcpuclockid(polling, &horlogePolling);
 
     sim.ClearRequests();
-    const double cpuFenetre0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    const double cpuPolling0 = CpuSeconds(horlogePolling);
+    const double cpuFenetre0 = TempsCpuSecondes(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuPolling0 = TempsCpuSecondes(horlogePolling);
     QElapsedTimer duree;
     duree.start();
     {
@@ -127,8 +117,8 @@ int main(int argc, char** argv)
         boucle.exec();
     }
     const double ecoule = static_cast<double>(duree.elapsed()) / 1000.0;
-    const double cpuFenetre = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuFenetre0;
-    const double cpuPolling = CpuSeconds(horlogePolling) - cpuPolling0;
+    const double cpuFenetre = TempsCpuSecondes(CLOCK_THREAD_CPUTIME_ID) - cpuFenetre0;
+    const double cpuPolling = TempsCpuSecondes(horlogePolling) - cpuPolling0;
     const double cpu = cpuFenetre + cpuPolling;
     const auto requetes = sim.Requests();
 

@@ -19,6 +19,7 @@
 #include "ProgramFolder.h"
 #include "Prompt.h"
 #include "TAPP_Dlg_Parametrage.h"
+#include "../tests/common/TempsCpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,13 +42,6 @@
 #include <unistd.h>
 
 namespace {
-
-double CpuSecondes()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 // Bytes of heap in use: unlike the resident size, it does not hide what a window takes in
 // memory an earlier window gave back to the allocator.
@@ -295,7 +289,7 @@ void BM_OuvertureAlternee(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        double t0 = CpuSecondes();
+        double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
         {
             TConfig_Etendu relu(&gFichiers->param);
             if (!relu.ChargeConfigQcf(gFichiers->grande.toStdString())) {
@@ -303,13 +297,13 @@ void BM_OuvertureAlternee(benchmark::State& state)
                 break;
             }
         }
-        gMesures.a.push_back(CpuSecondes() - t0);
+        gMesures.a.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
 
         const double tas0 = TasOctets();
         const double resident0 = ResidentOctets();
-        t0 = CpuSecondes();
+        t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
         auto w = Ouvre(gFichiers->grande);
-        gMesures.b.push_back(CpuSecondes() - t0);
+        gMesures.b.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
         gMesures.tasB.push_back(TasOctets() - tas0);
         if (gMesures.residentB < 0)
             gMesures.residentB = ResidentOctets() - resident0;
@@ -319,9 +313,9 @@ void BM_OuvertureAlternee(benchmark::State& state)
         }
         Ferme(std::move(w));
 
-        t0 = CpuSecondes();
+        t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
         w = Ouvre(gFichiers->petite);
-        gMesures.c.push_back(CpuSecondes() - t0);
+        gMesures.c.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
         if (w == nullptr) {
             state.SkipWithError("the one-module configuration did not open");
             break;
@@ -355,9 +349,9 @@ void BM_PremierAffichagePages(benchmark::State& state)
             break;
         }
         auto mesure = [&](const std::string& nom, const std::function<void()>& action) {
-            const double t0 = CpuSecondes();
+            const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
             JusquaPeint(*w, action);
-            gPages.push_back({nom, CpuSecondes() - t0});
+            gPages.push_back({nom, TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0});
         };
         auto page = [&](const char* nom, QToolButton* bouton, QToolButton* suivant, TPageSlots& places) {
             if (!bouton->isVisible() || places.count <= 0)
