@@ -6,6 +6,7 @@
 //   (a) the bare load of the largest file into a fresh configuration,
 //   (b) opening the largest in the editor window until its first page is shown and painted,
 //   (c) the same with the one-module configuration.
+// Then, ten times, the first save of the largest with no page shown (its ratio to (b)).
 // Printed: the medians of processor time, the ratios b/c and b/a, the memory (b) takes (the
 // heap the open window holds, and the resident size the first time), and, on a window of the
 // largest, the time to show every other page (each module and each interlock) the first time
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -326,6 +328,38 @@ void BM_OuvertureAlternee(benchmark::State& state)
 }
 BENCHMARK(BM_OuvertureAlternee)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+std::vector<double> gSauvegardes;
+
+// The first save of the largest with no page shown (the editor's save, without the export
+// dialog that follows it): every frame not built yet is built then, out of sight.
+void BM_PremiereSauvegarde(benchmark::State& state)
+{
+    if (gFichiers == nullptr || !gFichiers->pret) {
+        state.SkipWithError("no configuration files");
+        return;
+    }
+    const QString copie = gFichiers->dossier.filePath(QStringLiteral("sauvee.qcf"));
+    for (auto _ : state) {
+        QFile::remove(copie);
+        QFile::copy(gFichiers->grande, copie);
+        auto w = Ouvre(copie);
+        if (w == nullptr) {
+            state.SkipWithError("the largest configuration did not open");
+            break;
+        }
+        const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
+        const bool ok = w->EnregistreFichier();
+        gSauvegardes.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
+        Ferme(std::move(w));
+        if (!ok) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.SetIterationTime(gSauvegardes.back());
+    }
+}
+BENCHMARK(BM_PremiereSauvegarde)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 struct PremierAffichage {
     std::string page;
     double cpu;
@@ -400,6 +434,12 @@ int main(int argc, char** argv)
         std::printf("  memory growth of (b): heap held by the open window %.1f MB (goal: under 60 MB), "
                     "resident size the first time %.1f MB\n",
                     Mediane(gMesures.tasB) / 1e6, gMesures.residentB / 1e6);
+    }
+    if (!gSauvegardes.empty()) {
+        const double sv = Mediane(gSauvegardes);
+        std::printf("\nfirst save of the largest, no page shown (processor time, median of %zu): %.1f ms, "
+                    "%.2f times (b) (goal: under 3)\n",
+                    gSauvegardes.size(), 1000 * sv, b > 0 ? sv / b : 0.0);
     }
     if (!gPages.empty()) {
         std::printf("\nfirst showing of every other page of the largest (processor time):\n");

@@ -43,6 +43,12 @@ TChoixAsservissement& ChoixAsservissementEditeur()
     return choix;
 }
 
+std::function<double()>& HorlogeEditeur()
+{
+    static std::function<double()> horloge = [] { return Maintenant(); };
+    return horloge;
+}
+
 std::string NomUtilisateurSession()
 {
     std::vector<char> tampon(16384);
@@ -87,8 +93,7 @@ void TAPP_Dlg_Parametrage::SauvePagesModules(TPageSlots& page, bool noms)
         const TFrameModule* f = FrameModule(s.classe, s.type);
         if (f == nullptr || !f->sauve)
             continue;
-        if (s.frame != nullptr)
-            f->sauve(s.frame, module);
+        SauveFrame(s);
         if (!noms)
             continue;
         const std::string nom = VersModele(s.userName);
@@ -121,7 +126,9 @@ void TAPP_Dlg_Parametrage::SauvePageInterface()
 
 void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules(bool noms)
 {
-    for (int i = 0; Config != nullptr && i < PageAsserv.count; ++i) {
+    if (Config == nullptr)
+        return;
+    for (int i = 0; i < PageAsserv.count; ++i) {
         const TSlotPage& s = PageAsserv.places[i];
         auto* a = Config->Find<TPl_Asservissement>("ASSERV_" + std::to_string(i));
         auto* frame = dynamic_cast<TAsserGenerique*>(s.frame);
@@ -131,6 +138,21 @@ void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules(bool noms)
         if (noms)
             a->SetUserName(VersModele(s.userName));
     }
+    // A page built before an input or output went out of use still shows its binding:
+    // the binding goes on every interlock, built or not, and the built pages show it gone.
+    Config->RetireLiaisonsNonOffertes(Listes);
+    for (int i = 0; i < PageAsserv.count; ++i)
+        if (auto* frame = dynamic_cast<TAsserGenerique*>(PageAsserv.places[i].frame); frame != nullptr && frame->Construite())
+            frame->ChargeChoix();
+}
+
+void TAPP_Dlg_Parametrage::CopiePagesDansModele(bool noms)
+{
+    ConstruitFramesRestantes();
+    SauvePagesModules(PageCommande, noms);
+    SauvePagesModules(PageInterface, noms);
+    SauvePagesModules(PagePuissance, noms);
+    SauvePagesAsservissementsSeules(noms);
 }
 
 void TAPP_Dlg_Parametrage::SauvePageAsservissements()
@@ -205,17 +227,7 @@ void TAPP_Dlg_Parametrage::BtnSaveClick()
     }
     if (Config == nullptr)
         return;
-    NoteGenerateur(Config);
-    Config->SetDate(Maintenant());
-    SauvePageCommande();
-    SauvePageInterface();
-    SauvePagePuissance();
-    SauvePageAsservissements();
-
-    if (Config->SauveConfigQcf(FichierConfig.toStdString()) == 1) {
-        Modifiee = false;
-        SauvegardeEchec = false;
-        PrendEmpreinte();
+    if (EnregistreFichier()) {
         ExporteConfiguration(FichierConfig);
         Modifiee = false;
         SauvegardeEchec = false;
@@ -226,16 +238,32 @@ void TAPP_Dlg_Parametrage::BtnSaveClick()
     }
 }
 
+void TAPP_Dlg_Parametrage::PrepareSauvegarde()
+{
+    NoteGenerateur(Config);
+    Config->SetDate(HorlogeEditeur()());
+    CopiePagesDansModele();
+    MarqueModifiee();
+}
+
+bool TAPP_Dlg_Parametrage::EnregistreFichier()
+{
+    if (Config == nullptr || FichierConfig.isEmpty())
+        return false;
+    PrepareSauvegarde();
+    if (Config->SauveConfigQcf(FichierConfig.toStdString()) != 1)
+        return false;
+    Modifiee = false;
+    SauvegardeEchec = false;
+    PrendEmpreinte();
+    return true;
+}
+
 void TAPP_Dlg_Parametrage::BtnSaveAsClick()
 {
     if (Config == nullptr)
         return;
-    NoteGenerateur(Config);
-    Config->SetDate(Maintenant());
-    SauvePageCommande();
-    SauvePageInterface();
-    SauvePagePuissance();
-    SauvePageAsservissements();
+    PrepareSauvegarde();
 
     // The dialog adds ".qcf" itself, so its overwrite question covers the file really written.
     QString chemin = QString::fromStdString(
@@ -267,10 +295,8 @@ void TAPP_Dlg_Parametrage::BtnSaveAsClick()
 
 void TAPP_Dlg_Parametrage::ExporteConfiguration(const QString& path)
 {
-    SauvePageCommande();
-    SauvePagePuissance();
-    SauvePageInterface();
-    SauvePageAsservissements();
+    CopiePagesDansModele();
+    MarqueModifiee();
 
     // The base name is the file's own name without its ".qcf", whatever folder it is in.
     QString base = path.mid(DernierSeparateur(path) + 1);
@@ -289,9 +315,13 @@ void TAPP_Dlg_Parametrage::ExporteConfiguration(const QString& path)
 
 void TAPP_Dlg_Parametrage::BtnPrintCfgClick()
 {
-    SauvePageCommande();
-    SauvePagePuissance();
-    SauvePageInterface();
+    // The sheets show modules only: the interlock pages stay as they are until a page
+    // change or a save copies them.
+    ConstruitFramesRestantes();
+    SauvePagesModules(PageCommande);
+    SauvePagesModules(PagePuissance);
+    SauvePagesModules(PageInterface);
+    MarqueModifiee();
     if (std::unique_ptr<IImpressionConnexions> impression = FabriqueImpressionConnexions()(this))
         impression->ImprimeConnexions(Langue, Config);
 }
@@ -331,10 +361,7 @@ bool TAPP_Dlg_Parametrage::FormClose()
         // too: the frames are copied back and the model compared with the last saved
         // one. The page names are left out: a rename marks the configuration itself, and
         // a name shown in place of an empty one is no edit.
-        SauvePagesModules(PageCommande, false);
-        SauvePagesModules(PagePuissance, false);
-        SauvePagesModules(PageInterface, false);
-        SauvePagesAsservissementsSeules(false);
+        CopiePagesDansModele(false);
         if (!ModeleDifferent())
             return true;
         MarqueModifiee();

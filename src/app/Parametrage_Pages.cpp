@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 void NomsModule(const Component* module, QString& generique, QString& utilisateur)
@@ -126,6 +129,24 @@ bool TAPP_Dlg_Parametrage::ModeleCommeEmpreinte()
     return !Modifiee && !empreinte_.isEmpty() && !ModeleDifferent();
 }
 
+bool TAPP_Dlg_Parametrage::ConstruitFrame(TPageSlots& page, int n)
+{
+    TSlotPage& s = page.places[n];
+    if (s.frame != nullptr)
+        return false;
+    const TFrameModule* f = FrameModule(s.classe, s.type);
+    Component* module = ModuleDuSlot(s);
+    return f != nullptr && f->cree && module != nullptr && CreeFrame(page, n, *f, module);
+}
+
+void TAPP_Dlg_Parametrage::SauveFrame(const TSlotPage& s)
+{
+    const TFrameModule* f = FrameModule(s.classe, s.type);
+    Component* module = ModuleDuSlot(s);
+    if (s.frame != nullptr && f != nullptr && f->sauve && module != nullptr)
+        f->sauve(s.frame, module);
+}
+
 void TAPP_Dlg_Parametrage::ConstruitSlot(TPageSlots& page, int n)
 {
     if (n < 0 || n >= page.count)
@@ -148,18 +169,35 @@ void TAPP_Dlg_Parametrage::ConstruitSlot(TPageSlots& page, int n)
     }
     if (s.frame != nullptr)
         return;
-    const TFrameModule* f = FrameModule(s.classe, s.type);
-    Component* module = ModuleDuSlot(s);
-    if (f == nullptr || !f->cree || module == nullptr)
-        return;
     const bool noter = ModeleCommeEmpreinte();
-    if (!CreeFrame(page, n, *f, module))
+    if (!ConstruitFrame(page, n))
         return;
     if (noter) {
-        if (f->sauve)
-            f->sauve(s.frame, module);
+        SauveFrame(s);
         PrendEmpreinte();
     }
+}
+
+void TAPP_Dlg_Parametrage::ConstruitFramesRestantes()
+{
+    std::vector<std::pair<TPageSlots*, int>> restantes;
+    for (TPageSlots* page : {&PageCommande, &PagePuissance, &PageInterface})
+        for (int i = 0; i < page->count; ++i)
+            if (page->places[i].frame == nullptr)
+                restantes.emplace_back(page, i);
+    if (restantes.empty())
+        return;
+    const bool noter = ModeleCommeEmpreinte();
+    for (auto [page, i] : restantes) {
+        if (!ConstruitFrame(*page, i))
+            continue;
+        // Out of sight until its place is shown.
+        page->places[i].frame->hide();
+        if (noter)
+            SauveFrame(page->places[i]);
+    }
+    if (noter)
+        PrendEmpreinte();
 }
 
 void TAPP_Dlg_Parametrage::AffichePageCourante(TPageSlots& page)

@@ -135,9 +135,17 @@ public:
     void SauvePagePuissance();
     void SauvePageInterface();
     void SauvePageAsservissements();
+    // What save, export, print and the closing question read: every page copied back into
+    // the model, the module frames not built yet built first, and the interlock bindings
+    // to what the configuration no longer offers dropped, as if every page had been built
+    // at opening. `noms` copies the module and interlock names of the pages too.
+    void CopiePagesDansModele(bool noms = true);
     void MarqueModifiee();
     void ExporteConfiguration(const QString& path);
     void BtnSaveClick();
+    // The save without the export that follows it: the pages copied back and the file
+    // written to FichierConfig; false when there is none or the writer failed.
+    bool EnregistreFichier();
     void BtnSaveAsClick();
     void BtnPrintCfgClick();
     void BtnPersoClick();
@@ -285,6 +293,15 @@ private:
     // Builds what place n of `page` lacks to be shown: its module frame, or its
     // interlock page's controls.
     void ConstruitSlot(TPageSlots& page, int n);
+    // Builds the frame of place n of a module page, without noting what it writes; true
+    // when it was built now.
+    bool ConstruitFrame(TPageSlots& page, int n);
+    // Copies a built module frame back into its module.
+    void SauveFrame(const TSlotPage& s);
+    // Builds, out of sight, every module frame not built yet.
+    void ConstruitFramesRestantes();
+    // Stamps the user and date and copies every page back, before a save.
+    void PrepareSauvegarde();
     // Shows the shown place of `page` again, with its label and arrows.
     void AffichePageCourante(TPageSlots& page);
     // True while the model is as last opened or saved and no command marked it.

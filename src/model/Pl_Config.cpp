@@ -238,3 +238,11 @@ TMess* TMessages::GetMess(int n) const
 {
     return Find<TMess>(ModelFamily::Nom("Mess_", n));
 }
+
+bool TMessages::OffertAuxAsservissements(int n) const
+{
+    if (n < 0 || n >= MaxMess)
+        return false;
+    const TMess* m = GetMess(n);
+    return m != nullptr && m->GetMessage().size() <= MaxLongueurAsservissement;
+}

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class TListesElement;
 class TPl_Asservissement;
 class TMemory64;
 
@@ -140,10 +141,14 @@ private:
 class TMessages : public Component {
 public:
     static constexpr int MaxMess = 40;
+    // Longest text the keypad's display line shows; a longer message is never bound.
+    static constexpr std::size_t MaxLongueurAsservissement = 16;
 
     TMessages(Component* owner, const std::string& name);
     // "Mess_" + n, or null.
     TMess* GetMess(int n) const;
+    // True when message n exists and an interlock may show it.
+    bool OffertAuxAsservissements(int n) const;
 };
 
 class TDataE2prom : public Component {
@@ -178,6 +183,13 @@ public:
     int GetNbAsservissements();
     TPl_Asservissement* AjouteAsservissement(TPl_Asservissement* modele);
     TPl_Asservissement* GetAsservissement(unsigned char n);
+    // Puts back to none every interlock binding the configuration no longer offers: an
+    // input or output that is not in use (or not there), a message that is gone or too
+    // long for the display line. The interlock pages offer exactly the same entries, so
+    // what is saved never depends on which pages were built.
+    void RetireLiaisonsNonOffertes(const TListesElement* listes);
+    static void RetireLiaisonsNonOffertes(TPl_Asservissement* asservissement, const TConfig_Etendu* config,
+                                          const TListesElement* listes);
 
     // ---- Module catalogue and new-configuration builder (Pl_Catalogue*.cpp) ----
 

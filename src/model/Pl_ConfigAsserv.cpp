@@ -2,6 +2,9 @@
 // configuration's keypad modules.
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
+#include "Pl_Listes.h"
+
+#include <map>
 
 namespace {
 
@@ -62,4 +65,63 @@ int PositionVoyantAsserv(const TPl_Asservissement* asservissement, unsigned char
         return -1;
     const TVoyant* voyant = mod->GetVoyantParNom("Led_" + touche->GetGenericLabel());
     return voyant != nullptr ? voyant->GetPosition() : -1;
+}
+
+namespace {
+
+// The entries the configuration offers for each selection list, expanded once per list.
+class TOffres {
+public:
+    TOffres(const TConfig_Etendu* config, const TListesElement* listes) : config_(config), listes_(listes) {}
+
+    bool Offerte(const TAssInOut& b)
+    {
+        TListe*& choix = offertes_[b.GetIdListe()];
+        if (choix == nullptr) {
+            choix = Component::Create<TListe>(&proprio_, "Offertes_" + std::to_string(offertes_.size()));
+            const TListe* modele = listes_ != nullptr ? listes_->GetListeParId(b.GetIdListe()) : nullptr;
+            TListe::RemplitListeChoix(modele, config_, choix, std::string());
+        }
+        return choix->NumeroElement(b.GetModule(), b.GetPosition()) >= 0;
+    }
+
+    void Retire(TPl_Asservissement* a)
+    {
+        if (a == nullptr)
+            return;
+        for (int entree : {1, 0}) {
+            const int nb = entree != 0 ? a->NbEntrees : a->NbSorties;
+            for (int n = 0; n < nb; ++n)
+                if (TAssInOut* b = a->GetAssInOut(entree, n); b != nullptr && !Offerte(*b)) {
+                    b->SetModule(255);
+                    b->SetPosition(255);
+                }
+        }
+        const TMessages* messages = config_ != nullptr ? config_->Messages : nullptr;
+        for (int n = 0; n < a->NbMessages; ++n)
+            if (TAssMess* b = a->GetAssMess(n);
+                b != nullptr && (messages == nullptr || !messages->OffertAuxAsservissements(b->GetMess())))
+                b->SetMess(255);
+    }
+
+private:
+    const TConfig_Etendu* config_;
+    const TListesElement* listes_;
+    Component proprio_;
+    std::map<int, TListe*> offertes_;
+};
+
+} // namespace
+
+void TConfig_Etendu::RetireLiaisonsNonOffertes(TPl_Asservissement* a, const TConfig_Etendu* config,
+                                               const TListesElement* listes)
+{
+    TOffres(config, listes).Retire(a);
+}
+
+void TConfig_Etendu::RetireLiaisonsNonOffertes(const TListesElement* listes)
+{
+    TOffres offres(this, listes);
+    for (int n = 0; n < MaxAsservissements; ++n)
+        offres.Retire(Find<TPl_Asservissement>(NomAsserv(n)));
 }

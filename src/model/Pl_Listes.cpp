@@ -68,6 +68,16 @@ std::vector<std::string> TListe::GetLibellesElements() const
     return lignes;
 }
 
+int TListe::NumeroElement(unsigned char idModule, unsigned char position) const
+{
+    for (int i = 0; i < kMaxElements; ++i) {
+        const TElement* e = GetElement(i);
+        if (e != nullptr && e->GetIdModule() == idModule && e->GetPosition() == position)
+            return i;
+    }
+    return -1;
+}
+
 void TListe::VideElements()
 {
     for (int i = 0; i < kMaxElements; ++i)

@@ -75,6 +75,9 @@ public:
 
     void VideElements();
 
+    // Number of the first element standing for this module and position; -1 when none does.
+    int NumeroElement(unsigned char idModule, unsigned char position) const;
+
     // Expands the template against the configuration into the destination, which must be
     // empty: first an entry standing for no choice, then one entry per connection of the
     // configuration that matches a template pair and is in use (keys and lamps always).

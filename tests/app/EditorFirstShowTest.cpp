@@ -9,6 +9,7 @@
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
 #include "Pl_Listes.h"
+#include "PowerStageEdit.h"
 #include "ProgramFolder.h"
 
 #include <QComboBox>
@@ -233,6 +234,70 @@ TEST_F(PremierAffichage, APageNotShownIsBuiltWithTheModelsValuesAfterASave)
     }
     prompt.answers = {PromptAnswer::No};
     EXPECT_TRUE(w.close());
+}
+
+// An output set to not used on the power page is no longer offered to the interlocks: the
+// save drops every binding to it, on interlock pages built before the change, never built,
+// or built after it.
+TEST_F(PremierAffichage, AnOutputSetToNotUsedDropsEveryBindingToItShownOrNot)
+{
+    struct Cas {
+        const char* nom;
+        bool pageAvant; // the interlock page (interlock 0) shown before the change
+        bool pageApres; // and shown again after it
+    };
+    for (const Cas& cas : {Cas{"interlock page never shown", false, false},
+                           Cas{"interlock 0 shown before the change", true, false},
+                           Cas{"interlock 0 shown before and after the change", true, true}}) {
+        SCOPED_TRACE(cas.nom);
+        Fichier f;
+        const unsigned char module = f.morwen->GetIdentifiant();
+        const unsigned char position = f.sortie->GetPosition();
+        for (int n = 0; n < 10; ++n) {
+            TPl_Asservissement* a = f.Ajoute(0x0007, "A" + std::to_string(n));
+            a->GetAssInOut(0, 1)->SetModule(module);
+            a->GetAssInOut(0, 1)->SetPosition(position);
+        }
+        const QString qcf = Travail(QStringLiteral("truck.qcf"));
+        QFile::remove(qcf);
+        f.Sauve(qcf);
+
+        TAPP_Dlg_Parametrage w;
+        Ouvre(w, qcf);
+        w.show();
+        if (cas.pageAvant) {
+            Clique(&w, "BtnParaAsserv");
+            ASSERT_TRUE(Page(w, 0)->Construite());
+            ASSERT_GT(Page(w, 0)->findChild<QComboBox*>("COMBO_O_1")->currentIndex(), 0);
+        }
+        Clique(&w, "BtnParaModPui");
+        QTest::mouseClick(w.CtrlBP.suivant, Qt::LeftButton);
+        QWidget* morwen = w.PagePuissance.places[1].frame;
+        ASSERT_NE(morwen, nullptr);
+        auto* mode = morwen->findChild<QComboBox*>("ComboPow3Mode");
+        ASSERT_NE(mode, nullptr);
+        const int nonUtilisee = mode->findText(PowerStageEdit::Partage()->Texte(PowerStageEdit::LigneNonUtilisee, 0));
+        ASSERT_GE(nonUtilisee, 0);
+        mode->setCurrentIndex(nonUtilisee);
+        emit mode->activated(nonUtilisee);
+        if (cas.pageApres)
+            Clique(&w, "BtnParaAsserv");
+        Enregistre(w);
+
+        TGestionParam param;
+        auto relu = Relit(qcf, param);
+        EXPECT_EQ(relu->ArchiHard->GetModPui("Modul_1")->Find<TSortie>("Sortie_2")->GetUsed(), 0);
+        ASSERT_EQ(relu->GetNbAsservissements(), 10);
+        for (int n = 0; n < 10; ++n) {
+            EXPECT_EQ(relu->GetAsservissement(n)->GetAssInOut(0, 1)->GetModule(), 255) << n;
+            EXPECT_EQ(relu->GetAsservissement(n)->GetAssInOut(0, 1)->GetPosition(), 255) << n;
+        }
+        // A page built before the save shows the binding gone.
+        if (cas.pageAvant)
+            EXPECT_EQ(Page(w, 0)->findChild<QComboBox*>("COMBO_O_1")->currentIndex(), 0);
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_TRUE(w.close());
+    }
 }
 
 TEST_F(PremierAffichage, EveryInterlockPageSharesOneAnimation)

@@ -1,5 +1,6 @@
 // Every module model, filled with values that differ row by row, opened in the editor with
-// the program's own frames and saved: the file must match the one kept beside this test.
+// the program's own frames and saved, once straight after opening and once after every
+// module was shown: both files must match the one kept beside this test.
 // A frame that reads or writes a row through the wrong input, output, key or lamp moves an
 // alias or a flag to another place in the file.
 //
@@ -158,35 +159,42 @@ TEST_F(Reference, EveryModelSavesAsKept)
         const QString qcf = Travail(QString::fromLatin1(jeu.nom) + QStringLiteral(".qcf"));
         ASSERT_EQ(config.SauveConfigQcf(qcf.toStdString()), 1);
 
-        {
-            TAPP_Dlg_Parametrage w;
-            Ouvre(w, qcf);
-            w.show();
-            // A module's frame writes its own form back only once it is built, which is
-            // when it is first shown: every module is visited so that every frame saves.
-            MontreChaqueModule(w);
-            Enregistre(w);
-            prompt.answers = {PromptAnswer::No};
-            EXPECT_TRUE(w.close());
-        }
-        const QByteArray sauve = SansDate(Lit(qcf));
         const QString garde =
             QStringLiteral(QTR_SOURCE_DIR "/tests/app/golden/") + QString::fromLatin1(jeu.nom) + QStringLiteral(".qcf");
-        if (ecrit) {
-            EcritFichier(garde, sauve);
-            // A rewritten golden file is compared with itself below: the run must not pass.
-            ADD_FAILURE() << "golden file rewritten: " << garde.toStdString();
-        }
-        const QByteArray attendu = Lit(garde);
-        EXPECT_FALSE(attendu.isEmpty());
-        if (sauve != attendu) {
-            // Name the first line that differs rather than print two whole files.
-            const QList<QByteArray> a = sauve.split('\n'), b = attendu.split('\n');
-            int k = 0;
-            while (k < a.size() && k < b.size() && a[k] == b[k])
-                ++k;
-            ADD_FAILURE() << "line " << k + 1 << "\n saved: " << (k < a.size() ? a[k].toStdString() : "(end)")
-                          << "\n kept:  " << (k < b.size() ? b[k].toStdString() : "(end)");
+        // Saved straight after opening, then after every module was shown: what is saved
+        // never depends on which pages the user looked at.
+        for (bool montre : {false, true}) {
+            SCOPED_TRACE(montre ? "every module shown" : "no module shown");
+            const QString copie = Travail(QString::fromLatin1(jeu.nom) + (montre ? QStringLiteral("-montre.qcf")
+                                                                                : QStringLiteral("-droit.qcf")));
+            ASSERT_TRUE(QFile::copy(qcf, copie));
+            {
+                TAPP_Dlg_Parametrage w;
+                Ouvre(w, copie);
+                w.show();
+                if (montre)
+                    MontreChaqueModule(w);
+                Enregistre(w);
+                prompt.answers = {PromptAnswer::No};
+                EXPECT_TRUE(w.close());
+            }
+            const QByteArray sauve = SansDate(Lit(copie));
+            if (ecrit && montre) {
+                EcritFichier(garde, sauve);
+                // A rewritten golden file is compared with itself below: the run must not pass.
+                ADD_FAILURE() << "golden file rewritten: " << garde.toStdString();
+            }
+            const QByteArray attendu = Lit(garde);
+            EXPECT_FALSE(attendu.isEmpty());
+            if (sauve != attendu) {
+                // Name the first line that differs rather than print two whole files.
+                const QList<QByteArray> a = sauve.split('\n'), b = attendu.split('\n');
+                int k = 0;
+                while (k < a.size() && k < b.size() && a[k] == b[k])
+                    ++k;
+                ADD_FAILURE() << "line " << k + 1 << "\n saved: " << (k < a.size() ? a[k].toStdString() : "(end)")
+                              << "\n kept:  " << (k < b.size() ? b[k].toStdString() : "(end)");
+            }
         }
     }
 }

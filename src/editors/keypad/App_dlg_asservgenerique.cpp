@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr int kMaxMessages = 40;
-constexpr int kMaxLongueurMessage = 16;
+constexpr int kMaxMessages = TMessages::MaxMess;
 constexpr int kAucunMessage = 255;
 
 enum Ligne { DescGraphique, DescTextuelle, NonUtilisee, SansImage };
@@ -302,15 +301,8 @@ void TAsserGenerique::ChargeChoixInOut(int entree, int n)
     combo->clear();
     for (const std::string& libelle : choix->GetLibellesElements())
         combo->addItem(DepuisModele(libelle));
-    int choisi = -1;
-    for (int m = 0; m < combo->count(); ++m) {
-        const TElement* e = choix->GetElement(m);
-        if (e != nullptr && e->GetIdModule() == b->GetModule() && e->GetPosition() == b->GetPosition()) {
-            choisi = m;
-            break;
-        }
-    }
-    if (choisi < 0)
+    int choisi = choix->NumeroElement(b->GetModule(), b->GetPosition());
+    if (choisi < 0 || choisi >= combo->count())
         choisi = combo->findText(nonUtilisee_);
     combo->setCurrentIndex(choisi);
 }
@@ -327,10 +319,8 @@ void TAsserGenerique::ChargeChoixMessage(int n)
     combo->addItem(nonUtilisee_, kAucunMessage);
     const TMessages* messages = config_ != nullptr ? config_->Messages : nullptr;
     for (int k = 0; messages != nullptr && k < kMaxMessages; ++k) {
-        const TMess* m = messages->GetMess(k);
-        // Longer texts do not fit the keypad's display line: they are not offered.
-        if (m != nullptr && m->GetMessage().size() <= kMaxLongueurMessage)
-            combo->addItem(DepuisModele(m->GetUserName()), k);
+        if (messages->OffertAuxAsservissements(k))
+            combo->addItem(DepuisModele(messages->GetMess(k)->GetUserName()), k);
     }
     const int choisi = b->GetMess() != kAucunMessage ? combo->findData(static_cast<int>(b->GetMess())) : -1;
     combo->setCurrentIndex(choisi > 0 ? choisi : 0);
@@ -385,8 +375,8 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
         // A message removed since the lists were filled is no longer a binding.
         bool ok = false;
         const int numero = combo->currentData().toInt(&ok);
-        const bool existe = ok && numero >= 0 && numero < kMaxMessages && config_ != nullptr
-                            && config_->Messages != nullptr && config_->Messages->GetMess(numero) != nullptr;
+        const bool existe = ok && config_ != nullptr && config_->Messages != nullptr
+                            && config_->Messages->OffertAuxAsservissements(numero);
         b->SetMess(existe ? numero : kAucunMessage);
     }
 }
