@@ -183,6 +183,8 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
         "Impossible d'ouvrir le répertoire :\n",
         "",
         "",
+        "--> Erreur de sauvegarde : table d'adresses des équations pleine (%1 équations pour %2 places)",
+        "--> Erreur de sauvegarde : table des équations pleine (%1 octets pour %2 places)",
     };
     for (int r = 0; r < kLignesTextes; ++r)
         for (int c = 0; c < kLangues; ++c)
@@ -327,6 +329,7 @@ void TAPP_Dlg_ExportConfig::BtnCreateFilesClick()
     // OK is answered only when this export wrote every file, so a caller never takes a
     // failed export for a done one.
     bool tous = NbFichiers > 0;
+    const int maitre = Configuration != nullptr ? Configuration->IndexImageMaitre(TypeFichier.toStdString()) : -1;
     for (int i = 0; i < NbFichiers; ++i) {
         const bool ecrit = i < static_cast<int>(resultats.size()) && resultats[i] == 1;
         tous = tous && ecrit;
@@ -337,11 +340,23 @@ void TAPP_Dlg_ExportConfig::BtnCreateFilesClick()
         QPalette p = e->palette();
         p.setColor(QPalette::WindowText, ecrit ? QColor(0, 128, 0) : QColor(255, 0, 0));
         e->setPalette(p);
-        e->setText(Texte(ecrit ? 7 : 8));
+        e->setText(ecrit ? Texte(7) : (i == maitre ? MotifEchecMaitre() : Texte(8)));
         e->adjustSize();
         e->show();
     }
     FichiersCrees = tous;
+}
+
+QString TAPP_Dlg_ExportConfig::MotifEchecMaitre() const
+{
+    // The interlock tables are the one place a valid configuration can outgrow the master's
+    // memory: the row says which table and by how much.
+    const TConfig_Etendu::TRemplissageAsservissements r = Configuration->RemplissageAsservissements(CarteParametres);
+    if (r.EquationsDebordent())
+        return Texte(16).arg(r.equations).arg(r.placesEquations);
+    if (r.OctetsDebordent())
+        return Texte(17).arg(r.octets).arg(r.placesOctets);
+    return Texte(8);
 }
 
 void TAPP_Dlg_ExportConfig::BtnShowRepClick()

@@ -24,7 +24,7 @@ class TGestionParam;
 class TAPP_Dlg_ExportConfig : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kLignesTextes = 16;
+    static constexpr int kLignesTextes = 18;
 
     explicit TAPP_Dlg_ExportConfig(QWidget* owner = nullptr);
 
@@ -77,6 +77,8 @@ public slots:
 
 private:
     void PlaceBas();
+    // The result shown for a master image that could not be written.
+    QString MotifEchecMaitre() const;
 
     QStringList textes_;
     NameValidator* validator_ = nullptr;

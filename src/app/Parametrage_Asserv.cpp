@@ -132,11 +132,9 @@ void TAPP_Dlg_Parametrage::AjouteFrameAsservissement(int n, int& c, TPl_Asservis
     ++c;
 }
 
-void TAPP_Dlg_Parametrage::ChargeJauge(int valeur, const char* parametre, QLabel* label, QWidget* vert,
-                                       QWidget* orange, QWidget* rouge)
+void TAPP_Dlg_Parametrage::ChargeJauge(int valeur, int capacite, QLabel* label, QWidget* vert, QWidget* orange,
+                                       QWidget* rouge)
 {
-    const TParamOrb* p = Parametres != nullptr ? Parametres->GetParamOrb(parametre) : nullptr;
-    const int capacite = p != nullptr ? p->GetLongueur() : 0;
     label->setText(QString::number(valeur) + QLatin1Char('/') + QString::number(capacite));
     // Without a known capacity the rate cannot be told: the gauge stays empty.
     const double taux = capacite > 0 ? static_cast<double>(valeur) / capacite : 0.0;
@@ -183,18 +181,11 @@ void TAPP_Dlg_Parametrage::AffichePageAsservissements()
         LabelAddNewAsser->hide();
     }
 
-    int quantite = 0;
-    int volume = 0;
-    if (Config != nullptr) {
-        for (int k = 0; k < page.count; ++k) {
-            if (const auto* a = Config->Find<TPl_Asservissement>(NomAsserv(k))) {
-                quantite += a->NbEquations;
-                volume += a->GetTailleEquations();
-            }
-        }
-    }
-    ChargeJauge(quantite, "APP_Tableau_adresse_start", Label4, ShpVertQte, ShpOrangeQte, ShpRougeQte);
-    ChargeJauge(volume, "APP_Tableau_equation1", Label5, ShpVertVolume, ShpOrangeVolume, ShpRougeVolume);
+    // The quantity counts equations against the entries of the address table, not its bytes.
+    const TConfig_Etendu::TRemplissageAsservissements r =
+        Config != nullptr ? Config->RemplissageAsservissements(Parametres) : TConfig_Etendu::TRemplissageAsservissements{};
+    ChargeJauge(r.equations, r.placesEquations, Label4, ShpVertQte, ShpOrangeQte, ShpRougeQte);
+    ChargeJauge(r.octets, r.placesOctets, Label5, ShpVertVolume, ShpOrangeVolume, ShpRougeVolume);
 }
 
 void TAPP_Dlg_Parametrage::EchangeAsservissements(int a, int b, const char* tempA, const char* tempB)

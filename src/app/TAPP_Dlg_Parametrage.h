@@ -282,8 +282,7 @@ private:
     bool OuvreConfigurationLigneCommande();
     bool OuvreFichier(const QString& chemin);
     void EcritPathConfig(const QString& chemin);
-    void ChargeJauge(int valeur, const char* parametre, QLabel* label, QWidget* vert, QWidget* orange,
-                     QWidget* rouge);
+    void ChargeJauge(int valeur, int capacite, QLabel* label, QWidget* vert, QWidget* orange, QWidget* rouge);
     void EchangeAsservissements(int a, int b, const char* tempA, const char* tempB);
     TContexteFrames Contexte() const;
     QWidget* Panneau(const TPageSlots& page) const;

@@ -969,6 +969,15 @@ unsigned char TConfig_Etendu::ListeModulesACharger(const std::string& genre,
     return static_cast<unsigned char>(nomsGeneriques.size());
 }
 
+int TConfig_Etendu::IndexImageMaitre(const std::string& genre) const
+{
+    const std::vector<TModuleImage> modules = ModulesImages(ArchiHard, genre);
+    for (size_t i = 0; i < modules.size(); ++i)
+        if (modules[i].Maitre)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void TConfig_Etendu::CreeFichiersCfg(const std::string& dossier, const std::vector<std::string>& fichiers,
                                      TGestionParam* param, int langue,
                                      std::array<unsigned char, 7>& resultats, const std::string& genre)

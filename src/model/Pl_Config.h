@@ -183,6 +183,18 @@ public:
     int GetNbAsservissements();
     TPl_Asservissement* AjouteAsservissement(TPl_Asservissement* modele);
     TPl_Asservissement* GetAsservissement(unsigned char n);
+    // How full the master image's interlock tables are: the equations against the entries
+    // of the address table (two bytes each), the compiled bytes against the equation
+    // table. A capacity is 0 when the map lacks its table.
+    struct TRemplissageAsservissements {
+        int equations = 0;
+        int placesEquations = 0;
+        int octets = 0;
+        int placesOctets = 0;
+        bool EquationsDebordent() const { return equations > placesEquations; }
+        bool OctetsDebordent() const { return octets > placesOctets; }
+    };
+    TRemplissageAsservissements RemplissageAsservissements(const TGestionParam* param) const;
     // Puts back to none every interlock binding the configuration no longer offers: an
     // input or output that is not in use (or not there), a message that is gone or too
     // long for the display line. The interlock pages offer exactly the same entries, so
@@ -266,6 +278,8 @@ public:
     unsigned char ListeModulesACharger(const std::string& genre,
                                        std::vector<std::string>& nomsGeneriques,
                                        std::vector<std::string>& nomsUtilisateur);
+    // Place in that list of the master's image; -1 when the list has none.
+    int IndexImageMaitre(const std::string& genre) const;
     // Writes the image of the i-th listed module into `dossier` + fichiers[i] and sets
     // resultats[i] to 1 when written, 0 otherwise, going on with the next after a
     // failure. A name that is not a plain file name in that folder fails its file.

@@ -125,3 +125,23 @@ void TConfig_Etendu::RetireLiaisonsNonOffertes(const TListesElement* listes)
     for (int n = 0; n < MaxAsservissements; ++n)
         offres.Retire(Find<TPl_Asservissement>(NomAsserv(n)));
 }
+
+TConfig_Etendu::TRemplissageAsservissements TConfig_Etendu::RemplissageAsservissements(const TGestionParam* param) const
+{
+    TRemplissageAsservissements r;
+    // The image holds the interlocks numbered without a gap from 0, as the editor keeps them.
+    for (int n = 0; n < MaxAsservissements; ++n) {
+        const auto* a = Find<TPl_Asservissement>(NomAsserv(n));
+        if (a == nullptr)
+            break;
+        r.equations += a->NbEquations;
+        r.octets += a->GetTailleEquations();
+    }
+    if (param != nullptr) {
+        if (const TParamOrb* p = param->GetParamOrb("APP_Tableau_adresse_start"))
+            r.placesEquations = p->GetLongueur() / 2;
+        if (const TParamOrb* p = param->GetParamOrb("APP_Tableau_equation1"))
+            r.placesOctets = p->GetLongueur();
+    }
+    return r;
+}

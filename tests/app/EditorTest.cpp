@@ -365,6 +365,41 @@ TEST_F(Editeur, MatchingInterlocksKeepTheirBindings)
     EXPECT_EQ(w.PageAsserv.places[1].userName, QStringLiteral("NoName1"));
 }
 
+// 129 interlocks of two equations need 258 entries of the address table, which holds 256
+// (512 bytes): the gauge shows the overflow in red, and the master's export says which
+// table is full and by how much.
+TEST_F(Editeur, AnOverfullAddressTableShowsInRedAndNamesItselfWhenTheExportFails)
+{
+    {
+        Fichier f(*this, {{NbMod_Morwen, 1}});
+        for (int n = 0; n < 129; ++n)
+            f.Ajoute(0x0007, "A" + std::to_string(n));
+        f.Sauve(Travail(QStringLiteral("plein.qcf")));
+    }
+    TAPP_Dlg_Parametrage w;
+    Ouvre(w, Travail(QStringLiteral("plein.qcf")));
+    w.show();
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("258/256"));
+    EXPECT_EQ(w.ShpVertQte->width(), 160);
+    EXPECT_EQ(w.ShpOrangeQte->width(), 40);
+    EXPECT_EQ(w.ShpRougeQte->width(), 1); // 200 x 258 / 256 - 200, truncated
+
+    QString resultat;
+    PiloteModal pilote({FermeExport([&](TAPP_Dlg_ExportConfig& d) {
+        QTest::mouseClick(d.BtnCreateFiles, Qt::LeftButton);
+        EXPECT_FALSE(d.FichiersCrees);
+        if (auto* e = d.findChild<QLabel*>(QStringLiteral("LBL_ETAT_0")))
+            resultat = e->text();
+    })});
+    w.BtnSaveClick();
+    EXPECT_EQ(pilote.Faits(), 1u);
+    EXPECT_EQ(resultat, QStringLiteral("--> Erreur de sauvegarde : table d'adresses des équations pleine "
+                                       "(258 équations pour 256 places)"));
+    prompt.answers = {PromptAnswer::No};
+    w.close();
+}
+
 TEST_F(Editeur, InterlockPageNavigationAndReordering)
 {
     {
@@ -450,7 +485,8 @@ struct PageEnMemoire : Editeur {
     void SetUp() override
     {
         Editeur::SetUp();
-        param.AjouteParamOrb("APP_Tableau_adresse_start", 0x7100, 8, 0);
+        // Eight entries of two bytes in the address table.
+        param.AjouteParamOrb("APP_Tableau_adresse_start", 0x7100, 16, 0);
         param.AjouteParamOrb("APP_Tableau_equation1", 0x7200, 0x40, 0);
         biblio.ChargeBibliotheque(ProgramPath("Asserv\\"), 0, nullptr, 5);
         config = std::make_unique<TConfig_Etendu>(&param);
@@ -480,7 +516,7 @@ struct PageEnMemoire : Editeur {
 
 TEST_F(PageEnMemoire, QuantityGaugeAtItsFillRates)
 {
-    // 0007 has two equations, 0101 one; the quantity capacity is 8.
+    // 0007 has two equations, 0101 one; the quantity capacity is 8 entries (16 bytes).
     struct Cas { int doubles, simples; std::array<int, 3> largeurs; };
     const Cas cas[] = {
         {2, 0, {100, 0, 0}}, {3, 1, {160, 15, 0}}, {4, 0, {160, 40, 0}}, {4, 1, {160, 40, 25}}, {6, 0, {160, 40, 41}},
