@@ -777,6 +777,12 @@ std::string ModuleSimulator::Send(int index, const std::string& text, std::strin
             if (framed)
                 bytes += Frame("ZZ");
             break;
+        case Fault::StrayReply:
+            if (!framed)
+                return {};
+            reply = "@N";
+            bytes = std::string(1, ACK) + Frame(reply);
+            break;
         case Fault::SlowFirstByte:
             due += rule->delayMs;
             break;
