@@ -287,8 +287,9 @@ bool TAPP_Dlg_Diagnostic::ChargeConfig(const QString& chemin)
 
 bool TAPP_Dlg_Diagnostic::OuvreConfigFichier()
 {
+    // Where the configurations are, as the editor's open does.
     const QString chemin = QString::fromStdString(
-        Prompt().OpenFileName(Utf8(Textes.Get(0, Langue)), std::string(), kFiltreQcf));
+        Prompt().OpenFileName(Utf8(Textes.Get(0, Langue)), Utf8(QtrSettings::PathConfig()), kFiltreQcf));
     if (chemin.isEmpty())
         return false;
     return ChargeConfig(chemin);

@@ -80,6 +80,23 @@ TEST_F(DiagTest, FileRoadCancelledOrUnreadable)
     EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir ce fichier");
 }
 
+// The file road asks for the configuration where the configurations are, as the editor's
+// open does; without a configuration folder the dialog starts in its default one.
+TEST_F(DiagTest, FileRoadAsksInTheConfigurationFolder)
+{
+    const QString fichier = Configuration({{NbMod_Morwen, 1}}, TypeMorwen);
+    for (const QString& dossier : {travail.path() + QStringLiteral("/configs/"), QString()}) {
+        QtrSettings::SetPathConfig(dossier);
+        prompt.asked.clear();
+        prompt.fileAnswers = {fichier.toStdString()};
+        ToolWindow w = RoadDiagnostic(nullptr, 0, 0);
+        EXPECT_NE(w, nullptr);
+        ASSERT_FALSE(prompt.asked.empty());
+        EXPECT_EQ(prompt.asked[0].kind, "open");
+        EXPECT_EQ(prompt.asked[0].text, dossier.toStdString());
+    }
+}
+
 TEST_F(DiagTest, ReadBackRoadNamesTheFileStoresItsFolderAndOpensTheRebuiltConfiguration)
 {
     struct Cas {
