@@ -400,8 +400,17 @@ void TAPP_Dlg_Diagnostic::MajAffichage()
         if (FrameReseau)
             FrameReseau->hide();
         {
+            // A frame draws only states read from its own module. Those in the arrays may
+            // still be the module's shown before (a refresh on its way when the user chose
+            // this one, or pages read before the network view): until its own come, the
+            // frame keeps its reset display. Without the link or the module it shows its
+            // no-diagnostic display, which reads no states.
             std::lock_guard lock(Etat.Verrou);
-            frame->MajAffichageEtat(Etat);
+            const bool sansDiagnostic = Etat.LiaisonOk.load() == 0 || Etat.PresenceModules[id].load() == 0;
+            if (sansDiagnostic || Etat.EtatsDuModule(id))
+                frame->MajAffichageEtat(Etat);
+            else
+                frame->InitAffichage();
         }
         frame->show();
     }

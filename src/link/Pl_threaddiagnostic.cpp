@@ -266,6 +266,12 @@ void PL_Thread_Diagnostic::TraiteReponses()
                 &id, etat_.EtatSorties,
                 reinterpret_cast<std::uint8_t(*)[TEtatDiagnostic::NbFlags]>(etat_.DefautsSorties),
                 etat_.ValeursAnalog, etat_.EtatTouches, etat_.EtatVoyants);
+            // The refresh may run after the user chose another module: it must know whose
+            // states these are.
+            unsigned char page = 0;
+            const std::string& texte = Analyseur.TexteEO();
+            const bool pageLue = texte.size() >= 6 && HexVersOctet(std::string_view(texte).substr(4, 2), &page);
+            etat_.NotePage(id, page, decode && pageLue);
         }
         etat_.LiaisonOk.store(decode && id == etat_.ModuleSelectionne.load() ? 1 : 0);
     }
