@@ -40,8 +40,8 @@ struct TEtatDiagnostic {
     std::uint8_t EtatTouches[NbDemandes]{};
     std::uint8_t EtatVoyants[NbDemandes]{}; // 0, 1 or 2
     // The module the decoded pages were read from (kAucunModule: none yet) and which of its
-    // pages they hold, in MasquePages bits. The arrays hold one module's states at a time:
-    // a page of another module starts them afresh.
+    // pages they hold, in MasquePages bits. A page of another module starts the count
+    // afresh: the pages of the one before no longer count, although their entries stay.
     static constexpr std::uint8_t kAucunModule = 0xFF;
     std::uint8_t ModuleEtats = kAucunModule;
     std::uint8_t PagesEtats = 0;
