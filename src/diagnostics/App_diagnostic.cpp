@@ -287,8 +287,9 @@ bool TAPP_Dlg_Diagnostic::ChargeConfig(const QString& chemin)
 
 bool TAPP_Dlg_Diagnostic::OuvreConfigFichier()
 {
+    // Where the configurations are, as the editor's open does.
     const QString chemin = QString::fromStdString(
-        Prompt().OpenFileName(Utf8(Textes.Get(0, Langue)), std::string(), kFiltreQcf));
+        Prompt().OpenFileName(Utf8(Textes.Get(0, Langue)), Utf8(QtrSettings::PathConfig()), kFiltreQcf));
     if (chemin.isEmpty())
         return false;
     return ChargeConfig(chemin);
@@ -399,8 +400,17 @@ void TAPP_Dlg_Diagnostic::MajAffichage()
         if (FrameReseau)
             FrameReseau->hide();
         {
+            // A frame draws only states read from its own module. Those in the arrays may
+            // still be the module's shown before (a refresh on its way when the user chose
+            // this one, or pages read before the network view): until its own come, the
+            // frame keeps its reset display. Without the link or the module it shows its
+            // no-diagnostic display, which reads no states.
             std::lock_guard lock(Etat.Verrou);
-            frame->MajAffichageEtat(Etat);
+            const bool sansDiagnostic = Etat.LiaisonOk.load() == 0 || Etat.PresenceModules[id].load() == 0;
+            if (sansDiagnostic || Etat.EtatsDuModule(id))
+                frame->MajAffichageEtat(Etat);
+            else
+                frame->InitAffichage();
         }
         frame->show();
     }

@@ -17,6 +17,7 @@ struct LinkTimeouts {
     int diagPacing = 200;         // diagnostic: one request per tick, and the wait for a tick
     int diagReply = 500;          // diagnostic: a request's reply
     int diagSearch = 500;         // diagnostic: "X" on each searched port
+    int diagSearchPass = 200;     // diagnostic: the shortest pass over the ports
     int diagLinkLost = 2000;      // diagnostic: the link counts as lost after this silence
     int consoleReply = 800;       // serial console: the reply delay it starts with
 };

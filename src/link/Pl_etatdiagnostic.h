@@ -39,4 +39,42 @@ struct TEtatDiagnostic {
     std::uint16_t ValeursAnalog[4]{};
     std::uint8_t EtatTouches[NbDemandes]{};
     std::uint8_t EtatVoyants[NbDemandes]{}; // 0, 1 or 2
+    // The module the decoded pages were read from (kAucunModule: none yet) and which of its
+    // pages they hold, in MasquePages bits. A page of another module starts the count
+    // afresh: the pages of the one before no longer count, although their entries stay.
+    static constexpr std::uint8_t kAucunModule = 0xFF;
+    std::uint8_t ModuleEtats = kAucunModule;
+    std::uint8_t PagesEtats = 0;
+
+    // The MasquePages bit that asks for `page` of module `id`; 0 for a module without pages.
+    static constexpr std::uint8_t BitPage(std::uint8_t id, std::uint8_t page)
+    {
+        if (id <= 4)
+            return static_cast<std::uint8_t>(0x01 << (page < 2 ? page : 2));
+        if (id <= 6)
+            return static_cast<std::uint8_t>(0x10 << (page < 3 ? page : 3));
+        return 0;
+    }
+    // With Verrou held, after the decoder wrote a page of module `id` into the arrays
+    // (`entiere`: the whole page; otherwise perhaps some of its entries).
+    void NotePage(std::uint8_t id, std::uint8_t page, bool entiere)
+    {
+        if (BitPage(id, page) == 0)
+            return; // the decoder writes nothing for such a module
+        if (id != ModuleEtats) {
+            ModuleEtats = id;
+            PagesEtats = 0;
+        }
+        if (entiere)
+            PagesEtats |= BitPage(id, page);
+    }
+    // With Verrou held: the arrays hold every page module `id` is polled for, all read from
+    // that module. A frame draws its module's states only then.
+    bool EtatsDuModule(std::uint8_t id) const
+    {
+        if (id >= NbSlots)
+            return false;
+        const std::uint8_t masque = MasquePages[id].load();
+        return masque == 0 || (ModuleEtats == id && (PagesEtats & masque) == masque);
+    }
 };

@@ -52,13 +52,19 @@ void PL_Thread_Diagnostic::run()
     etat_.LiaisonOk.store(0);
     for (;;) {
         bool trouve = false;
-        while (etat_.DiagActif.load() == 1 && !(trouve = RechercheComPort())) {
-            // Every silent port has had its wait: the next pass follows at once. A pass that
-            // could probe no port at all waits as long as one silent port would, not to spin.
-            if (portsSondes_ > 0)
-                continue;
-            for (int t = 0; t < Delais().diagSearch && etat_.DiagActif.load() == 1; t += 20)
-                QThread::msleep(20);
+        while (etat_.DiagActif.load() == 1) {
+            const std::int64_t debut = MonotonicMs();
+            if ((trouve = RechercheComPort()))
+                break;
+            // A silent port has already had its wait, so passes over silent ports follow one
+            // another at once. But a port that answers the probe at once with something else
+            // than "X" would be reopened hundreds of times a second: a pass lasts at least
+            // diagSearchPass. A pass that could probe no port at all lasts as long as one
+            // silent port would.
+            const int duree = portsSondes_ > 0 ? Delais().diagSearchPass : Delais().diagSearch;
+            for (std::int64_t reste = debut + duree - MonotonicMs();
+                 reste > 0 && etat_.DiagActif.load() == 1; reste = debut + duree - MonotonicMs())
+                QThread::msleep(static_cast<unsigned long>(std::min<std::int64_t>(reste, 20)));
         }
         if (!trouve)
             break;
@@ -260,6 +266,12 @@ void PL_Thread_Diagnostic::TraiteReponses()
                 &id, etat_.EtatSorties,
                 reinterpret_cast<std::uint8_t(*)[TEtatDiagnostic::NbFlags]>(etat_.DefautsSorties),
                 etat_.ValeursAnalog, etat_.EtatTouches, etat_.EtatVoyants);
+            // The refresh may run after the user chose another module: it must know whose
+            // states these are.
+            unsigned char page = 0;
+            const std::string& texte = Analyseur.TexteEO();
+            const bool pageLue = texte.size() >= 6 && HexVersOctet(std::string_view(texte).substr(4, 2), &page);
+            etat_.NotePage(id, page, decode && pageLue);
         }
         etat_.LiaisonOk.store(decode && id == etat_.ModuleSelectionne.load() ? 1 : 0);
     }

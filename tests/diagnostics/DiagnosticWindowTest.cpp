@@ -5,6 +5,7 @@
 #include "App_Roads.h"
 #include "App_diagnostic_legende.h"
 #include "Hwi_comrs232.h"
+#include "KorvaneTools.h"
 #include "Pl_threaddiagnostic.h"
 #include "Settings.h"
 #include "Widgets.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,6 +82,23 @@ TEST_F(DiagTest, FileRoadCancelledOrUnreadable)
     EXPECT_EQ(RoadDiagnostic(nullptr, 3, 7), nullptr); // any source but 2 takes the file road
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir ce fichier");
+}
+
+// The file road asks for the configuration where the configurations are, as the editor's
+// open does; without a configuration folder the dialog starts in its default one.
+TEST_F(DiagTest, FileRoadAsksInTheConfigurationFolder)
+{
+    const QString fichier = Configuration({{NbMod_Morwen, 1}}, TypeMorwen);
+    for (const QString& dossier : {travail.path() + QStringLiteral("/configs/"), QString()}) {
+        QtrSettings::SetPathConfig(dossier);
+        prompt.asked.clear();
+        prompt.fileAnswers = {fichier.toStdString()};
+        ToolWindow w = RoadDiagnostic(nullptr, 0, 0);
+        EXPECT_NE(w, nullptr);
+        ASSERT_FALSE(prompt.asked.empty());
+        EXPECT_EQ(prompt.asked[0].kind, "open");
+        EXPECT_EQ(prompt.asked[0].text, dossier.toStdString());
+    }
 }
 
 TEST_F(DiagTest, ReadBackRoadNamesTheFileStoresItsFolderAndOpensTheRebuiltConfiguration)
@@ -376,6 +397,8 @@ TEST_F(DiagTest, AFrameShownAfterOthersDrawsTheCurrentState)
         d.Etat.ModuleSelectionne = static_cast<std::uint8_t>(id);
         d.Etat.VueReseau = 0;
         d.Etat.VueModule = 1;
+        // The arrays now hold the page of the module shown, as the polling would have read it.
+        d.Etat.NotePage(static_cast<std::uint8_t>(id), 0, true);
         d.MajAffichage();
     };
     auto dessin = [&](int id, const char* etat, QColor couleur) {
@@ -408,6 +431,78 @@ TEST_F(DiagTest, AFrameShownAfterOthersDrawsTheCurrentState)
     dessin(1, "ON", vert);
     montre(0);
     dessin(0, "ON", vert);
+}
+
+// A frame draws only states read from its own module. Module 0 reports output 4 on and
+// module 1 off; the user leaves module 0's frame for module 1's while a refresh carrying
+// module 0's page is on its way, then while the states of module 0 are all there is: module
+// 1's frame keeps its reset display until its own page comes.
+TEST_F(DiagTest, AFrameIsNeverDrawnFromTheStatesOfAnotherModule)
+{
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 2}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    ASSERT_NE(d.Frames[0], nullptr);
+    ASSERT_NE(d.Frames[1], nullptr);
+    PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
+    thread.DerniereReception = MonotonicMs();
+    // Page 0 of module `id`, output 4 (entry 3) on in the current coding, or off.
+    auto page = [](int id, bool marche) {
+        std::string octets;
+        for (int k = 0; k < 16; ++k)
+            octets += k == 3 && marche ? "20" : "00";
+        return "EO" + OctetVersHex(static_cast<unsigned char>(id)) + "00" + octets;
+    };
+    // One batch as the thread runs it, its refresh waiting for the window; `entre` runs in
+    // the window thread once the batch has decoded its replies and before its refresh.
+    auto lot = [&](std::initializer_list<std::string> paquets, const std::function<void()>& entre = {}) {
+        for (const std::string& p : paquets)
+            EXPECT_TRUE(thread.Analyseur.AnalyseTrame(p)) << p;
+        d.Etat.LiaisonOk = 0;
+        std::atomic<bool> fini{false};
+        std::thread t([&] {
+            thread.TraiteReponses();
+            fini = true;
+        });
+        if (entre) {
+            while (d.Etat.LiaisonOk.load() == 0 && !fini.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            entre();
+        }
+        EXPECT_TRUE(Attend([&] { return fini.load(); }));
+        t.join();
+    };
+    auto etat = [&](int id) {
+        return d.Frames[id]->findChild<QLabel*>(QStringLiteral("LblEtat_Pow4"))->text().toStdString();
+    };
+    auto choisit = [&](int id) { // the network button, then the module's picture
+        d.BtnDiagReseauClick();
+        d.Etat.ModuleSelectionne = static_cast<std::uint8_t>(id);
+        d.Etat.VueReseau = 0;
+        d.Etat.VueModule = 1;
+    };
+    const std::string presence = "IOOONNNNNNN";
+
+    choisit(0);
+    lot({presence, page(0, true)});
+    EXPECT_EQ(etat(0), "ON");
+
+    // The refresh of module 0's page runs after the click on module 1.
+    lot({page(0, true)}, [&] { choisit(1); });
+    EXPECT_FALSE(d.Frames[1]->isHidden());
+    EXPECT_TRUE(d.Frames[0]->isHidden());
+    EXPECT_EQ(etat(1), "Non disponible");
+    // The next refresh, before any page of module 1.
+    lot({presence});
+    EXPECT_EQ(etat(1), "Non disponible");
+    // Module 1's own page.
+    lot({page(1, false)});
+    EXPECT_EQ(etat(1), "OFF");
+    // Back to module 0: its frame waits for its page again, module 1's states are not its own.
+    choisit(0);
+    lot({presence});
+    EXPECT_EQ(etat(0), "Non disponible");
+    lot({page(0, true)});
+    EXPECT_EQ(etat(0), "ON");
 }
 
 namespace {

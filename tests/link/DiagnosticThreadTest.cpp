@@ -382,6 +382,31 @@ TEST_F(DiagThread, TheSearchGoesRoundItsPortsBackToBack)
     EXPECT_EQ(etat.LiaisonOk.load(), 0);
 }
 
+// A port that answers the probe at once, but with another packet than "X", is not reopened
+// as fast as it answers: each pass over the ports lasts its shortest length, so the passes
+// counted over the whole run cannot outnumber what that length allows. A slow machine only
+// makes fewer of them.
+TEST_F(DiagThread, PortsAnsweringTheProbeWithAnotherPacketAreProbedOncePerShortestPass)
+{
+    LinkTimeouts t = Delais();
+    t.diagSearchPass = 100;
+    ScopedLinkTimeouts passe(t);
+    sim.SetMode(0, ModuleMode::Application);
+    sim.InjectFault(Fault::StrayReply, -1, "X");
+    const auto debut = std::chrono::steady_clock::now();
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return sim.Texts(1).size() >= 4; }));
+    Leave();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count();
+    const auto passes = static_cast<long long>(sim.Texts(0).size());
+    // Pass starts lie at least 100 ms apart (less a millisecond clock's rounding).
+    EXPECT_LE(passes, ms / 90 + 1) << ms << " ms";
+    for (const auto& r : sim.Requests())
+        EXPECT_EQ(r.text, "X");
+    EXPECT_TRUE(thread->PortTrouve().isEmpty());
+    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+}
+
 TEST_F(DiagThread, SilenceDropsTheLinkAndItComesBackWhenTheSystemAnswers)
 {
     Start();

@@ -24,6 +24,10 @@ constexpr std::size_t kMaxFrame = 512;
 // open load, and those of the older coding), and the one a running output sets.
 constexpr unsigned char kBitsSortie = 0x20 | 0x80 | 0x40 | 0x02 | 0x08;
 constexpr unsigned char kSortieMarche = 0x20;
+// A keypad's status byte: the top three bits tell its lamp's state (000 off, 001 lit, other
+// codes blinking), bit 0x04 its key's.
+constexpr unsigned char kBitsVoyant = 0xE0;
+constexpr unsigned char kVoyantAllume = 0x20;
 
 std::int64_t NowMs()
 {
@@ -653,18 +657,23 @@ std::string ModuleSimulator::AnswerApplication(int index, const std::string& t)
         unsigned char id = 0, out = 0;
         const bool ok = HexVersOctet(t.substr(1, 2), &id) && HexVersOctet(t.substr(3, 2), &out)
                         && id < 9 && presence_[id] == 'O' && out < 42;
-        if (ok && id <= 4 && out < 32) {
-            // A forced output reports itself on: the output bits of its status byte say
-            // "on, no fault" (0x20 alone) and a stopped one clears them, as a power module of
-            // the current firmware does. Bit 0x04 is the input's state, which a force leaves be.
+        // A forced output reports itself on: the output bits of its status byte say "on, no
+        // fault" (0x20 alone) and a stopped one clears them, as a power module of the current
+        // firmware does. A keypad's forced lamp reports itself lit, a stopped one off. Bit
+        // 0x04 is the input's or the key's state, which a force leaves be.
+        auto force = [&](unsigned char bits, unsigned char marche) {
             std::string& page = pages_[{id, out / 16}];
             if (page.size() != 32)
                 page = std::string(32, '0');
             unsigned char b = 0;
             HexVersOctet(page.substr(2 * (out % 16), 2), &b);
-            b = static_cast<unsigned char>((b & ~kBitsSortie) | (t[0] == 'S' ? kSortieMarche : 0));
+            b = static_cast<unsigned char>((b & ~bits) | (t[0] == 'S' ? marche : 0));
             page.replace(2 * (out % 16), 2, OctetVersHex(b));
-        }
+        };
+        if (ok && id <= 4 && out < 32)
+            force(kBitsSortie, kSortieMarche);
+        else if (ok && (id == 5 || id == 6))
+            force(kBitsVoyant, kVoyantAllume);
         return std::string(1, t[0]) + (ok ? "O" : "N") + t.substr(1, 4);
     }
     if (t.size() == 40 && t.compare(0, 2, "CW") == 0) {
@@ -776,6 +785,12 @@ std::string ModuleSimulator::Send(int index, const std::string& text, std::strin
         case Fault::ExtraPacket:
             if (framed)
                 bytes += Frame("ZZ");
+            break;
+        case Fault::StrayReply:
+            if (!framed)
+                return {};
+            reply = "@N";
+            bytes = std::string(1, ACK) + Frame(reply);
             break;
         case Fault::SlowFirstByte:
             due += rule->delayMs;

@@ -30,6 +30,7 @@ enum class Fault {
     SlowFirstByte, // the reply starts after `delayMs`
     SplitReply,    // the reply in two writes, `delayMs` apart (a loader reply before its terminator)
     ExtraPacket,   // an unknown packet (STX "ZZ" ETX and its check digits) after the reply, in the same write
+    StrayReply,    // another request's reply ("@N") in place of the reply
 };
 
 // The keypad keeps the message panel's tables in its program memory (0xC000 on), where
