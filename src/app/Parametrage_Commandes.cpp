@@ -16,6 +16,7 @@
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
+#include "Settings.h"
 #include "TAPP_Dlg_Parametrage.h"
 #include "TextCodec.h"
 
@@ -23,9 +24,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QToolButton>
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -47,20 +45,6 @@ std::function<double()>& HorlogeEditeur()
 {
     static std::function<double()> horloge = [] { return Maintenant(); };
     return horloge;
-}
-
-std::string NomUtilisateurSession()
-{
-    std::vector<char> tampon(16384);
-    passwd pw{};
-    passwd* trouve = nullptr;
-    if (getpwuid_r(geteuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr
-        && trouve->pw_name != nullptr && *trouve->pw_name != '\0')
-        return trouve->pw_name;
-    for (const char* variable : {"USER", "LOGNAME"})
-        if (const char* v = std::getenv(variable); v != nullptr && *v != '\0')
-            return v;
-    return {};
 }
 
 namespace {

@@ -15,8 +15,6 @@ using TChoixAsservissement =
     std::function<TPl_Asservissement*(QWidget* owner, TListeAsservissements* bibliotheque, int langue)>;
 TChoixAsservissement& ChoixAsservissementEditeur();
 
-// Login name of the user running the program (UTF-8); empty when it cannot be read.
-std::string NomUtilisateurSession();
 
 // The clock a save stamps the configuration with: local date and time as a day count from
 // 30 Dec 1899. Tests put a fixed one in its place to compare two saves byte for byte.

@@ -4,7 +4,8 @@
 //
 // Adding a model's frame: write its table and class in its family (power/ or keypad/, see
 // the family base's header), then add one line to EnregistreFramesProgramme in
-// EditorFrameList.cpp: EntreeFrame<TFrameX, TModule>("Prefixe_", page) under the module's
+// src/app/EditorFrameList.cpp (the program's list, which alone sees every frame folder):
+// EntreeFrame<TFrameX, TModule>("Prefixe_", page) under the module's
 // type code. A frame that needs more of the editor than the language at InitFrame gives
 // itself an `InitDepuisEditeur(const TContexteFrames&)`; one that must adjust after loading
 // its module, an `ApresChargement(const TContexteFrames&)`.

@@ -2,6 +2,12 @@
 
 #include <QSettings>
 
+#include <cstdlib>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
+
 namespace QtrSettings {
 
 namespace {
@@ -90,3 +96,17 @@ bool SetPathAsservissement(const QString& folder)
 }
 
 } // namespace QtrSettings
+
+std::string NomUtilisateurSession()
+{
+    std::vector<char> tampon(16384);
+    passwd pw{};
+    passwd* trouve = nullptr;
+    if (getpwuid_r(geteuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr
+        && trouve->pw_name != nullptr && *trouve->pw_name != '\0')
+        return trouve->pw_name;
+    for (const char* variable : {"USER", "LOGNAME"})
+        if (const char* v = std::getenv(variable); v != nullptr && *v != '\0')
+            return v;
+    return {};
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QSettings;
 
@@ -39,3 +40,7 @@ bool SetPathAsservissement(const QString& folder);
 bool Contains(const QString& name);
 
 } // namespace QtrSettings
+
+// Login name of the user running the program (UTF-8), which a save records as the file's
+// generator; empty when it cannot be read.
+std::string NomUtilisateurSession();

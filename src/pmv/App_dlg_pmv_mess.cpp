@@ -10,7 +10,6 @@
 #include "App_dlg_swapmess.h"
 #include "Hwi_gestionhex.h"
 #include "NameValidator.h"
-#include "Parametrage_Commandes.h"
 #include "Pictures.h"
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"

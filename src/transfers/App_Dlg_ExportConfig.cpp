@@ -2,8 +2,8 @@
 
 #include "ModelText.h"
 
-#include "AppPictures.h"
 #include "NameValidator.h"
+#include "Pictures.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
 #include "Settings.h"
@@ -44,7 +44,7 @@ QLabel* NouveauLabel(QWidget* parent, const QString& nom, int x, int y, bool gra
 
 void Icone(QToolButton* b, const char* fichier)
 {
-    const QPixmap p = apppictures::Charge(QStringLiteral("Images\\Icons\\") + QString::fromLatin1(fichier));
+    const QPixmap p = LoadProgramPicture(std::string("Images\\Icons\\") + fichier);
     if (!p.isNull()) {
         b->setIcon(p);
         b->setIconSize(QSize(55, 55));
@@ -205,7 +205,7 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
     TypeFichier = typeFichier;
     CompteurTics = 0;
 
-    const QPixmap logo = apppictures::Charge(QStringLiteral("Images\\Environment\\Korvane_2.bmp"));
+    const QPixmap logo = LoadProgramPicture("Images\\Environment\\Korvane_2.bmp");
     if (!logo.isNull())
         ImgLogoKorvane->setPixmap(logo.scaled(ImgLogoKorvane->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Icone(BtnCreateFiles, "Export_2.bmp");
