@@ -764,6 +764,8 @@ void TAPP_PMV_Mess::BtnSwapClick()
             }
             Lignes->MajMessageMode(modeA);
             Lignes->MajMessageMode(modeB);
+            Lignes->MontreDebuts(a);
+            Lignes->MontreDebuts(b);
         }
     }
     MajAffichage();
