@@ -22,6 +22,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
@@ -35,6 +36,15 @@ using namespace EditeurChemins;
 namespace {
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// The interlock library's folder: the one stored (chosen in the interlock chooser), else
+// the program's own.
+QString DossierBibliotheque()
+{
+    if (QtrSettings::Contains(QStringLiteral("PathAsservissement")))
+        return QtrSettings::PathAsservissement();
+    return QString::fromStdString(ProgramPath("Asserv\\"));
+}
 
 } // namespace
 
@@ -203,9 +213,7 @@ void TAPP_Dlg_Parametrage::ChargeTouchesCarrees()
 
 void TAPP_Dlg_Parametrage::ChargeBibliothequeAsservissements()
 {
-    QString dossier = QtrSettings::PathAsservissement();
-    if (!QtrSettings::Contains(QStringLiteral("PathAsservissement")))
-        dossier = QString::fromStdString(ProgramPath("Asserv\\"));
+    const QString dossier = DossierBibliotheque();
     biblioAsserv_ = std::make_unique<TListeAsservissements>(nullptr, std::string());
     BiblioAsserv = biblioAsserv_.get();
     BiblioAsserv->ChargeBibliotheque(Utf8(dossier), Langue, Chargement, 5);
@@ -296,6 +304,9 @@ bool TAPP_Dlg_Parametrage::OuvreFichier(const QString& chemin)
 
     QString rapport;
     if (!VerifieAsservissements(rapport)) {
+        // Where the interlocks were looked for: another library may have been chosen.
+        rapport += QStringLiteral("\n\n") + Texte(43) + QLatin1Char(' ')
+                   + QDir::toNativeSeparators(DossierBibliotheque());
         Prompt().Message(Utf8(rapport), Utf8(windowTitle()), PromptButtons::Ok, PromptIcon::Error);
         return false;
     }

@@ -389,6 +389,7 @@ void TAPP_Dlg_Parametrage::ChargeLibelles()
         {40, "(Nb d'entrées)"},
         {41, "(Nb de sorties)"},
         {42, "Impossible de créer cette configuration : le réseau choisi ne peut pas être construit."},
+        {43, "Bibliothèque des contrôles consultée :"},
         {58, "Merci de contacter le service client Korvane pour de plus amples informations"},
         {59, "Paramètres généraux"},
         {60, "Renommer la configuration"},

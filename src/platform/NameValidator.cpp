@@ -10,6 +10,7 @@ NameValidator::NameValidator(Rule rule, int maxLength, QObject* parent)
     // again on Enter and when the box loses the focus), and a text longer than the limit
     // only refuses edits that lengthen it, so the user can still shorten it.
     if (auto* edit = qobject_cast<QLineEdit*>(parent)) {
+        edit_ = edit;
         current_ = edit->text();
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text; });
     }
@@ -48,6 +49,13 @@ QString NameValidator::Filtered(Rule rule, const QString& text)
 QValidator::State NameValidator::validate(QString& input, int& pos) const
 {
     if (!current_.isNull() && input == current_)
+        return Acceptable;
+    // An undo or a redo gives back a text the box held, stored characters included: it is
+    // taken whole. Refused, it would still show, and the box would from then on take every
+    // edit, judged or not (Qt takes back a refused edit only when the text before it was
+    // accepted). The box has a step to redo only then: a typed or pasted edit drops those
+    // steps before it is judged.
+    if (edit_ != nullptr && edit_->isRedoAvailable())
         return Acceptable;
     // Only what this edit brings in is judged: the text on either side of it was in the box
     // already (accepted when typed, or read from a file and kept as stored), so deleting a

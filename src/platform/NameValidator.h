@@ -2,9 +2,10 @@
 // pasted alike, so a paste cannot bring in what a key press cannot: refused characters are
 // taken out (and `refused` is emitted, for windows that show a hint), and an edit that would
 // pass the maximum length is undone. Text set by code through SetTextKept is kept whole, and
-// later edits leave its characters alone.
+// later edits leave its characters alone; an undo or a redo gives back the text as it was.
 #pragma once
 
+#include <QPointer>
 #include <QValidator>
 
 class QLineEdit;
@@ -48,7 +49,8 @@ signals:
 private:
     Rule rule_;
     int maxLength_;
-    // The text of the edit box the validator belongs to, when it is its parent.
+    // The edit box the validator belongs to, when it is its parent, and its text.
+    QPointer<QLineEdit> edit_;
     QString current_;
 };
 

@@ -650,7 +650,13 @@ void TAPP_PMV_Mess::RetireRemplissage()
             for (int k = 1; message != nullptr && k <= TLignesPmv::NbTextes; ++k) {
                 std::string t;
                 message->GetTexte(static_cast<unsigned char>(k), t);
+                const bool lu = !t.empty();
                 t.erase(t.find_last_not_of(remplissage[k - 1]) + 1);
+                // A third text is read only for a message chained on three texts. All fill, it
+                // stays one blank, as the panel shows it: emptied, the message would be taken
+                // for a chain on two texts and exported as one.
+                if (k == TLignesPmv::NbTextes && lu && t.empty() && message->GetType() == MessPmvChainage)
+                    t = " ";
                 message->SetTexte(static_cast<unsigned char>(k), t);
             }
         }
@@ -757,6 +763,8 @@ void TAPP_PMV_Mess::BtnSwapClick()
             }
             Lignes->MajMessageMode(modeA);
             Lignes->MajMessageMode(modeB);
+            Lignes->MontreDebuts(a);
+            Lignes->MontreDebuts(b);
         }
     }
     MajAffichage();

@@ -460,6 +460,16 @@ void TLignesPmv::ChargeMessage(int i, const TMessPmv& message)
     }
     SelectionneType(i, message.GetType());
     MajMessageMode(Mode(i));
+    MontreDebuts(i);
+}
+
+void TLignesPmv::MontreDebuts(int i)
+{
+    if (Mode(i) == nullptr)
+        return;
+    // Qt leaves the cursor after a text set by code, which scrolls a long one to its end.
+    for (QLineEdit* t : lignes_[i].textes)
+        t->setCursorPosition(0);
 }
 
 void TLignesPmv::Vide()

@@ -81,9 +81,12 @@ public:
     void SetCoupe(bool on) { coupe_ = on; }
 
     // Model <-> row. Loading sets the texts, then the mode (an unknown type leaves the list
-    // as it was), then runs the mode handler. Saving writes the shown mode and the three
-    // texts as they stand, creating the message when it is missing.
+    // as it was), then runs the mode handler; the texts show their start. Saving writes the
+    // shown mode and the three texts as they stand, creating the message when it is missing.
     void ChargeMessage(int i, const TMessPmv& message);
+    // The three texts of row i show their start: a text put in by code, wider than its field,
+    // is read from its first character.
+    void MontreDebuts(int i);
     // Every row empty and fixed, as before any message was loaded.
     void Vide();
     void SauveMessage(int i, TParamPmv& panneau) const;

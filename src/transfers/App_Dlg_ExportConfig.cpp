@@ -10,11 +10,13 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTimer>
 #include <QToolButton>
 
@@ -60,9 +62,62 @@ QString AvecSeparateur(QString dossier)
 
 } // namespace
 
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// How long the window waits for the desktop's opener. An opener still running then has
+// found its program (some stay as long as the file browser they started) and is left to it.
+constexpr int kAttenteOuvreur = 3000;
+
+// The desktop's opener, xdg-open, answers 0 once a program shows the folder and another
+// status when none can (3: no method for a folder); QDesktopServices answers true as soon
+// as the opener has started. So the opener runs here and its status decides. The window
+// is repainted while it runs; the user's input waits for its answer.
+bool OuvreAvecXdgOpen(const QUrl& url)
+{
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.toLocalFile()});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+
+    QEventLoop attente;
+    bool repondu = false;
+    bool ouvert = false;
+    bool absent = false;
+    QObject::connect(opener, &QProcess::finished, &attente, [&](int code, QProcess::ExitStatus statut) {
+        repondu = true;
+        ouvert = statut == QProcess::NormalExit && code == 0;
+        attente.quit();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, &attente, [&](QProcess::ProcessError erreur) {
+        if (erreur != QProcess::FailedToStart)
+            return;
+        repondu = true; // no opener on this machine
+        absent = true;
+        attente.quit();
+    });
+    QTimer::singleShot(kAttenteOuvreur, &attente, &QEventLoop::quit);
+    opener->start();
+    if (!repondu)
+        attente.exec(QEventLoop::ExcludeUserInputEvents);
+    if (absent)
+        opener->deleteLater(); // never started, so never finishes
+    // Still running: left to finish on its own.
+    return repondu ? ouvert : true;
+}
+#endif
+
+} // namespace
+
 std::function<bool(const QUrl&)>& OuvreDossierExport()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    static std::function<bool(const QUrl&)> ouvre = OuvreAvecXdgOpen;
+#else
     static std::function<bool(const QUrl&)> ouvre = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+#endif
     return ouvre;
 }
 

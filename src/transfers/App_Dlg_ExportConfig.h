@@ -86,5 +86,6 @@ private:
 };
 
 // Opens a folder in the desktop's file browser; answers false when it could not. The
-// default asks QDesktopServices; tests put their own in its place.
+// default runs the desktop's opener and goes by its exit status; tests may put their own in
+// its place.
 std::function<bool(const QUrl&)>& OuvreDossierExport();

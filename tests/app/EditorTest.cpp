@@ -334,7 +334,44 @@ TEST_F(Editeur, InterlocksMissingOrDifferentAreListedAndTheFileStaysClosed)
     EXPECT_EQ(prompt.asked[0].text,
               "Les contrôles suivants n'ont pas été trouvées (ou présentent un problème) :\n\n"
               "N°0 : 012A\nN°1 : 0007 (Nb de sorties)\n\n"
-              "Merci de contacter le service client Korvane pour de plus amples informations.");
+              "Merci de contacter le service client Korvane pour de plus amples informations.\n\n"
+              "Bibliothèque des contrôles consultée : "
+                  + Home(QStringLiteral("Asserv/")).toStdString());
+}
+
+// The refusal names the library folder the interlocks were looked for in: the program's own,
+// or the one chosen in the interlock chooser and stored.
+TEST_F(Editeur, RefusalNamesTheLibraryFolder)
+{
+    {
+        Fichier f(*this, {{1, 1}});
+        f.Ajoute(0x0007)->Identifiant = 0x0300;
+        f.Sauve(Travail(QStringLiteral("absent.qcf")));
+    }
+    EcritFichier(Travail(QStringLiteral("Choisie/Autres/korvane.dga")), "");
+    const struct {
+        const char* stocke; // under the work folder, or no stored folder
+        QString attendu;
+    } cas[] = {{nullptr, Home(QStringLiteral("Asserv/"))}, {"Choisie/", Travail(QStringLiteral("Choisie/"))}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu.toStdString());
+        if (c.stocke != nullptr)
+            QtrSettings::SetPathAsservissement(Travail(QString::fromLatin1(c.stocke)));
+        prompt.asked.clear();
+        TAPP_Dlg_Parametrage w;
+        w.FichierLigneCommande = Travail(QStringLiteral("absent.qcf"));
+        EXPECT_FALSE(w.InitParametrage(3));
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        const std::string texte = prompt.asked[0].text;
+        EXPECT_EQ(texte.rfind("Les contrôles suivants n'ont pas été trouvées (ou présentent un problème) :\n\n"
+                              "N°0 : 0300\n\n",
+                              0),
+                  0u)
+            << texte;
+        const std::string fin = "\n\nBibliothèque des contrôles consultée : " + c.attendu.toStdString();
+        ASSERT_GE(texte.size(), fin.size());
+        EXPECT_EQ(texte.substr(texte.size() - fin.size()), fin) << texte;
+    }
 }
 
 TEST_F(Editeur, MatchingInterlocksKeepTheirBindings)

@@ -4,8 +4,11 @@
 
 #include "CmdsFixture.h"
 #include "Pl_hexfile.h"
+#include "RestoreEnv.h"
 #include "Settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -213,6 +216,44 @@ TEST_F(ExportConfig, FolderThatNothingCanOpenIsReported)
     EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir le répertoire :\n" + sauve.toStdString());
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].caption, "QTR 2009 - Exportation");
+}
+
+// The folder goes to the desktop's opener, which answers by its exit status whether a
+// program showed it: anything but 0, or no opener at all, is told to the user.
+TEST_F(ExportConfig, TheFolderOpenerIsJudgedByItsExitStatus)
+{
+    const QString sauve = Dossier(QStringLiteral("sauve"));
+    const QString bin = Dossier(QStringLiteral("bin"));
+    const QString recu = bin + QStringLiteral("recu");
+    RestoreEnv path("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    Init(QStringLiteral("truck"), sauve);
+    const struct {
+        const char* statut; // exit status of the stand-in opener, or none on the path
+        bool signale;
+    } cas[] = {{"0", false}, {"3", true}, {"4", true}, {nullptr, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.statut != nullptr ? c.statut : "no opener");
+        QFile::remove(bin + QStringLiteral("xdg-open"));
+        QFile::remove(recu);
+        if (c.statut != nullptr) {
+            Ecrit(bin + QStringLiteral("xdg-open"),
+                  QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/recu\"\nexit ") + c.statut + "\n");
+            QFile::setPermissions(bin + QStringLiteral("xdg-open"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        prompt.asked.clear();
+        Clique("BtnShowRep");
+        if (c.statut != nullptr) {
+            EXPECT_EQ(QDir(QString::fromUtf8(Lit(recu))).absolutePath(), QDir(sauve).absolutePath());
+        }
+        if (c.signale) {
+            ASSERT_EQ(prompt.Messages().size(), 1u);
+            EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir le répertoire :\n" + sauve.toStdString());
+        } else {
+            EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages()[0];
+        }
+    }
 }
 
 TEST_F(ExportConfig, TwoRowsAndNoRows)

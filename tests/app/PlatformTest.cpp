@@ -1,11 +1,17 @@
 #include "AppFixture.h"
+#include "App_CreationConfig.h"
+#include "App_Dlg_Rename.h"
 #include "NameValidator.h"
 #include "Pictures.h"
+#include "PowerStageEdit.h"
 #include "QtrApplication.h"
 #include "TextTable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -105,6 +111,89 @@ TEST(NameValidatorTest, FileNameRuleRefusesTheNineCharacters)
         EXPECT_TRUE(NameValidator::IsAllowed(NameValidator::Rule::FileNameChars, c));
     EXPECT_EQ(NameValidator::Filtered(NameValidator::Rule::NameChars, QStringLiteral("Mé-dule 1_x")),
               QStringLiteral("Mdule1_x"));
+}
+
+// A stored character the alphabet refuses, brought back by an undo, must not leave the field
+// open to anything: undo and redo give back the text as it was, and what comes in afterwards
+// is judged as before. The fields are the real ones: an alias edit, the rename dialog and the
+// configuration-name dialog.
+TEST(NameValidatorTest, UndoOfAStoredCharacterKeepsTheFieldJudging)
+{
+    enum class Champ { Alias, Renommer, NomConfig };
+    enum class Annule { Clavier, Menu };
+    const struct {
+        Champ champ;
+        Annule annule;
+        const char* stocke;  // UTF-8, shown as stored
+        int efface;          // the cursor stands after this character, which is deleted
+        const char* colle;   // pasted at the end after the undo: every character refused
+        const char* frappe;  // then typed: refused and accepted characters
+        const char* attendu; // the text at the end
+    } cas[] = {
+        {Champ::Alias, Annule::Clavier, "Feu arrière X", 8, "é€§", "éA", "Feu arrière XA"},
+        {Champ::Alias, Annule::Menu, "Feu arrière X", 8, "é€§", "§b", "Feu arrière Xb"},
+        {Champ::Renommer, Annule::Clavier, "Mé_dule", 1, "#{|}~", "é~1", "Mé_dule1"},
+        {Champ::Renommer, Annule::Menu, "Mé_dule", 1, "€é/:*", "-_", "Mé_dule_"},
+        {Champ::NomConfig, Annule::Clavier, "Camion-1", 6, "#{|}~", " z", "Camion-1z"},
+        {Champ::NomConfig, Annule::Menu, "Camion-1", 6, "€é/:*", "*9", "Camion-19"},
+    };
+    for (const auto& c : cas) {
+        const QString stocke = QString::fromUtf8(c.stocke);
+        SCOPED_TRACE(c.stocke);
+        SCOPED_TRACE(static_cast<int>(c.champ) * 2 + static_cast<int>(c.annule));
+        QLineEdit alias;
+        TAPP_Dlg_Rename renommer(nullptr, 8);
+        TAPP_CreationConfig nomConfig(nullptr);
+        QLineEdit* edit = nullptr;
+        switch (c.champ) {
+        case Champ::Alias:
+            PowerStageEdit::PrepareAlias(&alias);
+            SetTextKept(&alias, stocke);
+            edit = &alias;
+            break;
+        case Champ::Renommer:
+            renommer.InitTextes(0, stocke);
+            edit = renommer.findChild<QLineEdit*>(QStringLiteral("Edit"));
+            break;
+        case Champ::NomConfig:
+            nomConfig.InitFenetre(0, 0);
+            nomConfig.SetNomConfig(stocke);
+            edit = nomConfig.findChild<QLineEdit*>(QStringLiteral("EditConfigName"));
+            break;
+        }
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->text(), stocke);
+        auto annule = [&] {
+            if (c.annule == Annule::Clavier)
+                QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            else
+                edit->undo(); // what the context menu's action calls
+        };
+        auto retablit = [&] {
+            if (c.annule == Annule::Clavier)
+                QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                edit->redo();
+        };
+
+        edit->setCursorPosition(c.efface + 1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        const QString sans = stocke.left(c.efface) + stocke.mid(c.efface + 1);
+        ASSERT_EQ(edit->text(), sans);
+        annule();
+        EXPECT_EQ(edit->text(), stocke);
+        retablit();
+        EXPECT_EQ(edit->text(), sans);
+        annule();
+        EXPECT_EQ(edit->text(), stocke);
+
+        edit->end(false);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), stocke);
+        TypeText(edit, QString::fromUtf8(c.frappe));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.attendu));
+    }
 }
 
 TEST_F(PlatformTest, PicturesAreReadByContentAndMissingOnesSkipped)

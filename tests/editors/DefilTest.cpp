@@ -1,5 +1,7 @@
 // The running-light sequence editor: its core rules on their own, then the real window.
+#include "App_Dlg_Rename.h"
 #include "App_dlg_configdefil.h"
+#include "PiloteModal.h"
 #include "Pl_InOut.h"
 #include "Pl_ModPui.h"
 #include "Pl_noyaudefil.h"
@@ -9,14 +11,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -170,6 +177,84 @@ protected:
         emit combo->activated(item);
     }
 };
+
+// The name label asks for a double-click: a double-click opens the rename dialog once and
+// leaves it open, wherever the dialog comes up (the second click must not land in it); a
+// single click opens it as well.
+TEST_F(ConfigDefil, DoubleClickOnTheNameOpensTheRenameDialogAndLeavesItOpen)
+{
+    auto m = Module({0, 1, 2, 3, 4});
+    TAPP_ConfigDefil dlg(nullptr);
+    dlg.InitDialogue(0);
+    ASSERT_TRUE(dlg.ChargeDefilements(m.get(), kCanaux, 6));
+    Clique(dlg.BtnAddDefil);
+    ASSERT_EQ(dlg.LabelCurrentDefil->toolTip(), QStringLiteral("Double-cliquer pour personnaliser le nom"));
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QPoint ecran = dlg.LabelCurrentDefil->mapToGlobal(dlg.LabelCurrentDefil->rect().center());
+
+    // The rename dialogs that came up, and whether each was still open when the double-click
+    // was over.
+    std::vector<QPointer<TAPP_Dlg_Rename>> ouverts;
+    bool ouvertApres = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* r = qobject_cast<TAPP_Dlg_Rename*>(QApplication::activeModalWidget());
+        if (r != nullptr && std::find(ouverts.begin(), ouverts.end(), r) == ouverts.end())
+            ouverts.emplace_back(r);
+    });
+    guet.start(1);
+
+    // Each button event goes where the window system sends it: to the window under the
+    // pointer, the rename dialog once it is there.
+    auto envoie = [&](QEvent::Type type, Qt::MouseButtons boutons, int instant) {
+        QWidget* cible = &dlg;
+        if (auto* r = qobject_cast<TAPP_Dlg_Rename*>(QApplication::activeModalWidget());
+            r != nullptr && r->isVisible() && r->geometry().contains(ecran))
+            cible = r;
+        qt_handleMouseEvent(cible->windowHandle(), cible->mapFromGlobal(ecran), ecran, boutons, Qt::LeftButton, type,
+                            Qt::NoModifier, instant);
+    };
+    const int t0 = 1000000;
+    std::vector<std::function<void()>> pas = {
+        [&] { envoie(QEvent::MouseButtonPress, Qt::LeftButton, t0); },
+        [&] { envoie(QEvent::MouseButtonRelease, Qt::NoButton, t0 + 40); },
+        [&] { envoie(QEvent::MouseButtonPress, Qt::LeftButton, t0 + 90); },
+        [&] { envoie(QEvent::MouseButtonRelease, Qt::NoButton, t0 + 130); },
+        [&] {
+            auto* r = qobject_cast<TAPP_Dlg_Rename*>(QApplication::activeModalWidget());
+            ouvertApres = r != nullptr && r->isVisible();
+            if (r != nullptr)
+                r->reject();
+        },
+    };
+    // One timer per step, the next one set before the step runs: a step may wait in a
+    // dialog's event loop, where a running timer does not fire again.
+    size_t prochain = 0;
+    std::function<void()> lance = [&] {
+        if (prochain >= pas.size())
+            return;
+        const size_t i = prochain++;
+        QTimer::singleShot(5, lance);
+        pas[i]();
+    };
+    QTimer::singleShot(5, lance);
+    QTRY_COMPARE(prochain, pas.size());
+    EXPECT_TRUE(ouvertApres);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(ouverts.size(), 1u);
+
+    // A single click opens it too; a name given there shows on the label.
+    PiloteModal pilote({[](QWidget* w) {
+        auto* r = qobject_cast<TAPP_Dlg_Rename*>(w);
+        ASSERT_NE(r, nullptr);
+        r->findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(QStringLiteral("FEUX"));
+        r->BtnOkClick();
+    }});
+    QTest::mouseClick(dlg.LabelCurrentDefil, Qt::LeftButton);
+    QTRY_COMPARE(pilote.Faits(), 1u);
+    EXPECT_EQ(dlg.DefilActuel()->Nom, QStringLiteral("FEUX"));
+}
 
 TEST_F(ConfigDefil, ColumnsWidthAndTheSavedSequence)
 {

@@ -380,6 +380,35 @@ TEST_F(Editeur, ExchangeSwapsModesAndTextsAndTheSavedFileAgrees)
     EXPECT_EQ(p->GetNbMessPmv(), 128);
 }
 
+TEST_F(Editeur, TextsWiderThanTheirFieldShowTheirStartWhenOpenedAndExchanged)
+{
+    Ouvre(FichierMessages(QStringLiteral("l.qmf"), 12, 0,
+                          {{2, MessPmvFixe, "VOIE.1.FERME.!!!", "", ""},
+                           {6, MessPmvChainage, "ACCES.INTERDIT.!", "RALENTIR.SVP.!!!", "DEVIATION.A.300M"}}));
+    auto debut = [&](int i, int k) {
+        QLineEdit* t = Texte(i, k);
+        EXPECT_GT(t->fontMetrics().horizontalAdvance(t->text()), t->width()) << i << "/" << k;
+        return t->cursorPosition() == 0;
+    };
+    EXPECT_TRUE(debut(2, 1));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(debut(6, k)) << k;
+
+    PiloteModal pilote({[](QWidget* d) {
+        auto* s = qobject_cast<TAPP_SwapMess*>(d);
+        ASSERT_NE(s, nullptr);
+        Tape(s->EdtMessage1, QStringLiteral("2"));
+        Tape(s->EdtMessage2, QStringLiteral("6"));
+        s->ImgClick(s->ImgValid);
+    }});
+    w->BtnSwapClick();
+    ASSERT_EQ(pilote.Faits(), 1u);
+    ASSERT_EQ(Texte(6, 1)->text(), QStringLiteral("VOIE.1.FERME.!!!"));
+    EXPECT_TRUE(debut(6, 1));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(debut(2, k)) << k;
+}
+
 TEST_F(Editeur, ExchangeWithAnUntouchedFieldChangesNothing)
 {
     Ouvre(FichierMessages(QStringLiteral("u.qmf"), 12, 0, {{0, MessPmvFixe, "X", "", ""}}));

@@ -5,6 +5,7 @@
 #include "App_dlg_pmv_mess.h"
 #include "App_dlg_transfert.h"
 #include "Hwi_gestionhex.h"
+#include "Pl_hexfile.h"
 #include "PmvFixture.h"
 #include "RestoreEnv.h"
 #include "ShortTimeouts.h"
@@ -236,6 +237,77 @@ TEST_F(RelecturePmv, BlankTextsOfAKeypadReadAsEmptyRows)
     }
     EXPECT_FALSE(w.TropLong);
     EXPECT_FALSE(w.BtnSaveAs->isHidden());
+}
+
+// A message chained on three texts whose third text is all blanks: the keypad cannot tell
+// that text from its fill, but the message's kind comes from its info byte, and the next
+// export writes it as it was read.
+TEST_F(RelecturePmv, AThreeTextChainWithABlankThirdTextStaysOneOnThreeTexts)
+{
+    auto adresse = [&](const char* nom) { return map.GetParamOrb(nom)->GetAdresse(); };
+    auto octets = [&](const char* nom) {
+        const TParamOrb_2* l = map.GetParamOrb2(nom);
+        return std::vector<unsigned char>(l->GetOctets(), l->GetOctets() + l->GetNbOctets());
+    };
+    std::vector<std::uint8_t> info(4 * TLignesPmv::NbMessages, 0xFF);
+    for (int m = 0; m < TLignesPmv::NbMessages; ++m)
+        info[4 * m] = octets("APP_Info_msg_fixe")[0];
+    info[4 * 7] = octets("APP_Info_msg_defil_1_3")[0];
+    info[4 * 9] = octets("APP_Info_msg_defil_1_2")[0];
+    sim.SetBytes(qtrsim::Memory::Panel, adresse("APP_Tableau_info_message_pmv_1"), info);
+    sim.SetBytes(qtrsim::Memory::Panel, adresse("APP_INFO_NB_CAR_PMV"), {12});
+    sim.SetBytes(qtrsim::Memory::Panel, adresse("APP_INFO_MATRICE_PMV_TYPE"), {0});
+    const std::string blancs(16, ' ');
+    const int t1 = adresse("APP_Tableau_message_pmv_1"), t2 = adresse("APP_Tableau_message_pmv_2"),
+              t3 = adresse("APP_Tableau_message_pmv_3");
+    sim.SetText(qtrsim::Memory::Panel, t1 + 16 * 7, "VOIE 1");
+    sim.SetText(qtrsim::Memory::Panel, t2 + 16 * 7, "FERMEE");
+    sim.SetText(qtrsim::Memory::Panel, t3 + 16 * 7, blancs);
+    // A chain on two texts stays one on two, whatever its third place holds.
+    sim.SetText(qtrsim::Memory::Panel, t1 + 16 * 9, "SORTIE");
+    sim.SetText(qtrsim::Memory::Panel, t2 + 16 * 9, blancs);
+    sim.SetText(qtrsim::Memory::Panel, t3 + 16 * 9, "RESTE");
+
+    FermeTransferts fermeture;
+    TAPP_PMV_Mess w;
+    ASSERT_TRUE(w.InitFenetre(0, 2));
+    w.BtnImportClick();
+    ASSERT_TRUE(w.MessagesCharges) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    EXPECT_EQ(w.Lignes->Mode(7)->currentText(), QStringLiteral("Chainé"));
+    EXPECT_EQ(w.Lignes->Texte(7, 1)->text(), QStringLiteral("VOIE 1"));
+    EXPECT_EQ(w.Lignes->Texte(7, 2)->text(), QStringLiteral("FERMEE"));
+    EXPECT_TRUE(w.Lignes->Texte(7, 3)->text().trimmed().isEmpty()) << w.Lignes->Texte(7, 3)->text().toStdString();
+    EXPECT_EQ(w.Lignes->Mode(9)->currentText(), QStringLiteral("Chainé"));
+    EXPECT_EQ(w.Lignes->Texte(9, 1)->text(), QStringLiteral("SORTIE"));
+    EXPECT_EQ(w.Lignes->Texte(9, 3)->text(), QString());
+
+    prompt.fileAnswers = {dir.filePath(QStringLiteral("relu")).toStdString()};
+    {
+        PiloteModal export_({[](QWidget* d) {
+            auto* e = qobject_cast<TAPP_Dlg_ExportConfig*>(d);
+            ASSERT_NE(e, nullptr);
+            e->BtnCreateFilesClick();
+            if (e->isVisible())
+                e->BtnCancelClick();
+        }});
+        w.BtnSaveAsClick();
+    }
+    const QStringList images = QDir(dir.path()).entryList({QStringLiteral("*.cfg")});
+    ASSERT_EQ(images.size(), 1) << images.join(QLatin1Char(',')).toStdString();
+    TPL_HexFile image(nullptr);
+    ASSERT_EQ(image.ChargeFichier(dir.filePath(images[0]).toStdString()), 0);
+    // The kind's bytes at the message's place in an info table.
+    auto genre = [&](const char* table, int m, const char* liste) {
+        const auto debut = image.ImageProgramme.begin() + adresse(table) + 4 * m;
+        return std::vector<unsigned char>(debut, debut + static_cast<long>(octets(liste).size()));
+    };
+    EXPECT_EQ(genre("APP_Tableau_info_message_pmv_1", 7, "APP_Info_msg_defil_1_3"), octets("APP_Info_msg_defil_1_3"));
+    EXPECT_EQ(genre("APP_Tableau_info_message_pmv_2", 7, "APP_Info_msg_defil_2_3"), octets("APP_Info_msg_defil_2_3"));
+    EXPECT_EQ(genre("APP_Tableau_info_message_pmv_3", 7, "APP_Info_msg_defil_3_3"), octets("APP_Info_msg_defil_3_3"));
+    EXPECT_EQ(genre("APP_Tableau_info_message_pmv_1", 9, "APP_Info_msg_defil_1_2"), octets("APP_Info_msg_defil_1_2"));
+    // The blank third text is written as blanks, as it was read.
+    EXPECT_EQ(std::string(image.ImageProgramme.begin() + t3 + 16 * 7, image.ImageProgramme.begin() + t3 + 16 * 8),
+              blancs);
 }
 
 } // namespace

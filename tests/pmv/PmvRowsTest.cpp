@@ -282,6 +282,31 @@ TEST(PmvLignes, PageLoadShowsStoredTextsWhole)
     EXPECT_EQ(r.lignes.Texte(0, 1)->text(), QStringLiteral("ABC"));
 }
 
+// A text wider than its field, loaded by code, shows its start in the editor and on the
+// editor's page alike.
+TEST(PmvLignes, LoadedTextsShowTheirStart)
+{
+    for (auto fenetre : {TLignesPmv::Fenetre::Editeur, TLignesPmv::Fenetre::Page}) {
+        SCOPED_TRACE(fenetre == TLignesPmv::Fenetre::Page ? "page" : "editor");
+        Rangee r(fenetre);
+        r.cartes = 12;
+        r.conteneur.show();
+        TMessPmv m(nullptr, "MessPmv_4");
+        m.SetType(MessPmvChainage);
+        m.SetTexte(1, "VOIE.1.FERME.!!!");
+        m.SetTexte(2, "RALENTIR.SVP.!!!");
+        m.SetTexte(3, "DEVIATION.A.300M");
+        r.lignes.SetCoupe(false);
+        r.lignes.ChargeMessage(4, m);
+        r.lignes.SetCoupe(true);
+        for (int k = 1; k <= 3; ++k) {
+            QLineEdit* t = r.lignes.Texte(4, k);
+            ASSERT_GT(t->fontMetrics().horizontalAdvance(t->text()), t->width()) << k;
+            EXPECT_EQ(t->cursorPosition(), 0) << k;
+        }
+    }
+}
+
 TEST(PmvLignes, ModelMappingOfModesAndTexts)
 {
     Rangee r(TLignesPmv::Fenetre::Editeur);

@@ -327,6 +327,12 @@ TAPP_ConfigDefil::TAPP_ConfigDefil(QWidget* owner)
     connect(BtnCancel, &QToolButton::clicked, this, &TAPP_ConfigDefil::BtnCancelClick);
     connect(ChkBoxSimulation, &QCheckBox::toggled, this, &TAPP_ConfigDefil::ChkBoxSimulationClick);
     connect(TimerSimu, &QTimer::timeout, this, &TAPP_ConfigDefil::TimerSimuTimer);
+    clicNom_ = new QTimer(this);
+    clicNom_->setSingleShot(true);
+    connect(clicNom_, &QTimer::timeout, this, [this] {
+        if (isVisible()) // not once the editor has closed in the meantime
+            LabelCurrentDefilClick();
+    });
 }
 
 TAPP_ConfigDefil::~TAPP_ConfigDefil() = default;
@@ -664,10 +670,21 @@ void TAPP_ConfigDefil::LabelCurrentDefilClick()
 
 bool TAPP_ConfigDefil::eventFilter(QObject* objet, QEvent* event)
 {
-    if (objet == LabelCurrentDefil
-        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
-        LabelCurrentDefilClick();
-        return true;
+    // A click and a double-click on the name both rename. The rename dialog may come up
+    // under the pointer: opened at the first click of a double-click, it would take the
+    // second one (on its cancel button, as it lies). So a click waits until it cannot be the
+    // start of a double-click, and a double-click opens the dialog at its second press,
+    // whose release the dialog then never sees.
+    if (objet == LabelCurrentDefil) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            clicNom_->start(QApplication::doubleClickInterval());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            clicNom_->stop();
+            LabelCurrentDefilClick();
+            return true;
+        }
     }
     return QDialog::eventFilter(objet, event);
 }

@@ -159,5 +159,8 @@ private:
     int etapesDefilActuel_ = 0;
     int etapesDuDefil_ = 0;
     int defilsTrouves_ = 0;
+    // A click on the name opens the rename dialog once it cannot be the start of a
+    // double-click.
+    QTimer* clicNom_ = nullptr;
     friend class TAPP_Defil;
 };
