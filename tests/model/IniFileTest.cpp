@@ -99,10 +99,11 @@ TEST(IniFile, ParsesAMegabyteOfKeysInLinearTime)
     uneSection += "cle_0=dernier\r\n";
     for (const std::string* texte : {&uneSection, &sections}) {
         TIniFile ini;
-        // Processor time: the quadratic parse took over a minute, the linear one about 0.1 s.
+        // Processor time: the quadratic parse took over a minute, the linear one about 0.1 s
+        // (0.5 s on a machine busy with other tests); the bound only tells the two apart.
         const double debut = TempsCpuSecondes();
         ini.Parse(*texte);
-        EXPECT_LT(TempsCpuSecondes() - debut, 0.5);
+        EXPECT_LT(TempsCpuSecondes() - debut, 5.0);
     }
     TIniFile ini;
     ini.Parse(uneSection);

@@ -390,7 +390,8 @@ void ModuleSimulator::FloodOut(int index)
     if (w > 0)
         p.floodSent += w;
     // Bytes the terminal had no room for are lost: the flood moves on in time, not back.
-    if (static_cast<std::size_t>(w > 0 ? w : 0) < bytes.size())
+    // The flood may have been stopped (rate 0) while the bytes were being written.
+    if (p.floodRate > 0 && static_cast<std::size_t>(w > 0 ? w : 0) < bytes.size())
         p.floodStart = NowMs() - p.floodSent * 1000 / p.floodRate;
 }
 
