@@ -46,21 +46,22 @@ struct TEtatDiagnostic {
     std::uint8_t ModuleEtats = kAucunModule;
     std::uint8_t PagesEtats = 0;
 
-    // The MasquePages bit that asks for `page` of module `id`; 0 for a module without pages.
+    // State pages of module `id`: three for a power module, four on the keypad bus, none
+    // for the interfaces.
+    static constexpr std::uint8_t NbPages(std::uint8_t id) { return id <= 4 ? 3 : id <= 6 ? 4 : 0; }
+    // The MasquePages bit that asks for `page` of module `id`; 0 for a page it does not have.
     static constexpr std::uint8_t BitPage(std::uint8_t id, std::uint8_t page)
     {
-        if (id <= 4)
-            return static_cast<std::uint8_t>(0x01 << (page < 2 ? page : 2));
-        if (id <= 6)
-            return static_cast<std::uint8_t>(0x10 << (page < 3 ? page : 3));
-        return 0;
+        if (page >= NbPages(id))
+            return 0;
+        return static_cast<std::uint8_t>((id <= 4 ? 0x01 : 0x10) << page);
     }
     // With Verrou held, after the decoder wrote a page of module `id` into the arrays
     // (`entiere`: the whole page; otherwise perhaps some of its entries).
     void NotePage(std::uint8_t id, std::uint8_t page, bool entiere)
     {
         if (BitPage(id, page) == 0)
-            return; // the decoder writes nothing for such a module
+            return; // never polled: not a page of this module
         if (id != ModuleEtats) {
             ModuleEtats = id;
             PagesEtats = 0;

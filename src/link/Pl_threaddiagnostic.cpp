@@ -11,13 +11,6 @@ namespace {
 using Tag = TPL_AnalyseFrame::Tag;
 
 // Page mask bits in polling order, with the page each one asks for.
-struct BitPage {
-    std::uint8_t bit;
-    const char* page;
-};
-constexpr BitPage kPages[] = {{0x01, "00"}, {0x02, "01"}, {0x04, "02"}, {0x10, "00"},
-                              {0x20, "01"}, {0x40, "02"}, {0x80, "03"}};
-
 constexpr int kEssais = 3;
 // Longest stretch the receive pump sleeps before looking again at an event that another
 // thread sets (the pacing tick): a quarter of a tick, at most 50 ms. Shorter slices cost
@@ -197,11 +190,11 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
         EnvoiTrameCadencee(&toujours, "I", delai, TPL_AnalyseFrame::IO, TPL_AnalyseFrame::IN,
                            false);
         const std::uint8_t masque = id < TEtatDiagnostic::NbSlots ? etat_.MasquePages[id].load() : 0;
-        for (const BitPage& p : kPages) {
-            if (!(masque & p.bit))
+        for (std::uint8_t page = 0; page < TEtatDiagnostic::NbPages(id); ++page) {
+            if (!(masque & TEtatDiagnostic::BitPage(id, page)))
                 continue;
             ++tentes;
-            EnvoiTrameCadencee(&etat_.VueModule, "E" + module + p.page, delai,
+            EnvoiTrameCadencee(&etat_.VueModule, "E" + module + OctetVersHex(page), delai,
                                TPL_AnalyseFrame::EO, TPL_AnalyseFrame::EN, false);
             TraiteReponses();
         }

@@ -31,13 +31,6 @@ namespace {
 
 const QString kTitre = QString::fromUtf8("QTR 2009 - Paramétrage");
 
-void Clique(QWidget* w, const char* nom)
-{
-    auto* b = w->findChild<QAbstractButton*>(nom);
-    ASSERT_NE(b, nullptr) << nom;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // A configuration file made outside the editor.
 struct Fichier {
     TGestionParam param;

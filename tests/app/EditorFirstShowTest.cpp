@@ -22,13 +22,6 @@ using namespace editortest;
 
 namespace {
 
-void Clique(QWidget* w, const char* nom)
-{
-    auto* b = w->findChild<QAbstractButton*>(nom);
-    ASSERT_NE(b, nullptr) << nom;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // A Brakka master (Modul_0) and a Morwen (Modul_1) whose output 2 is used and commanded, so
 // that the interlocks' output lists offer it.
 struct Fichier {

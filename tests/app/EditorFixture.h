@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -88,6 +90,51 @@ inline QByteArray Lit(const QString& path)
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return f.readAll();
+}
+
+inline void Clique(QWidget* w, const char* nom)
+{
+    auto* b = w->findChild<QAbstractButton*>(nom);
+    ASSERT_NE(b, nullptr) << nom;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Shows every module of the keypad, power and interface pages once, then, when asked,
+// every interlock: each place is built when first shown.
+inline void MontreChaquePage(TAPP_Dlg_Parametrage& w, bool asservissements)
+{
+    struct Page {
+        QToolButton* bouton;
+        QToolButton* suivant;
+        TPageSlots& places;
+    };
+    for (Page p : {Page{w.BtnParaModCde, w.CtrlBC.suivant, w.PageCommande},
+                   Page{w.BtnParaModPui, w.CtrlBP.suivant, w.PagePuissance},
+                   Page{w.BtnParaModInt, w.CtrlInt.suivant, w.PageInterface},
+                   Page{w.BtnParaAsserv, w.BtnAsserSuivant, w.PageAsserv}}) {
+        if (p.places.count == 0 || (&p.places == &w.PageAsserv && !asservissements))
+            continue;
+        QTest::mouseClick(p.bouton, Qt::LeftButton);
+        for (int i = 1; i < p.places.count; ++i)
+            QTest::mouseClick(p.suivant, Qt::LeftButton);
+        for (int i = 0; i < p.places.count; ++i)
+            EXPECT_NE(p.places.places[i].frame, nullptr) << i;
+    }
+}
+
+// The first line where two texts part, and how many lines differ, rather than two whole files.
+inline std::string PremiereDifference(const QByteArray& x, const QByteArray& y, const char* nomX, const char* nomY)
+{
+    const QList<QByteArray> a = x.split('\n'), b = y.split('\n');
+    int k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k])
+        ++k;
+    int n = 0;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        n += (i < a.size() ? a[i] : QByteArray()) != (i < b.size() ? b[i] : QByteArray());
+    return "line " + std::to_string(k + 1) + " (" + std::to_string(n) + " lines differ)\n " + nomX + ": "
+           + (k < a.size() ? a[k].toStdString() : "(end)") + "\n " + nomY + ": "
+           + (k < b.size() ? b[k].toStdString() : "(end)");
 }
 
 struct Editeur : ::testing::Test {

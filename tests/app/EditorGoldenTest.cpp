@@ -28,26 +28,6 @@ using namespace editortest;
 
 namespace {
 
-// Shows every module of the keypad, power and interface pages once.
-void MontreChaqueModule(TAPP_Dlg_Parametrage& w)
-{
-    struct Page {
-        QToolButton* bouton;
-        TAPP_Dlg_Parametrage::ControlesPage& ctrl;
-        TPageSlots& places;
-    };
-    for (Page p : {Page{w.BtnParaModCde, w.CtrlBC, w.PageCommande}, Page{w.BtnParaModPui, w.CtrlBP, w.PagePuissance},
-                   Page{w.BtnParaModInt, w.CtrlInt, w.PageInterface}}) {
-        if (p.places.count == 0)
-            continue;
-        QTest::mouseClick(p.bouton, Qt::LeftButton);
-        for (int i = 1; i < p.places.count; ++i)
-            QTest::mouseClick(p.ctrl.suivant, Qt::LeftButton);
-        for (int i = 0; i < p.places.count; ++i)
-            EXPECT_NE(p.places.places[i].frame, nullptr) << i;
-    }
-}
-
 // Inputs, outputs, keys and lamps each get their own alias and a mix of states spread over
 // the positions, so no two neighbouring rows hold the same values.
 void Remplit(Component* module, int numero)
@@ -173,7 +153,7 @@ TEST_F(Reference, EveryModelSavesAsKept)
                 Ouvre(w, copie);
                 w.show();
                 if (montre)
-                    MontreChaqueModule(w);
+                    MontreChaquePage(w, false);
                 Enregistre(w);
                 prompt.answers = {PromptAnswer::No};
                 EXPECT_TRUE(w.close());
@@ -186,15 +166,7 @@ TEST_F(Reference, EveryModelSavesAsKept)
             }
             const QByteArray attendu = Lit(garde);
             EXPECT_FALSE(attendu.isEmpty());
-            if (sauve != attendu) {
-                // Name the first line that differs rather than print two whole files.
-                const QList<QByteArray> a = sauve.split('\n'), b = attendu.split('\n');
-                int k = 0;
-                while (k < a.size() && k < b.size() && a[k] == b[k])
-                    ++k;
-                ADD_FAILURE() << "line " << k + 1 << "\n saved: " << (k < a.size() ? a[k].toStdString() : "(end)")
-                              << "\n kept:  " << (k < b.size() ? b[k].toStdString() : "(end)");
-            }
+            EXPECT_TRUE(sauve == attendu) << PremiereDifference(sauve, attendu, "saved", "kept");
         }
     }
 }

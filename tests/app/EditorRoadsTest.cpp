@@ -43,13 +43,6 @@ struct Config {
     }
 };
 
-void Clique(QWidget* w, const char* nom)
-{
-    auto* b = w->findChild<QAbstractButton*>(nom);
-    ASSERT_NE(b, nullptr) << nom;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 std::function<void(QWidget*)> Nomme(const char* nom)
 {
     return [nom](QWidget* w) {

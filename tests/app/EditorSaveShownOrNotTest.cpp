@@ -21,26 +21,6 @@ using namespace editortest;
 
 namespace {
 
-// Shows every module page, then every interlock, once.
-void MontreToutesLesPages(TAPP_Dlg_Parametrage& w)
-{
-    struct Page {
-        QToolButton* bouton;
-        QToolButton* suivant;
-        TPageSlots& places;
-    };
-    for (Page p : {Page{w.BtnParaModCde, w.CtrlBC.suivant, w.PageCommande},
-                   Page{w.BtnParaModPui, w.CtrlBP.suivant, w.PagePuissance},
-                   Page{w.BtnParaModInt, w.CtrlInt.suivant, w.PageInterface},
-                   Page{w.BtnParaAsserv, w.BtnAsserSuivant, w.PageAsserv}}) {
-        if (p.places.count == 0)
-            continue;
-        QTest::mouseClick(p.bouton, Qt::LeftButton);
-        for (int i = 1; i < p.places.count; ++i)
-            QTest::mouseClick(p.suivant, Qt::LeftButton);
-    }
-}
-
 // Saves and lets the export dialog write every device image before it closes.
 std::function<void(QWidget*)> ExporteTout()
 {
@@ -57,20 +37,6 @@ std::map<QString, QByteArray> Fichiers(const QString& dossier)
     for (const QFileInfo& i : QDir(dossier).entryInfoList(QDir::Files))
         f[i.fileName()] = Lit(i.filePath());
     return f;
-}
-
-// Names the first line where two texts part.
-std::string PremiereDifference(const QByteArray& x, const QByteArray& y)
-{
-    const QList<QByteArray> a = x.split('\n'), b = y.split('\n');
-    int k = 0;
-    while (k < a.size() && k < b.size() && a[k] == b[k])
-        ++k;
-    int n = 0;
-    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
-        n += (i < a.size() ? a[i] : QByteArray()) != (i < b.size() ? b[i] : QByteArray());
-    return "line " + std::to_string(k + 1) + " (" + std::to_string(n) + " lines differ)\n straight: "
-           + (k < a.size() ? a[k].toStdString() : "(end)") + "\n shown:    " + (k < b.size() ? b[k].toStdString() : "(end)");
 }
 
 struct Jeu {
@@ -111,7 +77,7 @@ struct PagesMontreesOuNon : Editeur {
         Ouvre(w, copie);
         w.show();
         if (montre)
-            MontreToutesLesPages(w);
+            MontreChaquePage(w, true);
         PiloteModal pilote({ExporteTout()});
         prompt.answers = {PromptAnswer::Yes}; // writing over the images of a previous save
         w.BtnSaveClick();
@@ -189,7 +155,8 @@ TEST_F(PagesMontreesOuNon, WizardSetsSaveAndExportTheSameWhicheverPagesWereShown
             for (const auto& [nom, octets] : droit) {
                 auto it = autre->find(nom);
                 ASSERT_NE(it, autre->end()) << nom.toStdString();
-                EXPECT_TRUE(octets == it->second) << nom.toStdString() << ": " << PremiereDifference(octets, it->second);
+                EXPECT_TRUE(octets == it->second)
+                    << nom.toStdString() << ": " << PremiereDifference(octets, it->second, "straight", "other");
             }
         }
     }
