@@ -200,13 +200,15 @@ TAPP_Dlg_ExportConfig::TAPP_Dlg_ExportConfig(QWidget* owner)
 void TAPP_Dlg_ExportConfig::PlaceBas()
 {
     const int d = height() - kHauteurReference;
-    Bevel1->setGeometry(5, 107 + d, 456, 2);
-    BtnCreateFiles->setGeometry(35, 122 + d, 61, 61);
-    LblBtnCreateFiles->setGeometry(25, 182 + d, 81, 31);
-    BtnShowRep->setGeometry(202, 122 + d, 61, 61);
-    LblBtnShowRep->setGeometry(192, 182 + d, 81, 31);
-    BtnCancel->setGeometry(365, 122 + d, 61, 61);
-    LblBtnCancel->setGeometry(355, 182 + d, 81, 31);
+    // A dialog widened for a long result keeps its buttons centred under the line.
+    const int x = (width() - kLargeur) / 2;
+    Bevel1->setGeometry(5, 107 + d, width() - 14, 2);
+    BtnCreateFiles->setGeometry(35 + x, 122 + d, 61, 61);
+    LblBtnCreateFiles->setGeometry(25 + x, 182 + d, 81, 31);
+    BtnShowRep->setGeometry(202 + x, 122 + d, 61, 61);
+    LblBtnShowRep->setGeometry(192 + x, 182 + d, 81, 31);
+    BtnCancel->setGeometry(365 + x, 122 + d, 61, 61);
+    LblBtnCancel->setGeometry(355 + x, 182 + d, 81, 31);
 }
 
 QString TAPP_Dlg_ExportConfig::Texte(int row) const
@@ -384,6 +386,7 @@ void TAPP_Dlg_ExportConfig::BtnCreateFilesClick()
     // OK is answered only when this export wrote every file, so a caller never takes a
     // failed export for a done one.
     bool tous = NbFichiers > 0;
+    int droite = 0;
     const int maitre = Configuration != nullptr ? Configuration->IndexImageMaitre(TypeFichier.toStdString()) : -1;
     for (int i = 0; i < NbFichiers; ++i) {
         const bool ecrit = i < static_cast<int>(resultats.size()) && resultats[i] == 1;
@@ -398,6 +401,13 @@ void TAPP_Dlg_ExportConfig::BtnCreateFilesClick()
         e->setText(ecrit ? Texte(7) : (i == maitre ? MotifEchecMaitre() : Texte(8)));
         e->adjustSize();
         e->show();
+        droite = std::max(droite, e->geometry().right());
+    }
+    // A result that says why the master's image failed can be longer than the dialog: the
+    // dialog widens to show it whole, and is back to its own width when the results fit.
+    if (const int largeur = std::max(kLargeur, droite + 15); largeur != width()) {
+        setFixedSize(largeur, height());
+        PlaceBas();
     }
     FichiersCrees = tous;
 }

@@ -426,8 +426,10 @@ TEST_F(Editeur, AnOverfullAddressTableShowsInRedAndNamesItselfWhenTheExportFails
     PiloteModal pilote({FermeExport([&](TAPP_Dlg_ExportConfig& d) {
         QTest::mouseClick(d.BtnCreateFiles, Qt::LeftButton);
         EXPECT_FALSE(d.FichiersCrees);
-        if (auto* e = d.findChild<QLabel*>(QStringLiteral("LBL_ETAT_0")))
+        if (auto* e = d.findChild<QLabel*>(QStringLiteral("LBL_ETAT_0"))) {
             resultat = e->text();
+            EXPECT_LE(e->geometry().right(), d.width()) << "the result is cut";
+        }
     })});
     w.BtnSaveClick();
     EXPECT_EQ(pilote.Faits(), 1u);
