@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -71,6 +76,32 @@ PromptAnswer AnswerOf(int button, PromptButtons asked)
     }
 }
 
+// A text taller than the screen (a long list) would push the box's buttons off it: the
+// text then scrolls inside the box, which keeps to three fifths of the screen's height.
+void DefileSiTropHaut(QMessageBox& box)
+{
+    auto* texte = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grille = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* ecran = box.screen();
+    if (texte == nullptr || grille == nullptr || ecran == nullptr)
+        return;
+    const int hauteur = ecran->availableGeometry().height() * 3 / 5;
+    const int index = grille->indexOf(texte);
+    if (texte->sizeHint().height() <= hauteur || index < 0)
+        return;
+    int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
+    grille->getItemPosition(index, &ligne, &colonne, &lignes, &colonnes);
+    grille->removeWidget(texte);
+    auto* defil = new QScrollArea(&box);
+    defil->setObjectName(QStringLiteral("DefilementMessage"));
+    defil->setFrameShape(QFrame::NoFrame);
+    defil->setWidgetResizable(true);
+    defil->setWidget(texte);
+    defil->setFixedHeight(hauteur);
+    defil->setMinimumWidth(texte->sizeHint().width() + defil->verticalScrollBar()->sizeHint().width());
+    grille->addWidget(defil, ligne, colonne, lignes, colonnes);
+}
+
 } // namespace
 
 PromptAnswer QtPrompt::Message(const std::string& text, const std::string& caption,
@@ -80,6 +111,7 @@ PromptAnswer QtPrompt::Message(const std::string& text, const std::string& capti
     if (title.isEmpty())
         title = QApplication::applicationName();
     QMessageBox box(IconOf(icon), title, Q(text), ButtonsOf(buttons), ParentWindow());
+    DefileSiTropHaut(box);
     return AnswerOf(box.exec(), buttons);
 }
 
@@ -91,6 +123,7 @@ void QtPrompt::Notice(const std::string& text, const std::string& caption, Promp
     // Modal to its window as Message is, but shown without a loop of its own: the caller
     // returns at once and the box frees itself when closed.
     auto* box = new QMessageBox(IconOf(icon), title, Q(text), QMessageBox::Ok, ParentWindow());
+    DefileSiTropHaut(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -4,13 +4,20 @@
 #include "NameValidator.h"
 #include "Pictures.h"
 #include "PowerStageEdit.h"
+#include "QtPrompt.h"
 #include "QtrApplication.h"
 #include "TextTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QTest>
 
 #include <stdexcept>
@@ -256,4 +263,39 @@ TEST_F(PlatformTest, ExceptionsNeverCrossAnEventHandler)
     EXPECT_EQ(prompt.asked[0].text, "boom");
     EXPECT_EQ(prompt.asked[0].caption, "Zevu QTR 2009");
     EXPECT_EQ(prompt.asked[1].text, "");
+}
+
+// A message listing more than the screen holds (every interlock of a large configuration
+// missing from the library) keeps its buttons on the screen: the text scrolls inside the box,
+// its last line included. A short message is shown as it is.
+TEST(QtPromptTest, AMessageTallerThanTheScreenScrollsAndKeepsItsButtonsOnIt)
+{
+    struct Cas {
+        int lignes;
+        bool defile;
+    };
+    for (const Cas& cas : {Cas{3, false}, Cas{300, true}}) {
+        SCOPED_TRACE(cas.lignes);
+        std::string texte = "Les contrôles suivants n'ont pas été trouvés :\n";
+        for (int i = 0; i < cas.lignes; ++i)
+            texte += "N°" + std::to_string(i) + " : 0101\n";
+        texte += "\nBibliothèque consultée : /tmp/autre";
+        bool vu = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            vu = true;
+            const QRect ecran = box->screen()->availableGeometry();
+            EXPECT_LE(box->sizeHint().height(), ecran.height());
+            auto* defil = box->findChild<QScrollArea*>(QStringLiteral("DefilementMessage"));
+            EXPECT_EQ(defil != nullptr, cas.defile);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->text().endsWith(QStringLiteral("/tmp/autre")));
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtPrompt prompt;
+        EXPECT_EQ(prompt.Message(texte, "Essai", PromptButtons::Ok, PromptIcon::Error), PromptAnswer::Ok);
+        EXPECT_TRUE(vu);
+    }
 }
