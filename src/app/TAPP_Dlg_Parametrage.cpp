@@ -97,6 +97,10 @@ TLargeursJauge LargeursJauge(double taux)
     l.vert = static_cast<int>(std::clamp(x, 0.0, 160.0));
     l.orange = static_cast<int>(std::clamp(x - 160.0, 0.0, 40.0));
     l.rouge = static_cast<int>(std::clamp(x - 200.0, 0.0, 41.0));
+    // Truncated, an overflow of less than half a percent would draw no red at all: any
+    // rate past full shows at least one red pixel.
+    if (taux > 1.0)
+        l.rouge = std::max(l.rouge, 1);
     return l;
 }
 

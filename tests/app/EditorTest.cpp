@@ -95,6 +95,7 @@ TEST(EditeurJauges, WidthsFollowTheFillRate)
     struct Cas { double taux; int vert, orange, rouge; };
     const Cas cas[] = {
         {0.0, 0, 0, 0}, {0.5, 100, 0, 0}, {0.875, 160, 15, 0}, {1.0, 160, 40, 0},
+        {1.001, 160, 40, 1},
         {1.125, 160, 40, 25}, {1.5, 160, 40, 41}, {1e300, 160, 40, 41}, {-1.0, 0, 0, 0},
     };
     for (const Cas& c : cas) {
@@ -571,6 +572,46 @@ TEST_F(PageEnMemoire, QuantityGaugeAtItsFillRates)
         EXPECT_EQ(Quantite(), c.largeurs) << c.doubles << "+" << c.simples;
         EXPECT_EQ(w.Label4->text(), QString::number(2 * c.doubles + c.simples) + QStringLiteral("/8"));
     }
+}
+
+// The width of 200 pixels per 100 % truncates an overflow of less than half a percent to
+// nothing: every count past the capacity still draws red, on both gauges.
+TEST_F(PageEnMemoire, AnyCountPastTheCapacityDrawsRed)
+{
+    // 0007 has two equations, 0101 one. `ecart` is the count minus the capacity, for the
+    // equations and for the bytes of the compiled equations alike; the widths are the
+    // equations' gauge.
+    struct Cas { int doubles, simples, ecart; std::array<int, 3> largeurs; };
+    const Cas cas[] = {
+        {128, 1, 1, {160, 40, 1}},  // 257 for 256
+        {255, 0, 1, {160, 40, 1}},  // 510 for 509: the largest count of the page
+        {4, 1, 1, {160, 40, 25}},   // 9 for 8: red already
+        {128, 0, 0, {160, 40, 0}},  // full is not past
+        {127, 1, -1, {160, 39, 0}}, // 255 for 256
+        {0, 1, 0, {160, 40, 0}},    // 1 for 1
+        {0, 2, 1, {160, 40, 41}},   // 2 for 1
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.doubles) + " doubles, " + std::to_string(c.simples) + " simples, "
+                     + std::to_string(c.ecart));
+        while (config->GetNbAsservissements() > 0)
+            config->DeleteChild(config->GetAsservissement(static_cast<unsigned char>(config->GetNbAsservissements() - 1)));
+        Ajoute(0x0007, c.doubles);
+        Ajoute(0x0101, c.simples);
+        const TConfig_Etendu::TRemplissageAsservissements compte = config->RemplissageAsservissements(nullptr);
+        ASSERT_EQ(compte.equations, 2 * c.doubles + c.simples);
+        TGestionParam places;
+        places.AjouteParamOrb("APP_Tableau_adresse_start", 0x7100, 2 * (compte.equations - c.ecart), 0);
+        places.AjouteParamOrb("APP_Tableau_equation1", 0x7200, compte.octets - c.ecart, 0);
+        w.Parametres = &places;
+        w.PageAsserv.count = config->GetNbAsservissements();
+        w.PageAsserv.index = 0;
+        w.AffichePageAsservissements();
+        EXPECT_EQ(Quantite(), c.largeurs);
+        // The bytes' gauge: red exactly when the bytes pass their capacity.
+        EXPECT_EQ(w.ShpRougeVolume->width() > 0, c.ecart > 0) << compte.octets << " bytes";
+    }
+    w.Parametres = &param;
 }
 
 TEST_F(PageEnMemoire, MissingOrEmptyCapacityLeavesTheGaugeEmpty)
