@@ -10,7 +10,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -62,61 +61,46 @@ QString AvecSeparateur(QString dossier)
 
 } // namespace
 
-namespace {
-
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// How long the window waits for the desktop's opener. An opener still running then has
-// found its program (some stay as long as the file browser they started) and is left to it.
-constexpr int kAttenteOuvreur = 3000;
-
 // The desktop's opener, xdg-open, answers 0 once a program shows the folder and another
-// status when none can (3: no method for a folder); QDesktopServices answers true as soon
-// as the opener has started. So the opener runs here and its status decides. The window
-// is repainted while it runs; the user's input waits for its answer.
-bool OuvreAvecXdgOpen(const QUrl& url)
+// status when none can (3: no method for a folder), which may take seconds; some openers
+// stay as long as the file browser they started. QDesktopServices answers true as soon as
+// the opener has started, so the opener runs here and its status, whenever it comes,
+// decides. Nothing waits for it: the window takes input meanwhile.
+QProcess* LanceOuvreurDossier(const QUrl& dossier, std::function<void()> echec)
 {
     auto* opener = new QProcess;
     opener->setProgram(QStringLiteral("xdg-open"));
-    opener->setArguments({url.toLocalFile()});
+    opener->setArguments({dossier.toLocalFile()});
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-
-    QEventLoop attente;
-    bool repondu = false;
-    bool ouvert = false;
-    bool absent = false;
-    QObject::connect(opener, &QProcess::finished, &attente, [&](int code, QProcess::ExitStatus statut) {
-        repondu = true;
-        ouvert = statut == QProcess::NormalExit && code == 0;
-        attente.quit();
+    QObject::connect(opener, &QProcess::finished, opener, [opener, echec](int code, QProcess::ExitStatus statut) {
+        if (statut != QProcess::NormalExit || code != 0)
+            echec();
+        opener->deleteLater();
     });
-    QObject::connect(opener, &QProcess::errorOccurred, &attente, [&](QProcess::ProcessError erreur) {
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, echec](QProcess::ProcessError erreur) {
         if (erreur != QProcess::FailedToStart)
-            return;
-        repondu = true; // no opener on this machine
-        absent = true;
-        attente.quit();
+            return; // a crash or a lost pipe still ends in finished
+        echec(); // no opener on this machine: it never finishes
+        opener->deleteLater();
     });
-    QTimer::singleShot(kAttenteOuvreur, &attente, &QEventLoop::quit);
     opener->start();
-    if (!repondu)
-        attente.exec(QEventLoop::ExcludeUserInputEvents);
-    if (absent)
-        opener->deleteLater(); // never started, so never finishes
-    // Still running: left to finish on its own.
-    return repondu ? ouvert : true;
+    return opener;
 }
 #endif
 
-} // namespace
-
-std::function<bool(const QUrl&)>& OuvreDossierExport()
+TOuvreDossier& OuvreDossierExport()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    static std::function<bool(const QUrl&)> ouvre = OuvreAvecXdgOpen;
+    static TOuvreDossier ouvre = [](const QUrl& dossier, std::function<void()> echec) {
+        LanceOuvreurDossier(dossier, std::move(echec));
+    };
 #else
-    static std::function<bool(const QUrl&)> ouvre = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    static TOuvreDossier ouvre = [](const QUrl& dossier, std::function<void()> echec) {
+        if (!QDesktopServices::openUrl(dossier))
+            echec();
+    };
 #endif
     return ouvre;
 }
@@ -169,7 +153,7 @@ TAPP_Dlg_ExportConfig::TAPP_Dlg_ExportConfig(QWidget* owner)
     LblBtnShowRep = libelle("LblBtnShowRep");
     BtnCancel = bouton("BtnCancel");
     LblBtnCancel = libelle("LblBtnCancel");
-    PlaceBas();
+    PlaceAuxBords();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -196,12 +180,14 @@ TAPP_Dlg_ExportConfig::TAPP_Dlg_ExportConfig(QWidget* owner)
     connect(Timer1, &QTimer::timeout, this, &TAPP_Dlg_ExportConfig::Timer1Timer);
 }
 
-// The line, the buttons and their labels keep their distance from the bottom edge.
-void TAPP_Dlg_ExportConfig::PlaceBas()
+// The line, the buttons and their labels keep their distance from the bottom edge, the
+// logo its distance from the right edge.
+void TAPP_Dlg_ExportConfig::PlaceAuxBords()
 {
     const int d = height() - kHauteurReference;
     // A dialog widened for a long result keeps its buttons centred under the line.
     const int x = (width() - kLargeur) / 2;
+    ImgLogoKorvane->move(290 + width() - kLargeur, 20);
     Bevel1->setGeometry(5, 107 + d, width() - 14, 2);
     BtnCreateFiles->setGeometry(35 + x, 122 + d, 61, 61);
     LblBtnCreateFiles->setGeometry(25 + x, 182 + d, 81, 31);
@@ -283,7 +269,7 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
     Repertoire = AvecSeparateur(Repertoire);
 
     setFixedSize(kLargeur, NbFichiers * 20 + 285);
-    PlaceBas();
+    PlaceAuxBords();
 
     qDeleteAll(lignes_);
     lignes_.clear();
@@ -407,7 +393,7 @@ void TAPP_Dlg_ExportConfig::BtnCreateFilesClick()
     // dialog widens to show it whole, and is back to its own width when the results fit.
     if (const int largeur = std::max(kLargeur, droite + 15); largeur != width()) {
         setFixedSize(largeur, height());
-        PlaceBas();
+        PlaceAuxBords();
     }
     FichiersCrees = tous;
 }
@@ -424,15 +410,24 @@ QString TAPP_Dlg_ExportConfig::MotifEchecMaitre() const
     return Texte(8);
 }
 
+// Only a folder that exists, and only as the one argument of the desktop's opener (or as a
+// URL to the desktop's URL service where there is no such opener): the path is never part of
+// a command line a shell would read. The click returns at once; the opener is left to run.
 void TAPP_Dlg_ExportConfig::BtnShowRepClick()
 {
-    // Only a folder that exists, and only through the desktop's URL service: the path is
-    // never handed to a shell.
+    // The answer may come after the dialog is gone: the message is made now.
+    const std::string message = (Texte(13) + QDir::toNativeSeparators(Repertoire)).toStdString();
+    const std::string titre = Texte(0).toStdString();
     const QFileInfo dossier(Repertoire);
-    // A folder gone, or no file browser on the machine: say so rather than do nothing.
-    if (!dossier.isDir() || !OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath())))
-        Prompt().Message((Texte(13) + QDir::toNativeSeparators(Repertoire)).toStdString(), Texte(0).toStdString(),
-                         PromptButtons::Ok, PromptIcon::Warning);
+    // A folder gone, or no file browser on the machine: say so rather than do nothing; the
+    // second is known only when the opener ends.
+    if (!dossier.isDir()) {
+        Prompt().Message(message, titre, PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    // A late answer must not stop whatever the user is doing then: it waits for nobody.
+    OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath()),
+                         [message, titre] { Prompt().Notice(message, titre, PromptIcon::Warning); });
 }
 
 void TAPP_Dlg_ExportConfig::BtnCancelClick()

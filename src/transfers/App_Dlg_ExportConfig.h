@@ -76,7 +76,7 @@ public slots:
     void Timer1Timer();
 
 private:
-    void PlaceBas();
+    void PlaceAuxBords();
     // The result shown for a master image that could not be written.
     QString MotifEchecMaitre() const;
 
@@ -85,7 +85,17 @@ private:
     QList<QLabel*> lignes_; // LBL_BLOC_, LBL_FICHIER_, LBL_ETAT_ of every row
 };
 
-// Opens a folder in the desktop's file browser; answers false when it could not. The
-// default runs the desktop's opener and goes by its exit status; tests may put their own in
-// its place.
-std::function<bool(const QUrl&)>& OuvreDossierExport();
+// Asks the desktop to show a folder in its file browser and returns without waiting for
+// it: `echec` runs, however late, if the desktop answers that it could not. The default runs
+// the desktop's opener and goes by its exit status; tests may put their own in its place.
+using TOuvreDossier = std::function<void(const QUrl& dossier, std::function<void()> echec)>;
+TOuvreDossier& OuvreDossierExport();
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+class QProcess;
+// The default of OuvreDossierExport: starts the desktop's opener on the folder and answers
+// it. The opener belongs to no window, so closing the dialog neither stops it nor misses its
+// answer; it frees itself when it ends, after running `echec` if it ended with another
+// status than 0 or could not start.
+QProcess* LanceOuvreurDossier(const QUrl& dossier, std::function<void()> echec);
+#endif

@@ -13,9 +13,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -181,10 +185,7 @@ TEST_F(ExportConfig, FolderDefaultsAndOpening)
 
     QList<QUrl> ouverts;
     auto ancien = OuvreDossierExport();
-    OuvreDossierExport() = [&](const QUrl& u) {
-        ouverts.append(u);
-        return true;
-    };
+    OuvreDossierExport() = [&](const QUrl& u, std::function<void()>) { ouverts.append(u); };
     Clique("BtnShowRep");
     ASSERT_EQ(ouverts.size(), 1);
     EXPECT_TRUE(ouverts[0].isLocalFile());
@@ -209,7 +210,7 @@ TEST_F(ExportConfig, FolderThatNothingCanOpenIsReported)
     const QString sauve = Dossier(QStringLiteral("sauve"));
     Init(QStringLiteral("truck"), sauve);
     auto ancien = OuvreDossierExport();
-    OuvreDossierExport() = [](const QUrl&) { return false; };
+    OuvreDossierExport() = [](const QUrl&, std::function<void()> echec) { echec(); };
     Clique("BtnShowRep");
     OuvreDossierExport() = ancien;
     ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -218,34 +219,78 @@ TEST_F(ExportConfig, FolderThatNothingCanOpenIsReported)
     EXPECT_EQ(prompt.asked[0].caption, "QTR 2009 - Exportation");
 }
 
+// A stand-in for the desktop's opener, first on the path: it notes the folder it was given,
+// then runs until the test puts its exit status in `go` (or, left alone, for about
+// `secondes`, then ends with `statut`), and notes its end in `fin` just before it exits.
+struct OuvreurEssai {
+    QString bin;
+    RestoreEnv path{"PATH"};
+
+    OuvreurEssai(const QString& dossier, double secondes, int statut) : bin(dossier)
+    {
+        qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
+        const int tours = static_cast<int>(secondes * 20);
+        CmdsFixture::Ecrit(bin + QStringLiteral("xdg-open"),
+                           "#!/bin/sh\n"
+                           "d=${0%/*}\n"
+                           "printf '%s' \"$1\" > \"$d/recu\"\n"
+                           "n=0\n"
+                           "while [ ! -e \"$d/go\" ] && [ $n -lt "
+                               + QByteArray::number(tours) + " ]; do sleep 0.05; n=$((n+1)); done\n"
+                           "s=" + QByteArray::number(statut) + "\n"
+                           "[ -e \"$d/go\" ] && s=$(cat \"$d/go\")\n"
+                           ": > \"$d/fin\"\n"
+                           "exit $s\n");
+        QFile::setPermissions(bin + QStringLiteral("xdg-open"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool ADemarre() const { return QFileInfo::exists(bin + QStringLiteral("recu")); }
+    bool AFini() const { return QFileInfo::exists(bin + QStringLiteral("fin")); }
+    void Finit(int statut) const { CmdsFixture::Ecrit(bin + QStringLiteral("go"), QByteArray::number(statut)); }
+    // Lets a stand-in still running end, so none outlives its test.
+    ~OuvreurEssai()
+    {
+        if (ADemarre() && !AFini()) {
+            Finit(0);
+            (void)QTest::qWaitFor([this] { return AFini(); }, 10000);
+        }
+    }
+};
+
 // The folder goes to the desktop's opener, which answers by its exit status whether a
 // program showed it: anything but 0, or no opener at all, is told to the user.
 TEST_F(ExportConfig, TheFolderOpenerIsJudgedByItsExitStatus)
 {
     const QString sauve = Dossier(QStringLiteral("sauve"));
     const QString bin = Dossier(QStringLiteral("bin"));
-    const QString recu = bin + QStringLiteral("recu");
-    RestoreEnv path("PATH");
-    qputenv("PATH", QFile::encodeName(bin));
     Init(QStringLiteral("truck"), sauve);
+    // The desktop's own opener, watched so the test knows when it has ended.
+    QPointer<QProcess> ouvreur;
+    auto ancien = OuvreDossierExport();
+    OuvreDossierExport() = [&](const QUrl& u, std::function<void()> echec) {
+        ouvreur = LanceOuvreurDossier(u, std::move(echec));
+    };
     const struct {
-        const char* statut; // exit status of the stand-in opener, or none on the path
+        int statut; // exit status of the stand-in opener, or -1 for none on the path
         bool signale;
-    } cas[] = {{"0", false}, {"3", true}, {"4", true}, {nullptr, true}};
+    } cas[] = {{0, false}, {3, true}, {4, true}, {-1, true}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.statut != nullptr ? c.statut : "no opener");
-        QFile::remove(bin + QStringLiteral("xdg-open"));
-        QFile::remove(recu);
-        if (c.statut != nullptr) {
-            Ecrit(bin + QStringLiteral("xdg-open"),
-                  QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/recu\"\nexit ") + c.statut + "\n");
-            QFile::setPermissions(bin + QStringLiteral("xdg-open"),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        SCOPED_TRACE(c.statut);
+        QDir(bin).removeRecursively();
+        QDir().mkpath(bin);
+        std::optional<OuvreurEssai> essai;
+        RestoreEnv path("PATH");
+        if (c.statut >= 0) {
+            essai.emplace(bin, 0, c.statut);
+        } else {
+            qputenv("PATH", QFile::encodeName(bin));
         }
         prompt.asked.clear();
         Clique("BtnShowRep");
-        if (c.statut != nullptr) {
-            EXPECT_EQ(QDir(QString::fromUtf8(Lit(recu))).absolutePath(), QDir(sauve).absolutePath());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ouvreur.isNull(); }, 10000)) << "the opener never ended";
+        if (essai) {
+            EXPECT_EQ(QDir(QString::fromUtf8(Lit(bin + QStringLiteral("recu")))).absolutePath(),
+                      QDir(sauve).absolutePath());
         }
         if (c.signale) {
             ASSERT_EQ(prompt.Messages().size(), 1u);
@@ -254,6 +299,83 @@ TEST_F(ExportConfig, TheFolderOpenerIsJudgedByItsExitStatus)
             EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages()[0];
         }
     }
+    OuvreDossierExport() = ancien;
+}
+
+// An opener that stays (a file browser in the foreground) does not hold the window: the
+// click returns while the opener runs, and the window takes the next input at once.
+TEST_F(ExportConfig, TheWindowAnswersWhileTheOpenerRuns)
+{
+    const QString d = Dossier(QStringLiteral("export"));
+    QtrSettings::SetPathConfig(d);
+    Init();
+    // Left alone, the stand-in ends by itself, well within the time a window used to wait.
+    OuvreurEssai ouvreur(Dossier(QStringLiteral("bin")), 2, 0);
+    Clique("BtnShowRep");
+    EXPECT_FALSE(ouvreur.AFini()) << "the click waited for the opener";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ouvreur.ADemarre(); }, 10000));
+
+    QTest::keyClicks(dlg.findChild<QLineEdit*>("EditNomFichier"), "2");
+    Clique("BtnCreateFiles");
+    EXPECT_FALSE(ouvreur.AFini()) << "the window's input waited for the opener";
+    EXPECT_TRUE(QFileInfo(d + QStringLiteral("[Quarnel] - truck2.cfg")).isFile());
+    EXPECT_EQ(Etat(0)->text(), QString::fromUtf8("--> Fichier créé"));
+
+    ouvreur.Finit(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ouvreur.AFini(); }, 10000));
+    EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages()[0];
+}
+
+// An opener that fails long after the click is still told to the user, also when the dialog
+// was closed meanwhile.
+TEST_F(ExportConfig, AnOpenerThatFailsLateIsReported)
+{
+    const QString sauve = Dossier(QStringLiteral("sauve"));
+    Init(QStringLiteral("truck"), sauve);
+    for (const bool ferme : {false, true}) {
+        SCOPED_TRACE(ferme ? "dialog closed first" : "dialog open");
+        prompt.asked.clear();
+        const QString bin = Dossier(ferme ? QStringLiteral("bin2") : QStringLiteral("bin1"));
+        // Left alone, it would fail after 4 s; the test ends it once the click is done.
+        OuvreurEssai ouvreur(bin, 4, 3);
+        auto autre = std::make_unique<TAPP_Dlg_ExportConfig>();
+        autre->InitExport(0, gen, user, config.get(), &carte, QStringLiteral("truck"), QStringLiteral("QCF"), sauve);
+        QTest::mouseClick(autre->findChild<QToolButton*>("BtnShowRep"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ouvreur.ADemarre(); }, 10000));
+        EXPECT_TRUE(prompt.Messages().empty());
+        if (ferme)
+            autre.reset();
+        ouvreur.Finit(3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.Messages().empty(); }, 10000)) << "the failure was not told";
+        ASSERT_EQ(prompt.Messages().size(), 1u);
+        EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir le répertoire :\n" + sauve.toStdString());
+        EXPECT_EQ(prompt.asked[0].caption, "QTR 2009 - Exportation");
+    }
+}
+
+// A long result widens the dialog; the logo keeps its place at the top right, and comes
+// back with the dialog's own width.
+TEST_F(ExportConfig, TheLogoStaysAtTheTopRightWhenTheDialogWidens)
+{
+    QtrSettings::SetPathConfig(Dossier(QStringLiteral("export")));
+    Init(QStringLiteral("un_nom_de_fichiers_bien_plus_long_que_la_fenetre"));
+    QLabel* logo = L(QStringLiteral("ImgLogoKorvane"));
+    const QRect avant = logo->geometry();
+    const int largeur = dlg.width();
+    EXPECT_EQ(avant, QRect(290, 20, 146, 76));
+
+    Clique("BtnCreateFiles");
+    ASSERT_GT(dlg.width(), largeur) << "the results fit: nothing to show";
+    EXPECT_EQ(logo->geometry(), avant.translated(dlg.width() - largeur, 0));
+    EXPECT_GT(logo->x(), dlg.width() / 2);
+    EXPECT_LE(Etat(0)->geometry().right(), dlg.width());
+
+    auto* edit = dlg.findChild<QLineEdit*>("EditNomFichier");
+    edit->clear();
+    QTest::keyClicks(edit, "b");
+    Clique("BtnCreateFiles");
+    EXPECT_EQ(dlg.width(), largeur);
+    EXPECT_EQ(logo->geometry(), avant);
 }
 
 TEST_F(ExportConfig, TwoRowsAndNoRows)
