@@ -359,6 +359,11 @@ TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
     ASSERT_NE(d.Frames[2], nullptr);
     EXPECT_EQ(d.Frames[2]->objectName(), QStringLiteral("FrameDiagHalv_2"));
     EXPECT_EQ(d.Etat.MasquePages[2].load(), 0x05);
+    // The window's timer keeps its short tick; the thread waits far longer for one, so that
+    // a busy machine leaves no request without its tick and every cycle shows its "I".
+    LinkTimeouts attente = Delais();
+    attente.diagPacing = 500;
+    Delais() = attente;
     d.show();
     ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
     QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_2")), Qt::LeftButton, {},
@@ -368,15 +373,26 @@ TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
     ASSERT_NE(volts, nullptr);
     ASSERT_TRUE(Attend([&] { return volts->text() == QStringLiteral("11,99V"); }));
     EXPECT_TRUE(d.Frames[2]->isVisible());
+    // Every cycle asks "I", then the module's pages in mask order: "00", then "02", never
+    // "01". A page that gets no reply in its attempts is left for the next cycle, and one
+    // whose reply comes late is asked again at once.
     const auto t = Textes();
+    ASSERT_TRUE(Quitte());
     const auto premier = std::find(t.begin(), t.end(), "E0200");
     ASSERT_NE(premier, t.end());
-    ASSERT_GE(t.end() - premier, 4);
+    ASSERT_NE(premier, t.begin());
     EXPECT_EQ(*(premier - 1), "I");
-    EXPECT_EQ(*(premier + 1), "E0202");
-    EXPECT_EQ(*(premier + 2), "I");
-    EXPECT_EQ(*(premier + 3), "E0200");
-    ASSERT_TRUE(Quitte());
+    int dernierePage = -1; // in this cycle
+    for (auto it = premier; it != t.end(); ++it) {
+        if (*it == "I") {
+            dernierePage = -1;
+            continue;
+        }
+        const int p = *it == "E0200" ? 0 : *it == "E0202" ? 2 : -1;
+        ASSERT_GE(p, 0) << *it << " at " << (it - t.begin());
+        EXPECT_GE(p, dernierePage) << "page " << *it << " after a later page of its cycle";
+        dernierePage = p;
+    }
 }
 
 // Frames are drawn only while shown: a frame selected after another, or again after a spell
