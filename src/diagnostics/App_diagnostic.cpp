@@ -329,6 +329,7 @@ void TAPP_Dlg_Diagnostic::CreeFrameReseau()
     FrameReseau->ModuleDisponible = [this](int id) {
         return id >= 0 && id < TEtatDiagnostic::NbSlots && Frames[id] != nullptr;
     };
+    FrameReseau->VueChangee = [this] { RecommencePages(); };
     FrameReseau->ConstruitReseau(Config.get());
     FrameReseau->move(0, 0);
     FrameReseau->lower();
@@ -458,10 +459,19 @@ void TAPP_Dlg_Diagnostic::FermeFenetreDiagnostic()
     done(QDialog::Accepted);
 }
 
+void TAPP_Dlg_Diagnostic::RecommencePages()
+{
+    // Runs after the view's bytes are stored: a page the thread decodes in between is
+    // dropped (the frame waits for the next one), and none decoded before counts.
+    std::lock_guard lock(Etat.Verrou);
+    Etat.RecommencePages();
+}
+
 void TAPP_Dlg_Diagnostic::BtnDiagReseauClick()
 {
     Etat.VueModule.store(0);
     Etat.VueReseau.store(1);
+    RecommencePages();
     // Shown at once: while the thread searches for the system again nothing else refreshes.
     MajAffichage();
 }

@@ -94,6 +94,8 @@ protected:
     void reject() override;
 
 private:
+    // The view changed: the state pages read so far no longer count for the frame shown.
+    void RecommencePages();
     bool ChargeParametres();
     void PrepareFenetre();
     void InitTextes();

@@ -339,4 +339,6 @@ void TFrameDiag_Reseau::Img_Click()
         pVueReseau_->store(0);
     if (pVueModule_)
         pVueModule_->store(1);
+    if (VueChangee)
+        VueChangee();
 }

@@ -35,6 +35,8 @@ public:
     // Answers whether the window has a frame for a bus identifier; a click on a slot
     // without one does nothing. Unset: every slot can be selected.
     std::function<bool(int identifiant)> ModuleDisponible;
+    // Called once a click has switched the view to a module's frame.
+    std::function<void()> VueChangee;
 
     TextTable Textes{15};
     int Langue = 0;

@@ -41,7 +41,8 @@ struct TEtatDiagnostic {
     std::uint8_t EtatVoyants[NbDemandes]{}; // 0, 1 or 2
     // The module the decoded pages were read from (kAucunModule: none yet) and which of its
     // pages they hold, in MasquePages bits. A page of another module starts the count
-    // afresh: the pages of the one before no longer count, although their entries stay.
+    // afresh, and so does a change of view: the pages read before no longer count, although
+    // their entries stay.
     static constexpr std::uint8_t kAucunModule = 0xFF;
     std::uint8_t ModuleEtats = kAucunModule;
     std::uint8_t PagesEtats = 0;
@@ -68,6 +69,14 @@ struct TEtatDiagnostic {
         }
         if (entiere)
             PagesEtats |= BitPage(id, page);
+    }
+    // With Verrou held, once the view has changed (the network view shown, or a module's
+    // frame): a frame shown again waits for pages read after it came back, as one shown for
+    // the first time does, never drawing what its module reported before the visit.
+    void RecommencePages()
+    {
+        ModuleEtats = kAucunModule;
+        PagesEtats = 0;
     }
     // With Verrou held: the arrays hold every page module `id` is polled for, all read from
     // that module. A frame draws its module's states only then.

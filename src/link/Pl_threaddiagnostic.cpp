@@ -10,7 +10,8 @@ namespace {
 
 using Tag = TPL_AnalyseFrame::Tag;
 
-// Page mask bits in polling order, with the page each one asks for.
+// Attempts of one paced request. The pages a module is polled for, and their order, come
+// from the shared state (TEtatDiagnostic::BitPage), which the window's refresh reads too.
 constexpr int kEssais = 3;
 // Longest stretch the receive pump sleeps before looking again at an event that another
 // thread sets (the pacing tick): a quarter of a tick, at most 50 ms. Shorter slices cost

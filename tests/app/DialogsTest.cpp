@@ -163,18 +163,28 @@ TEST_F(DialogsTest, LoadingWindowIsPaintedAtEveryStepWithoutAnEventLoop)
         EXPECT_GT(compteur.peintures, avant) << int(etape);
         avant = compteur.peintures;
     }
-    // A large interlock library reports each definition: every count is seen, quickly.
+    // A large interlock library reports each definition: every count is seen, and costs
+    // about what painting the window costs, never a wait for the window system. Each count
+    // is timed against a bare repaint of the same window, in turn, so a busy machine or a
+    // slow build weighs on both alike; the time goal itself is a benchmark's
+    // (LoadingWindowBench).
     QElapsedTimer montre;
-    montre.start();
+    qint64 comptes = 0, peintures = 0;
     for (short n = 1; n <= 2000; ++n) {
+        montre.start();
+        dlg.repaint();
+        peintures += montre.nsecsElapsed();
+        avant = compteur.peintures;
+        montre.start();
         dlg.AffEtapeChargement(5, n);
+        comptes += montre.nsecsElapsed();
         if (compteur.peintures <= avant) {
             ADD_FAILURE() << "count " << n << " not painted";
             break;
         }
-        avant = compteur.peintures;
     }
-    EXPECT_LT(montre.elapsed(), 5000);
+    EXPECT_LT(comptes, 4 * peintures) << "2000 counts: " << comptes / 1000000 << " ms, 2000 repaints: "
+                                      << peintures / 1000000 << " ms";
     EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Lbl_Step_5"))->text(), QStringLiteral("Contrôles (2000 chargés)"));
 }
 

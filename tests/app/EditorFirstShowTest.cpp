@@ -286,8 +286,9 @@ TEST_F(PremierAffichage, AnOutputSetToNotUsedDropsEveryBindingToItShownOrNot)
             EXPECT_EQ(relu->GetAsservissement(n)->GetAssInOut(0, 1)->GetPosition(), 255) << n;
         }
         // A page built before the save shows the binding gone.
-        if (cas.pageAvant)
+        if (cas.pageAvant) {
             EXPECT_EQ(Page(w, 0)->findChild<QComboBox*>("COMBO_O_1")->currentIndex(), 0);
+        }
         prompt.answers = {PromptAnswer::No};
         EXPECT_TRUE(w.close());
     }

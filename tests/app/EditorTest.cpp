@@ -136,8 +136,9 @@ TEST_F(Editeur, MissingDataFileShowsItsMessageAndStops)
             // marker file stops before it is made.
             const bool marqueur = QString::fromLatin1(c.fichier).endsWith(QStringLiteral(".pbm"));
             EXPECT_EQ(w.Chargement == nullptr, marqueur) << c.fichier;
-            if (w.Chargement != nullptr)
+            if (w.Chargement != nullptr) {
                 EXPECT_TRUE(w.Chargement->isVisible()) << c.fichier;
+            }
         }
         ASSERT_TRUE(QFile::rename(garde, chemin));
     }

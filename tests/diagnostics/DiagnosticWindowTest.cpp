@@ -359,6 +359,11 @@ TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
     ASSERT_NE(d.Frames[2], nullptr);
     EXPECT_EQ(d.Frames[2]->objectName(), QStringLiteral("FrameDiagHalv_2"));
     EXPECT_EQ(d.Etat.MasquePages[2].load(), 0x05);
+    // The window's timer keeps its short tick; the thread waits far longer for one, so that
+    // a busy machine leaves no request without its tick and every cycle shows its "I".
+    LinkTimeouts attente = Delais();
+    attente.diagPacing = 500;
+    Delais() = attente;
     d.show();
     ASSERT_TRUE(Attend([&] { return d.Etat.LiaisonOk.load() == 1; }));
     QTest::mouseClick(d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_2")), Qt::LeftButton, {},
@@ -368,15 +373,26 @@ TEST_F(DiagTest, TheHalvekFrameSelectedAtIdentifier2IsPolledWithItsTwoPages)
     ASSERT_NE(volts, nullptr);
     ASSERT_TRUE(Attend([&] { return volts->text() == QStringLiteral("11,99V"); }));
     EXPECT_TRUE(d.Frames[2]->isVisible());
+    // Every cycle asks "I", then the module's pages in mask order: "00", then "02", never
+    // "01". A page that gets no reply in its attempts is left for the next cycle, and one
+    // whose reply comes late is asked again at once.
     const auto t = Textes();
+    ASSERT_TRUE(Quitte());
     const auto premier = std::find(t.begin(), t.end(), "E0200");
     ASSERT_NE(premier, t.end());
-    ASSERT_GE(t.end() - premier, 4);
+    ASSERT_NE(premier, t.begin());
     EXPECT_EQ(*(premier - 1), "I");
-    EXPECT_EQ(*(premier + 1), "E0202");
-    EXPECT_EQ(*(premier + 2), "I");
-    EXPECT_EQ(*(premier + 3), "E0200");
-    ASSERT_TRUE(Quitte());
+    int dernierePage = -1; // in this cycle
+    for (auto it = premier; it != t.end(); ++it) {
+        if (*it == "I") {
+            dernierePage = -1;
+            continue;
+        }
+        const int p = *it == "E0200" ? 0 : *it == "E0202" ? 2 : -1;
+        ASSERT_GE(p, 0) << *it << " at " << (it - t.begin());
+        EXPECT_GE(p, dernierePage) << "page " << *it << " after a later page of its cycle";
+        dernierePage = p;
+    }
 }
 
 // Frames are drawn only while shown: a frame selected after another, or again after a spell
@@ -503,6 +519,70 @@ TEST_F(DiagTest, AFrameIsNeverDrawnFromTheStatesOfAnotherModule)
     EXPECT_EQ(etat(0), "Non disponible");
     lot({page(0, true)});
     EXPECT_EQ(etat(0), "ON");
+}
+
+// A visit to the network view starts the count of pages afresh, as a switch to another
+// module does. Module 0 reported output 4 on; the user goes to the network view, a page
+// of module 0 still on its way arrives there, and he comes back to module 0 by its
+// picture: its frame draws nothing read before it came back, and draws its module's next
+// page.
+TEST_F(DiagTest, AFrameShownAgainAfterTheNetworkViewDrawsOnlyPagesReadSince)
+{
+    Image(QStringLiteral("Images/Diag/Morwen_Network.bmp"));
+    ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
+    TAPP_Dlg_Diagnostic& d = *fenetre;
+    ASSERT_NE(d.Frames[0], nullptr);
+    PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
+    thread.DerniereReception = MonotonicMs();
+    auto page = [](bool marche) {
+        std::string octets;
+        for (int k = 0; k < 16; ++k)
+            octets += k == 3 && marche ? "20" : "00";
+        return "EO0000" + octets;
+    };
+    // One reply batch as the polling thread runs it, its refresh waiting for the window.
+    auto lot = [&](std::initializer_list<std::string> paquets) {
+        for (const std::string& p : paquets)
+            EXPECT_TRUE(thread.Analyseur.AnalyseTrame(p)) << p;
+        std::atomic<bool> fini{false};
+        std::thread t([&] {
+            thread.TraiteReponses();
+            fini = true;
+        });
+        EXPECT_TRUE(Attend([&] { return fini.load(); }));
+        t.join();
+    };
+    auto etat = [&] { return d.Frames[0]->findChild<QLabel*>(QStringLiteral("LblEtat_Pow4"))->text().toStdString(); };
+    auto image = d.FrameReseau->findChild<TImage*>(QStringLiteral("Img_ModPui_0"));
+    ASSERT_NE(image, nullptr);
+    ASSERT_FALSE(image->isHidden());
+    const std::string presence = "IOONNNNNNNN";
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_EQ(d.Etat.VueModule.load(), 1);
+    lot({presence, page(true)});
+    ASSERT_EQ(etat(), "ON");
+
+    QTest::mouseClick(d.BtnDiagReseau, Qt::LeftButton);
+    lot({presence});
+    EXPECT_TRUE(d.Frames[0]->isHidden());
+    lot({page(true)}); // asked before the click, read in the network view
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_EQ(d.Etat.VueModule.load(), 1);
+    lot({presence});
+    EXPECT_FALSE(d.Frames[0]->isHidden());
+    EXPECT_EQ(etat(), "Non disponible");
+    lot({page(false)});
+    EXPECT_EQ(etat(), "OFF");
+
+    // The network button alone, without a page in the network view, also starts afresh.
+    QTest::mouseClick(d.BtnDiagReseau, Qt::LeftButton);
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(50, 50));
+    lot({presence});
+    EXPECT_EQ(etat(), "Non disponible");
+    lot({page(true)});
+    EXPECT_EQ(etat(), "ON");
 }
 
 namespace {

@@ -50,8 +50,9 @@ TEST(ConfigCligno, DerivedValuesCutNeverRounded)
         EXPECT_EQ(Texte(&d, "LblPeriodeS0Value"), QString::fromLatin1(c.periode));
         EXPECT_EQ(Texte(&d, "LblRappCyclS0Value"), QString::fromLatin1(c.rapport));
         EXPECT_EQ(Texte(&d, "LblFreqS0Value"), QString::fromLatin1(c.freq));
-        if (c.edge >= 0) // a third lands between two pixels: only the exact case is pinned
+        if (c.edge >= 0) { // a third lands between two pixels: only the exact case is pinned
             EXPECT_EQ(Enfant<TShape>(&d, "ShpS0Edge")->x(), c.edge);
+        }
         EXPECT_EQ(Enfant<TShape>(&d, "ShpS0TOn")->width(), Enfant<TShape>(&d, "ShpS0Edge")->x() - 25);
         EXPECT_EQ(Enfant<TShape>(&d, "ShpS0TOff")->x() + Enfant<TShape>(&d, "ShpS0TOff")->width(), 235);
     }

@@ -5,6 +5,7 @@
 #include "Pl_threaddiagnostic.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <chrono>
 #include <thread>
@@ -134,7 +135,7 @@ TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnc
     etat.VueModule = 1;
     etat.ModuleSelectionne = 2;
     etat.MasquePages[2] = 0x05;
-    Start();
+    StartSansTickManque(); // a page left for the next cycle would break the order counted below
     ASSERT_TRUE(WaitUntil([&] { return Polling().size() >= 6; }));
     Leave();
 
@@ -171,7 +172,7 @@ TEST_F(DiagThread, AKeypadBusModuleIsPolledOnItsUpperMaskBits)
     etat.VueModule = 1;
     etat.ModuleSelectionne = 5;
     etat.MasquePages[5] = 0x70;
-    Start();
+    StartSansTickManque();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("E0502") >= 2; }));
     const auto p = Polling();
     const auto i = std::find(p.begin(), p.end(), "E0500");
@@ -237,6 +238,9 @@ TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoe
     // The window's refresh, in short: its manual radio follows the mode and asks the change.
     std::atomic<bool> radioManuel{false};
     std::atomic<int> demandeVue{-1}; // S0003 count seen by the refresh that saw manual first
+    // The refresh below uses the two variables above: the polling ends before they go, also
+    // when an assertion leaves the test early.
+    const auto finPolling = qScopeGuard([this] { Leave(); });
     QObject::connect(thread.get(), &PL_Thread_Diagnostic::rafraichir, thread.get(), [&] {
         if (etat.ModeManuel.load() == 1 && !radioManuel) {
             radioManuel = true;

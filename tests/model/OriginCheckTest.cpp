@@ -1,14 +1,16 @@
 #include "IniFile.h"
 #include "OriginCheck.h"
 #include "CommeUtilisateur.h"
+#include "TempsCpu.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -134,16 +136,34 @@ TEST(OriginCheck, EveryTextTheToolSealsPassesTheCheck)
     }
 }
 
-// A fake seal section of 80,000 keys is refused in well under a second.
+// A fake seal section is refused in a time of the order of reading the same text with the
+// INI reader, which is linear: the check that searched the section anew for each key took
+// many times longer. Both are measured in the same run, in processor time, best of three,
+// so a busy machine or a slow build weighs on both alike; the time goal itself is a
+// benchmark's (OriginCheckBench).
 TEST(OriginCheck, ALargeFakeSealIsRefusedQuickly)
 {
     std::string texte = kDefinition + "\r\n[KorvaneLock]\r\n";
     for (int i = 0; i < 80000; ++i)
         texte += "K" + std::to_string(i) + "=0\r\n";
     texte += "Value=1\r\n";
-    const auto debut = std::chrono::steady_clock::now();
-    EXPECT_FALSE(TOriginCheck::IsKorvaneText(texte));
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(), 0.5);
+    auto meilleure = [](const std::function<void()>& f) {
+        double m = 0;
+        for (int fois = 0; fois < 3; ++fois) {
+            const double debut = TempsCpuSecondes();
+            f();
+            const double d = TempsCpuSecondes() - debut;
+            m = fois == 0 ? d : std::min(m, d);
+        }
+        return m;
+    };
+    const double lecture = meilleure([&] {
+        TIniFile ini;
+        ini.Parse(texte);
+        EXPECT_EQ(ini.ReadString("KorvaneLock", "Value", ""), "1");
+    });
+    const double refus = meilleure([&] { EXPECT_FALSE(TOriginCheck::IsKorvaneText(texte)); });
+    EXPECT_LT(refus, 4 * lecture) << "refused in " << refus << " s, read in " << lecture << " s";
 }
 
 // The tool writes through a temporary file of its own: a link planted where a fixed name

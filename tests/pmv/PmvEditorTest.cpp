@@ -478,8 +478,9 @@ TEST_F(Editeur, ReadFromTheKeypadNeedsSaveAs)
     EXPECT_TRUE(w->SansNomFichier);
     EXPECT_TRUE(w->BtnSave->isHidden());
     EXPECT_EQ(w->CodeUtilisateur[0], QStringLiteral("Q"));
-    if (!w->TropLong)
+    if (!w->TropLong) {
         EXPECT_TRUE(Visible(w->BtnSaveAs));
+    }
 }
 
 TEST_F(Editeur, WriteToTheKeypadSendsOnlyTheFileRegions)

@@ -19,7 +19,7 @@ struct Ligne {
     std::string_view brute;  // with its line end, as in the file
     bool sceau = false;      // part of a seal section (its header up to the next header)
     bool valeur = false;     // the seal section's entry "Value"
-    std::string_view lue;    // that entry's value as the INI reader reads it
+    std::string_view lue{};  // that entry's value as the INI reader reads it
 };
 
 // Cuts the text with the INI reader's own rule and marks the lines of every seal section.

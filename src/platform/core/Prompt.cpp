@@ -41,7 +41,7 @@ IPrompt* SetPrompt(IPrompt* prompt)
 PromptAnswer RecordingPrompt::Message(const std::string& text, const std::string& caption,
                                       PromptButtons buttons, PromptIcon icon)
 {
-    asked.push_back({"message", text, caption, buttons, icon});
+    asked.push_back({"message", text, caption, buttons, icon, {}});
     if (answers.empty())
         return FirstButton(buttons);
     PromptAnswer a = answers.front();
@@ -51,7 +51,7 @@ PromptAnswer RecordingPrompt::Message(const std::string& text, const std::string
 
 void RecordingPrompt::Notice(const std::string& text, const std::string& caption, PromptIcon icon)
 {
-    asked.push_back({"message", text, caption, PromptButtons::Ok, icon});
+    asked.push_back({"message", text, caption, PromptButtons::Ok, icon, {}});
 }
 
 namespace {
@@ -68,7 +68,7 @@ std::string TakeFile(std::vector<std::string>& q)
 std::string RecordingPrompt::OpenFileName(const std::string& title, const std::string& folder,
                                           const std::string& filter)
 {
-    asked.push_back({"open", folder, title});
+    asked.push_back({"open", folder, title, PromptButtons::Ok, PromptIcon::None, {}});
     return TakeFile(fileAnswers);
 }
 
@@ -81,7 +81,7 @@ std::string RecordingPrompt::SaveFileName(const std::string& title, const std::s
 
 std::string RecordingPrompt::FolderName(const std::string& title, const std::string& folder)
 {
-    asked.push_back({"folder", folder, title});
+    asked.push_back({"folder", folder, title, PromptButtons::Ok, PromptIcon::None, {}});
     return TakeFile(fileAnswers);
 }
 
