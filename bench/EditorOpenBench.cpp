@@ -6,7 +6,9 @@
 //   (a) the bare load of the largest file into a fresh configuration,
 //   (b) opening the largest in the editor window until its first page is shown and painted,
 //   (c) the same with the one-module configuration.
-// Then, ten times, the first save of the largest with no page shown (its ratio to (b)).
+// Then, ten times, the first save of the largest with no page shown (its ratio to (b)), and
+// the first page change of the largest (from its first page to the power page, copy-back
+// and the judging of every interlock's bindings included) until the new page is painted.
 // Printed: the medians of processor time, the ratios b/c and b/a, the memory (b) takes (the
 // heap the open window holds, and the resident size the first time), and, on a window of the
 // largest, the time to show every other page (each module and each interlock) the first time
@@ -360,6 +362,31 @@ void BM_PremiereSauvegarde(benchmark::State& state)
 }
 BENCHMARK(BM_PremiereSauvegarde)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+std::vector<double> gChangements;
+
+// The first page change of the largest: every page copied back, every interlock binding
+// judged, and the power page shown and painted.
+void BM_PremierChangementPage(benchmark::State& state)
+{
+    if (gFichiers == nullptr || !gFichiers->pret) {
+        state.SkipWithError("no configuration files");
+        return;
+    }
+    for (auto _ : state) {
+        auto w = Ouvre(gFichiers->grande);
+        if (w == nullptr) {
+            state.SkipWithError("the largest configuration did not open");
+            break;
+        }
+        const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
+        JusquaPeint(*w, [&] { w->BtnParaModPui->click(); });
+        gChangements.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
+        Ferme(std::move(w));
+        state.SetIterationTime(gChangements.back());
+    }
+}
+BENCHMARK(BM_PremierChangementPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 struct PremierAffichage {
     std::string page;
     double cpu;
@@ -441,6 +468,11 @@ int main(int argc, char** argv)
                     "%.2f times (b) (goal: under 3)\n",
                     gSauvegardes.size(), 1000 * sv, b > 0 ? sv / b : 0.0);
     }
+    if (!gChangements.empty())
+        std::printf("\nfirst page change of the largest (processor time, median of %zu): %.1f ms, "
+                    "longest %.1f ms (goal: under 100 ms)\n",
+                    gChangements.size(), 1000 * Mediane(gChangements),
+                    1000 * *std::max_element(gChangements.begin(), gChangements.end()));
     if (!gPages.empty()) {
         std::printf("\nfirst showing of every other page of the largest (processor time):\n");
         std::vector<double> asserv;

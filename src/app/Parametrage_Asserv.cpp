@@ -118,7 +118,10 @@ void TAPP_Dlg_Parametrage::AjouteFrameAsservissement(int n, int& c, TPl_Asservis
     auto* frame = new TAsserGenerique(PanelConfigAsserv);
     frame->setObjectName(QStringLiteral("Asserv_") + QString::number(n));
     frame->InitTextes(Langue, Config, Listes);
-    frame->DiffereAsservissement(asserv);
+    if (construction_ == TConstructionPages::ALOuverture)
+        frame->AfficheAsservissement(asserv);
+    else
+        frame->DiffereAsservissement(asserv);
     frame->move(0, 75);
 
     TSlotPage& s = PageAsserv.places[c];

@@ -117,7 +117,9 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     if (!pret)
         return false;
 
+    AppliqueReglesOuverture();
     ConstruitPages(Config);
+    VerifieModules();
     InitPageCommande();
     InitPagePuissance();
     InitPageInterface();
@@ -126,12 +128,33 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     Label5->hide();
     // Some fields come back from the frames in a form of their own (a Quarnel pad key's
     // empty picture name reads back as the model's default): the fingerprint is taken of
-    // what the frames write, so a file opened and closed untouched asks nothing.
+    // what the frames write, after the opening's rules, so a file opened and closed
+    // untouched asks nothing.
     SauvePagesModules(PageCommande, false);
     SauvePagesModules(PagePuissance, false);
     SauvePagesModules(PageInterface, false);
     PrendEmpreinte();
     return true;
+}
+
+void TAPP_Dlg_Parametrage::AppliqueReglesOuverture()
+{
+    if (Config == nullptr)
+        return;
+    // A binding to an entry a frame puts in use is kept, whichever frames get built.
+    Config->MetEnUsageBornesFixes();
+    Config->RetireLiaisonsNonOffertes(Listes);
+}
+
+void TAPP_Dlg_Parametrage::VerifieModules()
+{
+    for (TPageSlots* page : {&PageCommande, &PagePuissance, &PageInterface})
+        for (int i = 0; i < page->count; ++i) {
+            const TSlotPage& s = page->places[i];
+            const TFrameModule* f = FrameModule(s.classe, s.type);
+            if (Component* module = ModuleDuSlot(s); f != nullptr && f->verifie && module != nullptr)
+                f->verifie(module);
+        }
 }
 
 bool TAPP_Dlg_Parametrage::ChargeDonneesListes()

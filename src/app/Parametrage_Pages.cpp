@@ -116,7 +116,8 @@ bool TAPP_Dlg_Parametrage::AjouteFrameModule(int numero, const std::string& nomC
     s.classe = classe;
     s.numeroModule = numero;
     s.type = type;
-    if (!f->differe && !CreeFrame(*page, page->count, *f, module)) {
+    const bool construire = !f->differe || construction_ == TConstructionPages::ALOuverture;
+    if (construire && !CreeFrame(*page, page->count, *f, module)) {
         s = TSlotPage();
         return false;
     }

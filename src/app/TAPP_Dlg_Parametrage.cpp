@@ -104,10 +104,11 @@ TLargeursJauge LargeursJauge(double taux)
     return l;
 }
 
-TAPP_Dlg_Parametrage::TAPP_Dlg_Parametrage(QWidget* owner)
+TAPP_Dlg_Parametrage::TAPP_Dlg_Parametrage(QWidget* owner, TConstructionPages construction)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , textes_(kLignesTextes * kLangues)
+    , construction_(construction)
 {
     for (int i = 0; i < kNbTouches; ++i) {
         NomsTouchesRondes.append(QString());

@@ -61,13 +61,19 @@ struct TLargeursJauge {
 };
 TLargeursJauge LargeursJauge(double taux);
 
+// When the editor builds its module frames and interlock pages: each when its place is
+// first shown (the program), or every one when the configuration is opened, which tests
+// use as the reference the first must match in all it saves, exports and prints.
+enum class TConstructionPages { AuPremierAffichage, ALOuverture };
+
 class TAPP_Dlg_Parametrage : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kLignesTextes = 69;
     static constexpr int kNbTouches = 200;
 
-    explicit TAPP_Dlg_Parametrage(QWidget* owner = nullptr);
+    explicit TAPP_Dlg_Parametrage(QWidget* owner = nullptr,
+                                  TConstructionPages construction = TConstructionPages::AuPremierAffichage);
     ~TAPP_Dlg_Parametrage() override;
 
     // Mode 0 new configuration, 1 open a file chosen by the user, 2 import from the
@@ -301,6 +307,12 @@ private:
     void ConstruitFramesRestantes();
     // Stamps the user and date and copies every page back, before a save.
     void PrepareSauvegarde();
+    // What opening a configuration applies before any page is built: the entries the
+    // frames always put in use, on every module, then the interlock bindings judged
+    // against what the configuration offers.
+    void AppliqueReglesOuverture();
+    // The checks of every module frame's loading, with their messages, once per module.
+    void VerifieModules();
     // Shows the shown place of `page` again, with its label and arrows.
     void AffichePageCourante(TPageSlots& page);
     // True while the model is as last opened or saved and no command marked it.
@@ -325,6 +337,7 @@ private:
     void MontrePage(QWidget* panel);
     QByteArray empreinte_;
     bool fermetureAccordee_ = false;
+    TConstructionPages construction_ = TConstructionPages::AuPremierAffichage;
 };
 
 // The read-back of the connected system that the import road runs: it shows the read-back

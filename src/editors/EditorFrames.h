@@ -8,7 +8,9 @@
 // EntreeFrame<TFrameX, TModule>("Prefixe_", page) under the module's
 // type code. A frame that needs more of the editor than the language at InitFrame gives
 // itself an `InitDepuisEditeur(const TContexteFrames&)`; one that must adjust after loading
-// its module, an `ApresChargement(const TContexteFrames&)`.
+// its module, an `ApresChargement(const TContexteFrames&)`; one whose loading checks its
+// module and reports what it finds, a static `VerifieModule(const Module*)`, which the
+// editor runs once per module at opening.
 #pragma once
 
 #include <QList>
@@ -57,6 +59,10 @@ struct TFrameModule {
     // The editor may build the frame when its module's place is first shown instead of at
     // opening; until it is built, its module is saved as the file held it.
     bool differe = false;
+    // The checks the frame's loading makes, with their messages: run once for every module
+    // when the configuration is opened, built or not (the frame's own loading stays
+    // silent). Empty when the frame has none.
+    std::function<void(Component* module)> verifie;
 };
 
 // Registers (or replaces) the frame of a model class and type code.
@@ -98,6 +104,11 @@ TFrameModule EntreeFrame(const char* prefixe, TPageEditeur page)
             frame->ApresChargement(c);
         return frame;
     };
+    if constexpr (requires(const Module* m) { Frame::VerifieModule(m); })
+        f.verifie = [](Component* module) {
+            if (auto* m = dynamic_cast<Module*>(module))
+                Frame::VerifieModule(m);
+        };
     f.sauve = [](QWidget* frame, Component* module) {
         auto* fr = dynamic_cast<Frame*>(frame);
         auto* m = dynamic_cast<Module*>(module);

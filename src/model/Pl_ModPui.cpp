@@ -1,6 +1,7 @@
 #include "Pl_ModPui.h"
 
 #include "ModelFamily.h"
+#include "Pl_Catalogue.h"
 
 using ModelFamily::Octet;
 
@@ -329,3 +330,30 @@ bool TModPui::GetParamPmv(unsigned char& nbCartes, unsigned char& matrice) const
 }
 
 TParamPmv* TModPui::GetObjetParamPmv() const { return Find<TParamPmv>(kParamPmv); }
+
+void TModPui::MetEnUsageBornesFixes()
+{
+    switch (TypeModul) {
+    case TypeBrakka:
+    case TypeVelgan:
+        for (unsigned char position : {4, 5, 6})
+            if (TEntreeLogique* e = GetEntLog(position))
+                e->SetUsed();
+        break;
+    case TypePmv:
+        if (TSortie* s = GetSortie(3)) {
+            s->SetMode(ModeCde);
+            s->SetUsed();
+        }
+        break;
+    case TypeNerith:
+        for (unsigned char position : {4, 6})
+            if (TSortie* s = GetSortie(position)) {
+                s->SetMode(ModeCde);
+                s->SetUsed();
+            }
+        break;
+    default:
+        break;
+    }
+}

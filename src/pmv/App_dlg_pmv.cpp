@@ -92,8 +92,6 @@ const TDescSortie kSorties[] = {
     Sortie("1", 0, 0), Sortie("2", 1, 1), Sortie("3", 2, 2), Sortie("4", 3, 4), Sortie("5", 4, 6),
 };
 
-constexpr unsigned char kSortieArret = 3;
-
 } // namespace
 
 const TModelePuissance TFramePmv::Modele = {
@@ -256,10 +254,8 @@ void TFramePmv::SauveModule(TModPui* module)
     if (module == nullptr)
         return;
     TFramePuissance::SauveModule(module);
-    if (TSortie* arret = module->GetSortie(kSortieArret)) {
-        arret->SetMode(ModeCde);
-        arret->SetUsed();
-    }
+    // The stop output has no row: the panel always drives it.
+    module->MetEnUsageBornesFixes();
     const int n = Lignes->NbCartesSaisi();
     module->SetParamPmv(n < 0 ? NbCartesDefaut : n, RdBtnMatriceContinue->isChecked() ? 0 : 1);
     Lignes->SauveMessages(*module);

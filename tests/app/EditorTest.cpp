@@ -380,6 +380,13 @@ TEST_F(Editeur, MatchingInterlocksKeepTheirBindings)
 {
     {
         Fichier f(*this, {{1, 1}});
+        // Entries in use: the opening drops a binding to an entry the configuration does
+        // not offer.
+        TModPui* morwen = f.config->ArchiHard->GetModPui("Modul_0");
+        ASSERT_NE(morwen, nullptr);
+        morwen->GetEntLog(2)->SetUsed();
+        morwen->GetSortie(5)->SetUsed();
+        morwen->GetSortie(5)->SetMode(ModeCde);
         TPl_Asservissement* a = f.Ajoute(0x0007, "Feux");
         a->GetAssInOut(1, 0)->SetModule(0);
         a->GetAssInOut(1, 0)->SetPosition(2);

@@ -104,15 +104,21 @@ TEST_F(NerithFrame, SlotChainLocksTheSlotsBelowAnUnusedOne)
     EXPECT_EQ(n, 5);
 }
 
-TEST_F(NerithFrame, MissingLevelChildIsReportedOnceAndMadeAtSave)
+// The editor runs the check once per module when the file is opened; the frame's own load,
+// whenever the editor builds it, stays silent.
+TEST_F(NerithFrame, MissingLevelChildIsReportedByTheCheckAndMadeAtSave)
 {
     ASSERT_TRUE(Construit(Compte(12, {{NbMod_Morwen, 1}, {NbMod_Nerith, 1}}), TypeMorwen));
     TModPui* m = Pui(1);
     unsigned char j = 0, n = 0;
+    TFrameNerith::VerifieModule(m);
+    EXPECT_TRUE(prompt.Messages().empty());
     m->DeleteChild(m->FindChild("Puiss_JourNuitTonal")); // a file written without it
     ASSERT_FALSE(m->GetTonesLevel(1, j, n));
-    auto* f = Frame<TFrameNerith>(m, &biblio_);
+    TFrameNerith::VerifieModule(m);
     EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"HEIN HEIN!!"});
+    auto* f = Frame<TFrameNerith>(m, &biblio_);
+    EXPECT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(Trouve<QComboBox>(f, "ComboTonal1Jour")->currentText(), QStringLiteral("Max"));
     Sauve(f, m);
     EXPECT_TRUE(m->GetTonesLevel(1, j, n));

@@ -575,3 +575,40 @@ TEST_F(Catalogue, EveryModelIsBuiltWithItsWholeTables)
 }
 
 } // namespace
+
+// The entries a model always uses though no row shows them are put back in use, on every
+// power module of those models, and nothing else changes.
+TEST_F(Catalogue, TheEntriesAModelAlwaysUsesArePutInUse)
+{
+    ASSERT_TRUE(cfg_->CreeConfiguration(
+        Compte(24, {{NbMod_Morwen, 1}, {NbMod_Brakka, 1}, {NbMod_Velgan, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1}}),
+        TypeMorwen));
+    for (int n = 0; n < 5; ++n) {
+        TModPui* m = Pui(n);
+        ASSERT_NE(m, nullptr) << n;
+        for (int p = 0; p < TModPui::MaxEntrees; ++p)
+            if (TEntreeLogique* e = m->GetEntLog(static_cast<unsigned char>(p)))
+                e->ClrUsed();
+        for (int p = 0; p < TModPui::MaxSorties; ++p)
+            if (TSortie* s = m->GetSortie(static_cast<unsigned char>(p))) {
+                s->ClrUsed();
+                s->SetMode(ModePerm);
+            }
+    }
+    cfg_->MetEnUsageBornesFixes();
+    for (int n = 0; n < 5; ++n) {
+        const TModPui* m = Pui(n);
+        SCOPED_TRACE(m->GetGenericName());
+        const bool batterie = m->GetTypeModul() == TypeBrakka || m->GetTypeModul() == TypeVelgan;
+        const bool sirene = m->GetTypeModul() == TypeNerith;
+        for (int p = 0; p < TModPui::MaxEntrees; ++p)
+            if (const TEntreeLogique* e = m->GetEntLog(static_cast<unsigned char>(p)))
+                EXPECT_EQ(e->GetUsed(), batterie && p >= 4 && p <= 6 ? 1 : 0) << "input " << p;
+        for (int p = 0; p < TModPui::MaxSorties; ++p)
+            if (const TSortie* s = m->GetSortie(static_cast<unsigned char>(p))) {
+                const bool fixe = (sirene && (p == 4 || p == 6)) || (m->GetTypeModul() == TypePmv && p == 3);
+                EXPECT_EQ(s->GetUsed(), fixe ? 1 : 0) << "output " << p;
+                EXPECT_EQ(s->GetMode(), fixe ? ModeCde : ModePerm) << "output " << p;
+            }
+    }
+}

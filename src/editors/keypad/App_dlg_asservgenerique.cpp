@@ -212,18 +212,6 @@ void TAsserGenerique::DiffereAsservissement(TPl_Asservissement* a)
 {
     asservissement_ = a;
     differee_ = a != nullptr;
-    gardees_.clear();
-    if (a == nullptr)
-        return;
-    for (int entree : {1, 0}) {
-        const int nb = entree != 0 ? a->NbEntrees : a->NbSorties;
-        for (int n = 0; n < nb; ++n)
-            if (const TAssInOut* b = a->GetAssInOut(entree, n))
-                gardees_.push_back({entree, n, b->GetModule(), b->GetPosition()});
-    }
-    for (int n = 0; n < a->NbMessages; ++n)
-        if (const TAssMess* b = a->GetAssMess(n))
-            gardees_.push_back({-1, n, b->GetMess(), 0});
 }
 
 void TAsserGenerique::Construit()
@@ -231,7 +219,6 @@ void TAsserGenerique::Construit()
     if (!differee_)
         return;
     differee_ = false;
-    gardees_.clear();
     // Controls added to a page on screen would stay hidden: the page is built out of sight.
     const bool visible = isVisible();
     if (visible)
@@ -244,7 +231,6 @@ void TAsserGenerique::Construit()
 void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
 {
     differee_ = false;
-    gardees_.clear();
     asservissement_ = a;
     if (a == nullptr)
         return;
@@ -342,19 +328,9 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
 {
     if (a == nullptr)
         return;
-    if (differee_) {
-        // A page never shown writes back what its interlock held when it was put off.
-        for (const LiaisonGardee& g : gardees_) {
-            if (g.entree < 0) {
-                if (TAssMess* b = a->GetAssMess(g.numero))
-                    b->SetMess(g.module);
-            } else if (TAssInOut* b = a->GetAssInOut(g.entree, g.numero)) {
-                b->SetModule(g.module);
-                b->SetPosition(g.position);
-            }
-        }
+    // A page never shown has nothing of its own to write: the model holds the bindings.
+    if (differee_)
         return;
-    }
     for (int entree : {1, 0}) {
         for (int n : entree != 0 ? entrees_ : sorties_) {
             QComboBox* combo = Combo(QStringLiteral("COMBO_") + Cle(entree) + QLatin1Char('_') + QString::number(n));

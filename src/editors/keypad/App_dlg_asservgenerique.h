@@ -50,8 +50,9 @@ public:
     void InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes);
     // Keeps the interlock (not owned), shows it and builds its rows.
     void AfficheAsservissement(TPl_Asservissement* asservissement);
-    // Keeps the interlock (not owned) for Construit: until then the page holds no control,
-    // and SauveAsservissement writes back the bindings the interlock held at this call.
+    // Keeps the interlock (not owned) for Construit: until then the page holds no control
+    // and SauveAsservissement writes nothing back, the interlock's bindings staying as the
+    // model holds them.
     void DiffereAsservissement(TPl_Asservissement* asservissement);
     // Builds the page of the interlock DiffereAsservissement kept, from its bindings as they
     // are then; nothing once the page is built.
@@ -60,7 +61,8 @@ public:
     bool Construite() const { return !differee_; }
     // Refills every list from the configuration as it is now and selects the bindings.
     void ChargeChoix();
-    // Writes the chosen items into the interlock's bindings (255 for none).
+    // Writes the chosen items into the interlock's bindings (255 for none); nothing while
+    // the page is not built.
     void SauveAsservissement(TPl_Asservissement* asservissement);
 
     TPl_Asservissement* Asservissement() const { return asservissement_; }
@@ -76,13 +78,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // A binding as the interlock held it when the page was put off.
-    struct LiaisonGardee {
-        int entree = 0; // 1 input, 0 output, -1 message
-        int numero = 0;
-        int module = 255; // a message's binding keeps its message number here
-        int position = 255;
-    };
     void ConstruitControles();
     void AppliqueTextes();
     void AffichePrevisualisation();
@@ -101,7 +96,6 @@ private:
     std::vector<int> messages_;
     QString nonUtilisee_;
     bool differee_ = false;
-    std::vector<LiaisonGardee> gardees_;
     // Every page shows the same animation: one decoded movie, shared.
     std::shared_ptr<TAnimationPartagee> animation_;
     bool animationVue_ = false; // this page counts among those that show the animation now

@@ -85,9 +85,8 @@ const TDescSortie kSorties[] = {
      .asser = TAsserSortie::CO},
 };
 
-// Outputs of the three tone slots, and the outputs every save puts in use.
+// Outputs of the three tone slots.
 constexpr unsigned char kSortieSlot[3] = {8, 9, 10};
-constexpr unsigned char kSortiesToujours[2] = {4, 6};
 constexpr unsigned char kIdPersonnalisee = 255;
 constexpr int kLargeurEsclave = 491, kLargeurMaitre = 526;
 
@@ -343,11 +342,17 @@ void TFrameNerith::ChargeTonaliteEsclave(TModPui* module, unsigned char sortie, 
     s.Tonalite->setCurrentIndex(i < s.Tonalite->count() ? i : -1);
 }
 
-void TFrameNerith::ChargeTonalites(TModPui* module)
+void TFrameNerith::VerifieModule(const TModPui* module)
 {
     unsigned char j = 0, n = 0;
-    if (!module->GetTonesLevel(1, j, n))
+    if (module != nullptr && !module->GetTonesLevel(1, j, n))
         Prompt().Message("HEIN HEIN!!", "", PromptButtons::Ok, PromptIcon::None);
+}
+
+void TFrameNerith::ChargeTonalites(TModPui* module)
+{
+    // A missing level child is reported once, by VerifieModule when the configuration is
+    // opened: the load itself stays silent, whenever the frame is built.
     for (int k = 0; k < 3; ++k) {
         // Without the level child the slots show the default levels.
         unsigned char jour = Puissances[IndexJourDefaut].code, nuit = Puissances[IndexNuitDefaut].code;
@@ -455,11 +460,8 @@ void TFrameNerith::SauveModule(TModPui* module)
     if (module == nullptr)
         return;
     TFramePuissance::SauveModule(module);
-    for (unsigned char p : kSortiesToujours)
-        if (TSortie* s = module->GetSortie(p)) {
-            s->SetMode(ModeCde);
-            s->SetUsed();
-        }
+    // Outputs 4 and 6 have no row: the module always drives them.
+    module->MetEnUsageBornesFixes();
     module->SetTypeHW(RdBtn_TypeResine->isChecked() ? 1 : 0);
     for (int k = 0; k < 3; ++k)
         module->SetTonesLevel(k + 1, CodeParIndex(slots_[k].Jour->currentIndex(), Puissances, 11),

@@ -25,6 +25,10 @@ public:
     static const TModelePuissance Modele;
     // From the editor: InitFrame also takes the configuration's tone library.
     void InitDepuisEditeur(const TContexteFrames& c) { InitFrame(c.langue, c.tonalites); }
+    // The check of a module's loading, made once when the configuration is opened whether
+    // or not its frame is ever built: a module without its tone-level child is reported
+    // with "HEIN HEIN!!" (the next copy-back makes the child).
+    static void VerifieModule(const TModPui* module);
 
     struct TCode {
         const char* texte;

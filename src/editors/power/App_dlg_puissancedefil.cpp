@@ -55,9 +55,7 @@ void TFramePuissanceDefil::SauveModule(TModPui* module)
         return;
     TFramePuissance::SauveModule(module);
     // The battery-level inputs have no row: the module always reads them.
-    for (unsigned char position : {4, 5, 6})
-        if (TEntreeLogique* e = module->GetEntLog(position))
-            e->SetUsed();
+    module->MetEnUsageBornesFixes();
 }
 
 void TFramePuissanceDefil::ChangeModeSortie(int ligne)

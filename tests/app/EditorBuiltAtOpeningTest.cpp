@@ -1,0 +1,367 @@
+// The editor builds a module's frame and an interlock's page when its place is first shown.
+// Built with every frame and page made at opening instead, it is the reference: after any
+// sequence of the user's actions, both must save the same file (date and seal aside), export
+// the same device images, print the same sheets, show the same messages and ask the same
+// question on closing. Each row of the tables below runs on both editors.
+#include "EditorSessions.h"
+
+using namespace editortest;
+
+namespace {
+
+using Actions = std::function<void(TAPP_Dlg_Parametrage&)>;
+
+struct Ligne {
+    const char* nom;
+    Actions actions;
+};
+
+Sessions::Fabrique Reference()
+{
+    return [] { return std::make_unique<TAPP_Dlg_Parametrage>(nullptr, TConstructionPages::ALOuverture); };
+}
+
+// Shows every place of a page, from its first to its last.
+void Parcourt(QToolButton* bouton, QToolButton* suivant, const TPageSlots& page)
+{
+    if (page.count == 0)
+        return;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    while (suivant->isEnabled())
+        QTest::mouseClick(suivant, Qt::LeftButton);
+}
+
+// ---- the rows every configuration goes through ----
+
+void RienMontre(TAPP_Dlg_Parametrage&) {}
+
+void ToutesLesPages(TAPP_Dlg_Parametrage& w) { MontreChaquePage(w, true); }
+
+void PagesALEnvers(TAPP_Dlg_Parametrage& w)
+{
+    Parcourt(w.BtnParaAsserv, w.BtnAsserSuivant, w.PageAsserv);
+    Parcourt(w.BtnParaModInt, w.CtrlInt.suivant, w.PageInterface);
+    Parcourt(w.BtnParaModPui, w.CtrlBP.suivant, w.PagePuissance);
+    Parcourt(w.BtnParaModCde, w.CtrlBC.suivant, w.PageCommande);
+}
+
+// The first output of the master, taken out of use with the interlock page shown, then put
+// back in its mode.
+void SortieRetireeEtRemise(TAPP_Dlg_Parametrage& w)
+{
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    QWidget* frame = MontrePuissance(w, 0);
+    ASSERT_NE(frame, nullptr);
+    auto* mode = frame->findChild<QComboBox*>(QStringLiteral("ComboPow1Mode"));
+    ASSERT_NE(mode, nullptr);
+    const QString avant = mode->currentText();
+    Choisit(frame, "ComboPow1Mode", TexteMode(PowerStageEdit::LigneNonUtilisee));
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    Choisit(MontrePuissance(w, 0), "ComboPow1Mode", avant);
+}
+
+// Message 5 deleted with the interlock page shown, another added under its number after a
+// page change.
+void MessageRemplace(TAPP_Dlg_Parametrage& w)
+{
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    ASSERT_NE(w.Config->Messages->GetMess(5), nullptr);
+    ASSERT_TRUE(w.Config->Messages->DeleteChild(w.Config->Messages->GetMess(5)));
+    QTest::mouseClick(w.BtnParaModPui, Qt::LeftButton);
+    AjouteMessage(*w.Config, 5, "Remplace");
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+}
+
+// Two interlocks added, the second bound, moved up twice, the one before it deleted.
+void AsservissementsAjoutesSupprimesDeplaces(TAPP_Dlg_Parametrage& w)
+{
+    ChoixAsservissementEditeur() = [](QWidget*, TListeAsservissements* biblio, int) {
+        return biblio->GetAsservissementParId(0x0301);
+    };
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    QTest::mouseClick(w.BtnAddAsser, Qt::LeftButton);
+    QTest::mouseClick(w.BtnAddAsser, Qt::LeftButton);
+    QWidget* page = w.PageAsserv.places[w.PageAsserv.index].frame;
+    ASSERT_NE(page, nullptr);
+    // A full page takes no further interlock: the shown one is bound instead.
+    for (const char* nom : {"COMBO_O_0", "COMBO_I_0", "COMBO_M_0"})
+        if (auto* combo = page->findChild<QComboBox*>(QString::fromLatin1(nom)))
+            combo->setCurrentIndex(combo->count() - 1);
+    for (int i = 0; i < 2 && w.BtnAsserUp->isEnabled(); ++i)
+        QTest::mouseClick(w.BtnAsserUp, Qt::LeftButton);
+    if (w.BtnAsserPrecedent->isEnabled())
+        QTest::mouseClick(w.BtnAsserPrecedent, Qt::LeftButton);
+    QTest::mouseClick(w.BtnDeleteAsser, Qt::LeftButton);
+    QTest::mouseClick(w.BtnParaModPui, Qt::LeftButton);
+}
+
+// The shown power module and the shown interlock renamed.
+void ModulesRenommes(TAPP_Dlg_Parametrage& w)
+{
+    QTest::mouseClick(w.BtnParaModPui, Qt::LeftButton);
+    Renomme(w.CtrlBP.label, QStringLiteral("Pompe"));
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    if (w.PageAsserv.count > 0)
+        Renomme(w.LabelCurrentAsser, QStringLiteral("Cycle"));
+    QTest::mouseClick(w.BtnParaModCde, Qt::LeftButton);
+}
+
+const std::vector<Ligne>& LignesCommunes()
+{
+    static const std::vector<Ligne> lignes = {
+        {"nothing shown", RienMontre},
+        {"every page, in order", ToutesLesPages},
+        {"every page, interlocks first and modules backwards", PagesALEnvers},
+        {"an output taken out of use and put back", SortieRetireeEtRemise},
+        {"a message deleted and another added at its number", MessageRemplace},
+        {"interlocks added, deleted and moved", AsservissementsAjoutesSupprimesDeplaces},
+        {"modules and an interlock renamed", ModulesRenommes},
+    };
+    return lignes;
+}
+
+struct Jeu {
+    const char* nom;
+    std::vector<std::pair<int, int>> comptes;
+    unsigned char maitre;
+    int asservissements = 6;
+};
+
+struct ConstruitAOuverture : Sessions {
+    // Runs every row on both editors and compares what they produced.
+    void Compare(const QString& qcf, const std::vector<Ligne>& lignes)
+    {
+        for (const Ligne& l : lignes) {
+            SCOPED_TRACE(l.nom);
+            const Resultat usuel = Session(qcf, Travail(QStringLiteral("usuel")), Usuel(), l.actions);
+            const Resultat reference = Session(qcf, Travail(QStringLiteral("reference")), Reference(), l.actions);
+            EXPECT_FALSE(reference.qcf.isEmpty());
+            EXPECT_TRUE(usuel.qcf == reference.qcf) << PremiereDifference(usuel.qcf, reference.qcf, "usual", "reference");
+            EXPECT_EQ(usuel.images.size(), reference.images.size());
+            EXPECT_FALSE(reference.images.empty());
+            for (const auto& [nom, octets] : reference.images) {
+                auto it = usuel.images.find(nom);
+                ASSERT_NE(it, usuel.images.end()) << nom.toStdString();
+                EXPECT_TRUE(it->second == octets)
+                    << nom.toStdString() << ": " << PremiereDifference(it->second, octets, "usual", "reference");
+            }
+            EXPECT_FALSE(reference.imprime.isEmpty());
+            EXPECT_TRUE(usuel.imprime == reference.imprime)
+                << PremiereDifference(usuel.imprime.toUtf8(), reference.imprime.toUtf8(), "usual", "reference");
+            EXPECT_EQ(usuel.messages, reference.messages);
+            EXPECT_EQ(usuel.questionFermeture, reference.questionFermeture);
+        }
+    }
+
+    // A wizard set with system message 5 and interlocks bound to inputs, outputs and that
+    // message, in use or not, on modules there or not.
+    QString ConstruitJeu(const Jeu& jeu)
+    {
+        Configuration c(jeu.comptes, jeu.maitre);
+        c.config->SetDescription(jeu.nom);
+        AjouteMessage(*c.config, 5, "Alerte");
+        static const int ids[] = {0x0101, 0x0007, 0x0301};
+        for (int n = 0; n < jeu.asservissements; ++n) {
+            TPl_Asservissement* a = c.Ajoute(ids[n % 3], "A" + std::to_string(n));
+            if (a == nullptr)
+                return {};
+            for (int entree : {1, 0})
+                for (int k = 0; k < (entree != 0 ? a->NbEntrees : a->NbSorties); ++k) {
+                    a->GetAssInOut(entree, k)->SetModule(n % 4 == 3 ? 255 : (n + k) % 3);
+                    a->GetAssInOut(entree, k)->SetPosition((n * 3 + k) % 9);
+                }
+            for (int k = 0; k < a->NbMessages; ++k)
+                a->GetAssMess(k)->SetMess(n % 2 == 0 ? 5 : 3);
+        }
+        for (int k = 0; k < 6; ++k)
+            if (TPl_Asservissement* a = c.config->GetAsservissement(static_cast<unsigned char>(k)))
+                if (auto* o = c.config->ArchiHard->GetModPui("Modul_" + std::to_string(a->GetAssInOut(0, 0)->GetModule())))
+                    if (TSortie* sortie = o->GetSortie(a->GetAssInOut(0, 0)->GetPosition())) {
+                        sortie->SetUsed();
+                        sortie->SetMode(ModeCde);
+                    }
+        const QString qcf = Travail(QString::fromLatin1(jeu.nom) + QStringLiteral(".qcf"));
+        c.Sauve(qcf);
+        return qcf;
+    }
+};
+
+} // namespace
+
+// ---- the wizard sets ----
+
+TEST_F(ConstruitAOuverture, MorwenAndNerith)
+{
+    Compare(ConstruitJeu({"morwen", {{NbMod_Morwen, 1}, {NbMod_Nerith, 1}}, TypeMorwen}), LignesCommunes());
+}
+
+TEST_F(ConstruitAOuverture, NerithMorwenKesta)
+{
+    Compare(ConstruitJeu({"nerith", {{NbMod_Nerith, 1}, {NbMod_Morwen, 1}, {NbMod_Kesta, 1}}, TypeNerith}),
+            LignesCommunes());
+}
+
+TEST_F(ConstruitAOuverture, VelganBrakkaValmo)
+{
+    Compare(ConstruitJeu({"velgan", {{NbMod_Velgan, 1}, {NbMod_Brakka, 1}, {NbMod_Valmo, 1}}, TypeVelgan}),
+            LignesCommunes());
+}
+
+TEST_F(ConstruitAOuverture, BrakkasVelganQuarnelAnemometer)
+{
+    Compare(ConstruitJeu({"brakka",
+                          {{NbMod_Brakka, 2}, {NbMod_Velgan, 1}, {NbMod_Quarnel, 1}, {NbMod_IntAnemo, 1}},
+                          TypeBrakka}),
+            LignesCommunes());
+}
+
+TEST_F(ConstruitAOuverture, HalvekPanelDrenik)
+{
+    Compare(ConstruitJeu({"halvek", {{NbMod_Halvek, 1}, {NbMod_Pmv, 1}, {NbMod_Drenik, 1}}, TypeHalvek}),
+            LignesCommunes());
+}
+
+TEST_F(ConstruitAOuverture, EveryModel)
+{
+    Compare(ConstruitJeu({"every model",
+                          {{NbMod_Morwen, 1}, {NbMod_Cavro, 1}, {NbMod_Tessal, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1},
+                           {NbMod_Sorvel, 1}, {NbMod_Ostrel, 1}, {NbMod_IntChauff, 1}, {NbMod_IntAnemo, 1}},
+                          TypeMorwen, 40}),
+            LignesCommunes());
+}
+
+TEST_F(ConstruitAOuverture, TheOtherKeypads)
+{
+    Compare(ConstruitJeu({"the other keypads",
+                          {{NbMod_Brakka, 1}, {NbMod_Halvek, 1}, {NbMod_Drenik, 1}, {NbMod_Quarnel, 1}},
+                          TypeBrakka, 12}),
+            LignesCommunes());
+}
+
+// The largest configuration the wizard allows, as the opening benchmark builds it: five
+// power modules with every output used, the message panel with its 128 messages, two
+// keypads, the heater and the anemometer, 255 interlocks each bound to entries offered.
+TEST_F(ConstruitAOuverture, TheLargestConfiguration)
+{
+    Configuration c({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}, {NbMod_Velgan, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1},
+                     {NbMod_Drenik, 1}, {NbMod_Quarnel, 1}, {NbMod_IntChauff, 1}, {NbMod_IntAnemo, 1}},
+                    TypeMorwen);
+    AjouteMessage(*c.config, 5, "Alerte");
+    for (int i = 0; i < TArchiHard::NbModules; ++i) {
+        TModPui* p = c.config->ArchiHard->GetModPui("Modul_" + std::to_string(i));
+        if (p == nullptr)
+            continue;
+        for (int s = 0; s < TModPui::MaxSorties; ++s)
+            if (TSortie* sortie = p->GetSortie(static_cast<unsigned char>(s)))
+                sortie->SetUsed();
+        if (TParamPmv* pmv = p->GetObjetParamPmv())
+            for (int k = 0; k < TParamPmv::MaxMessages; ++k)
+                if (pmv->GetMessPmv(static_cast<unsigned char>(k)) == nullptr)
+                    pmv->AjouteMessPmv(k, static_cast<unsigned char>(k % 2), "L1_" + std::to_string(k),
+                                       "L2_" + std::to_string(k), "");
+    }
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(ProgramPath("datas\\InOut.xml")));
+    Component proprio;
+    // One equation each, so that the master's image holds all of them.
+    static const int ids[] = {0x0101, 0x0301};
+    for (int n = 0; n < TConfig_Etendu::MaxAsservissements; ++n) {
+        TPl_Asservissement* a = c.Ajoute(ids[n % 2], "A" + std::to_string(n));
+        ASSERT_NE(a, nullptr) << n;
+        for (int entree : {1, 0})
+            for (int j = 0; j < (entree != 0 ? a->NbEntrees : a->NbSorties); ++j) {
+                TAssInOut* b = a->GetAssInOut(entree, j);
+                TListe choix(&proprio, "Choix");
+                TListe::RemplitListeChoix(listes.GetListeParId(b->GetIdListe()), c.config.get(), &choix, "-");
+                const int offerts = choix.GetNbElements() - 1;
+                if (offerts <= 0)
+                    continue;
+                const TElement* e = choix.GetElement(1 + (n + j) % offerts);
+                b->SetModule(e->GetIdModule());
+                b->SetPosition(e->GetPosition());
+            }
+        for (int j = 0; j < a->NbMessages; ++j)
+            a->GetAssMess(j)->SetMess(n % 2 == 0 ? 5 : n % 5);
+    }
+    const QString qcf = Travail(QStringLiteral("grande.qcf"));
+    c.Sauve(qcf);
+    Compare(qcf, LignesCommunes());
+}
+
+// ---- the ways a binding went astray, and the print road ----
+
+TEST_F(ConstruitAOuverture, AnOutputTakenOutOfUseAndPutBack)
+{
+    Configuration c({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}}, TypeBrakka);
+    TModPui* morwen = ModuleDeType(*c.config, TypeMorwen);
+    ASSERT_NE(morwen, nullptr);
+    morwen->GetSortie(2)->SetUsed();
+    morwen->GetSortie(2)->SetMode(ModeCde);
+    for (int n = 0; n < 3; ++n)
+        Configuration::Lie(c.Ajoute(0x0007, "A" + std::to_string(n)), 0, 1, morwen, 2);
+    AjouteMessage(*c.config, 5, "Alerte");
+    for (int n = 0; n < 3; ++n)
+        c.Ajoute(0x0301, "M" + std::to_string(n))->GetAssMess(0)->SetMess(5);
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    c.Sauve(qcf);
+    Compare(qcf, {{"the Morwen's output taken out of use and put back",
+                   [](TAPP_Dlg_Parametrage& w) {
+                       QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+                       QWidget* frame = MontrePuissance(w, 1);
+                       Choisit(frame, "ComboPow3Mode", TexteMode(PowerStageEdit::LigneNonUtilisee));
+                       QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+                       Choisit(MontrePuissance(w, 1), "ComboPow3Mode", TexteMode(PowerStageEdit::LigneModeCommande));
+                   }},
+                  {"a message deleted and another added at its number", MessageRemplace}});
+}
+
+TEST_F(ConstruitAOuverture, ABindingToAnEntryAFramePutsInUse)
+{
+    for (auto [nom, type, index, entree] : {std::tuple{"Nerith output 4", TypeNerith, NbMod_Nerith, 0},
+                                            std::tuple{"Brakka battery input 4", TypeBrakka, NbMod_Brakka, 1}}) {
+        SCOPED_TRACE(nom);
+        Configuration c({{NbMod_Morwen, 1}, {index, 1}}, TypeMorwen);
+        TModPui* m = ModuleDeType(*c.config, type);
+        ASSERT_NE(m, nullptr);
+        if (entree != 0)
+            m->GetEntLog(4)->ClrUsed();
+        else
+            m->GetSortie(4)->ClrUsed();
+        Configuration::Lie(c.Ajoute(0x0007, "A"), entree, 0, m, 4);
+        const QString qcf = Travail(QStringLiteral("truck.qcf"));
+        c.Sauve(qcf);
+        Compare(qcf, {{"nothing shown", RienMontre},
+                      {"the interlock page shown",
+                       [](TAPP_Dlg_Parametrage& w) { QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton); }},
+                      {"every page shown", ToutesLesPages}});
+    }
+}
+
+TEST_F(ConstruitAOuverture, AFramesOpeningMessageAndAnUntouchedClose)
+{
+    Configuration c({{NbMod_Morwen, 2}, {NbMod_Nerith, 1}}, TypeMorwen);
+    TModPui* nerith = ModuleDeType(*c.config, TypeNerith);
+    ASSERT_NE(nerith, nullptr);
+    ASSERT_TRUE(nerith->DeleteChild(nerith->FindChild("Puiss_JourNuitTonal")));
+    TModPui* second = c.config->ArchiHard->GetModPui("Modul_1");
+    ASSERT_NE(second, nullptr);
+    second->GetSortie(7)->ClrUsed();
+    Configuration::Lie(c.Ajoute(0x0007, "A"), 0, 0, second, 7);
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    c.Sauve(qcf);
+    Compare(qcf, {{"nothing shown", RienMontre}, {"every page shown", ToutesLesPages}});
+}
+
+TEST_F(ConstruitAOuverture, ThePrintRoad)
+{
+    Configuration c({{NbMod_Morwen, 1}, {NbMod_Nerith, 1}}, TypeMorwen);
+    TModPui* nerith = ModuleDeType(*c.config, TypeNerith);
+    ASSERT_NE(nerith, nullptr);
+    nerith->SetTypeHW(1);
+    nerith->GetEntLog(2)->SetUsed();
+    nerith->GetEntLog(2)->SetUserLabel("Klaxon");
+    const QString qcf = Travail(QStringLiteral("truck.qcf"));
+    c.Sauve(qcf);
+    Compare(qcf, {{"nothing shown", RienMontre},
+                  {"the power page shown", [](TAPP_Dlg_Parametrage& w) { MontrePuissance(w, 1); }}});
+}

@@ -1,0 +1,330 @@
+// What the tests on interlock bindings and on the pages built or not share: small
+// configurations that show each way a binding can go astray, the user's actions on the
+// editor's pages, and a session that ends the way a user ends one (closing, which may ask,
+// printing, saving with every device image) and keeps what each step produced.
+#pragma once
+
+#include "EditorFixture.h"
+
+#include "App_Dlg_ExportConfig.h"
+#include "App_Dlg_Rename.h"
+#include "App_dlg_prnconn.h"
+#include "ImpressionConnexions.h"
+#include "Parametrage_Commandes.h"
+#include "Pl_Asservissement.h"
+#include "Pl_Catalogue.h"
+#include "Pl_Config.h"
+#include "Pl_GestionParam.h"
+#include "Pl_Listes.h"
+#include "PowerStageEdit.h"
+#include "PrinterChoice.h"
+#include "OriginCheck.h"
+#include "ProgramFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace editortest {
+
+// A definition of the test library with one input, one output and one message.
+inline QByteArray DefinitionAvecMessage(const char* id, const char* titre)
+{
+    QByteArray t = Definition(id, 1, titre);
+    t.replace("Int_0=0001\r\n", "Int_0=0001\r\nMess_0=Alerte\r\n");
+    return t;
+}
+
+// A message an interlock may show: 16 characters, the display line's length.
+inline TMess* AjouteMessage(TConfig_Etendu& config, int n, const std::string& nom)
+{
+    auto* m = Component::Create<TMess>(config.Messages, "Mess_" + std::to_string(n));
+    EXPECT_NE(m, nullptr);
+    if (m == nullptr)
+        return nullptr;
+    m->SetGenName("Mess_" + std::to_string(n));
+    m->SetUserName(nom);
+    m->SetClassement(n);
+    std::string texte = nom;
+    texte.resize(TMessages::MaxLongueurAsservissement, '.');
+    m->SetMessage(texte);
+    return m;
+}
+
+// The first power module of that model.
+inline TModPui* ModuleDeType(TConfig_Etendu& config, unsigned char type)
+{
+    for (int i = 0; i < TArchiHard::NbModules; ++i)
+        if (TModPui* m = config.ArchiHard->GetModPui("Modul_" + std::to_string(i)); m != nullptr && m->GetTypeModul() == type)
+            return m;
+    ADD_FAILURE() << "no module of type " << int(type);
+    return nullptr;
+}
+
+// A configuration built as the wizard builds it, with the test library at hand.
+struct Configuration {
+    TGestionParam param;
+    TListeAsservissements biblio{nullptr, ""};
+    std::unique_ptr<TConfig_Etendu> config;
+
+    Configuration(std::initializer_list<std::pair<int, int>> comptes, unsigned char maitre)
+        : Configuration(std::vector<std::pair<int, int>>(comptes), maitre)
+    {
+    }
+    Configuration(const std::vector<std::pair<int, int>>& comptes, unsigned char maitre)
+    {
+        EXPECT_TRUE(param.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+        biblio.ChargeBibliotheque(ProgramPath("Asserv\\"), 0, nullptr, 5);
+        config = std::make_unique<TConfig_Etendu>(&param);
+        TNbModules nb{};
+        nb[NbMod_Tension] = 24;
+        for (auto [i, c] : comptes)
+            nb[i] = static_cast<unsigned char>(c);
+        EXPECT_TRUE(config->CreeConfiguration(nb, maitre));
+        config->SetDescription("truck");
+        config->SetGenerateur("essai");
+        config->SetDate(46005.5);
+    }
+    TPl_Asservissement* Ajoute(int id, const std::string& nom)
+    {
+        TPl_Asservissement* d = biblio.GetAsservissementParId(id);
+        EXPECT_NE(d, nullptr) << id;
+        if (d == nullptr)
+            return nullptr;
+        TPl_Asservissement* a = config->AjouteAsservissement(d);
+        EXPECT_NE(a, nullptr);
+        if (a != nullptr)
+            a->SetUserName(nom);
+        return a;
+    }
+    // Binds input (entree 1) or output (0) n of the interlock.
+    static void Lie(TPl_Asservissement* a, int entree, int n, const TModPui* module, int position)
+    {
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(module, nullptr);
+        a->GetAssInOut(entree, n)->SetModule(module->GetIdentifiant());
+        a->GetAssInOut(entree, n)->SetPosition(position);
+    }
+    void Sauve(const QString& path) const { ASSERT_EQ(config->SauveConfigQcf(path.toStdString()), 1); }
+};
+
+// Every connection sheet the print command prints, as text: the sheets go to PDF files in a
+// scratch folder, read back with pdftotext.
+class ImpressionEnTexte : public IImpressionConnexions, public IPrinterChooser {
+public:
+    ImpressionEnTexte(QWidget* owner, QString* texte) : owner_(owner), texte_(texte) {}
+    bool ChoosePrinter(QPrinter& printer, QWidget*) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dossier_.filePath(QStringLiteral("feuilles.pdf")));
+        return true;
+    }
+    void ImprimeConnexions(int langue, TConfig_Etendu* config) override
+    {
+        ScopedPrinterChooser choix(this);
+        TDlg_PrintConn form(owner_);
+        form.ImprimeConnexions(langue, config);
+        QStringList fichiers = {dossier_.filePath(QStringLiteral("feuilles.pdf"))};
+        for (int n = 1; QFile::exists(dossier_.filePath(QStringLiteral("feuilles-%1.pdf").arg(n))); ++n)
+            fichiers << dossier_.filePath(QStringLiteral("feuilles-%1.pdf").arg(n));
+        for (const QString& f : fichiers) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+            EXPECT_TRUE(p.waitForFinished(20000) && p.exitCode() == 0) << f.toStdString();
+            *texte_ += QString::fromUtf8(p.readAllStandardOutput());
+        }
+    }
+
+private:
+    QWidget* owner_;
+    QString* texte_;
+    QTemporaryDir dossier_;
+};
+
+// Prints into `texte` while it lives.
+class ImprimeEnTexte {
+public:
+    explicit ImprimeEnTexte(QString* texte) : ancienne_(FabriqueImpressionConnexions())
+    {
+        FabriqueImpressionConnexions() = [texte](QWidget* owner) {
+            return std::unique_ptr<IImpressionConnexions>(new ImpressionEnTexte(owner, texte));
+        };
+    }
+    ~ImprimeEnTexte() { FabriqueImpressionConnexions() = ancienne_; }
+
+private:
+    TFabriqueImpression ancienne_;
+};
+
+// ---- the user's actions ----
+
+inline QString TexteMode(PowerStageEdit::Ligne ligne) { return PowerStageEdit::Partage()->Texte(ligne, 0); }
+
+// Chooses an item of a combo of the frame shown on a page, as the user does.
+inline void Choisit(QWidget* frame, const char* combo, const QString& texte)
+{
+    ASSERT_NE(frame, nullptr);
+    auto* c = frame->findChild<QComboBox*>(QString::fromLatin1(combo));
+    ASSERT_NE(c, nullptr) << combo;
+    const int i = c->findText(texte);
+    ASSERT_GE(i, 0) << combo << ": " << texte.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// Shows place n of the power page.
+inline QWidget* MontrePuissance(TAPP_Dlg_Parametrage& w, int n)
+{
+    QTest::mouseClick(w.BtnParaModPui, Qt::LeftButton);
+    while (w.PagePuissance.index < n && w.CtrlBP.suivant->isEnabled())
+        QTest::mouseClick(w.CtrlBP.suivant, Qt::LeftButton);
+    while (w.PagePuissance.index > n && w.CtrlBP.precedent->isEnabled())
+        QTest::mouseClick(w.CtrlBP.precedent, Qt::LeftButton);
+    return w.PagePuissance.places[w.PagePuissance.index].frame;
+}
+
+// Renames what the page label shows, through the rename dialog its double-click opens.
+inline void Renomme(QLabel* label, const QString& nom)
+{
+    PiloteModal pilote({[nom](QWidget* d) {
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(nom);
+        auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("BtnOk"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }});
+    QTest::mouseDClick(label, Qt::LeftButton);
+    EXPECT_EQ(pilote.Faits(), 1u);
+}
+
+// ---- a session on one editor ----
+
+// What a session produced: the saved file (date and seal aside), the device images, the
+// printed sheets, the messages shown, and whether closing asked to save.
+struct Resultat {
+    QByteArray qcf;
+    std::map<QString, QByteArray> images;
+    QString imprime;
+    std::vector<std::string> messages;
+    bool questionFermeture = false;
+};
+
+// How a session ends: closing (answered Cancel when it asks), printing, saving with every
+// device image, and closing again.
+struct FinSession {
+    bool fermeture = true;
+    bool impression = true;
+    bool sauvegarde = true;
+};
+
+// The editor tests on bindings: the program's frames, a fixed clock so that two saves can be
+// compared byte for byte, and a definition with a message in the test library.
+struct Sessions : Editeur {
+    void SetUp() override
+    {
+        Editeur::SetUp();
+        EnregistreFramesProgramme();
+        AjouteDefinitionTexte(QStringLiteral("Asserv/Essais/Message.ass"), DefinitionAvecMessage("0301", "Message"));
+        horloge_ = HorlogeEditeur();
+        HorlogeEditeur() = [] { return 46006.25; };
+        choix_ = ChoixAsservissementEditeur();
+    }
+    void TearDown() override
+    {
+        HorlogeEditeur() = horloge_;
+        ChoixAsservissementEditeur() = choix_;
+        Editeur::TearDown();
+    }
+    void AjouteDefinitionTexte(const QString& rel, const QByteArray& texte)
+    {
+        EcritFichier(Home(rel), texte);
+        TOriginCheck origine;
+        ASSERT_TRUE(origine.Lock_KorvaneFile(Home(rel).toStdString()));
+    }
+
+    using Fabrique = std::function<std::unique_ptr<TAPP_Dlg_Parametrage>()>;
+    static Fabrique Usuel()
+    {
+        return [] { return std::make_unique<TAPP_Dlg_Parametrage>(); };
+    }
+
+    // Opens a copy of `qcf` in `dossier` on the editor `fabrique` makes, runs `actions`, then
+    // ends the session as `fin` says, keeping what each step produced.
+    Resultat Session(const QString& qcf, const QString& dossier, const Fabrique& fabrique,
+                     const std::function<void(TAPP_Dlg_Parametrage&)>& actions, FinSession fin = {})
+    {
+        Resultat r;
+        QDir(dossier).removeRecursively();
+        QDir().mkpath(dossier);
+        const QString copie = dossier + QStringLiteral("/config.qcf");
+        EXPECT_TRUE(QFile::copy(qcf, copie));
+        prompt.asked.clear();
+        prompt.answers.clear();
+        {
+            std::unique_ptr<TAPP_Dlg_Parametrage> w = fabrique();
+            Ouvre(*w, copie);
+            w->show();
+            if (actions)
+                actions(*w);
+            if (fin.fermeture) {
+                const std::size_t avant = prompt.asked.size();
+                prompt.answers = {PromptAnswer::Cancel};
+                w->close();
+                r.questionFermeture = prompt.asked.size() > avant;
+                EXPECT_EQ(w->isVisible(), r.questionFermeture);
+                if (!w->isVisible())
+                    w->show();
+            }
+            if (fin.impression) {
+                ImprimeEnTexte impression(&r.imprime);
+                Clique(w.get(), "BtnPrintCfg");
+            }
+            if (fin.sauvegarde) {
+                PiloteModal pilote({FermeExport([](TAPP_Dlg_ExportConfig& d) {
+                    QTest::mouseClick(d.BtnCreateFiles, Qt::LeftButton);
+                    EXPECT_TRUE(d.FichiersCrees);
+                })});
+                prompt.answers.clear();
+                w->BtnSaveClick();
+                EXPECT_EQ(pilote.Faits(), 1u);
+                EXPECT_FALSE(w->SauvegardeEchec);
+            }
+            prompt.answers = {PromptAnswer::No};
+            w->close();
+        }
+        for (const std::string& m : prompt.Messages())
+            r.messages.push_back(m);
+        for (const QFileInfo& i : QDir(dossier).entryInfoList(QDir::Files)) {
+            if (i.fileName() == QStringLiteral("config.qcf"))
+                r.qcf = SansDate(Lit(i.filePath()));
+            else
+                r.images[i.fileName()] = Lit(i.filePath());
+        }
+        return r;
+    }
+    // The interlocks of a saved file, read back.
+    std::unique_ptr<TConfig_Etendu> Relit(const QString& path)
+    {
+        TGestionParam& param = *relecture_.emplace_back(std::make_unique<TGestionParam>());
+        EXPECT_TRUE(param.ChargeParametres(ProgramPath("datas\\Parameters.xml")));
+        auto c = std::make_unique<TConfig_Etendu>(&param);
+        EXPECT_TRUE(c->ChargeConfigQcf(path.toStdString())) << path.toStdString();
+        return c;
+    }
+
+    std::function<double()> horloge_;
+    TChoixAsservissement choix_;
+    std::vector<std::unique_ptr<TGestionParam>> relecture_; // one per file read back, which keeps it
+};
+
+} // namespace editortest
