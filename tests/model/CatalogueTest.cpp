@@ -602,8 +602,9 @@ TEST_F(Catalogue, TheEntriesAModelAlwaysUsesArePutInUse)
         const bool batterie = m->GetTypeModul() == TypeBrakka || m->GetTypeModul() == TypeVelgan;
         const bool sirene = m->GetTypeModul() == TypeNerith;
         for (int p = 0; p < TModPui::MaxEntrees; ++p)
-            if (const TEntreeLogique* e = m->GetEntLog(static_cast<unsigned char>(p)))
+            if (const TEntreeLogique* e = m->GetEntLog(static_cast<unsigned char>(p))) {
                 EXPECT_EQ(e->GetUsed(), batterie && p >= 4 && p <= 6 ? 1 : 0) << "input " << p;
+            }
         for (int p = 0; p < TModPui::MaxSorties; ++p)
             if (const TSortie* s = m->GetSortie(static_cast<unsigned char>(p))) {
                 const bool fixe = (sirene && (p == 4 || p == 6)) || (m->GetTypeModul() == TypePmv && p == 3);
