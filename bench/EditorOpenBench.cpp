@@ -14,6 +14,7 @@
 // largest, the time to show every other page (each module and each interlock) the first time
 // and the heap once all were shown.
 //   EditorOpenBench [benchmark options]   (QTRSETUP_HOME defaults to the build folder)
+#include "EditorFrameList.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -441,6 +442,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QTRSETUP_HOME"))
         qputenv("QTRSETUP_HOME", QTR_BENCH_HOME);
     QApplication app(argc, argv);
+    // The editor's frames, registered at start as the program registers them.
+    EnregistreFramesProgramme();
     QTemporaryDir reglages;
     qputenv("QTRSETUP_SETTINGS", (reglages.path() + QStringLiteral("/settings.ini")).toUtf8());
     RecordingPrompt prompt;

@@ -1,9 +1,10 @@
 // The module frames of the program, one entry per frame class, under the model class and
-// type code of the module each edits. The registry calls this list on its first use, so a
+// type code of the module each edits. The program registers this list when it starts, so a
 // new model's frame is one line here (see EditorFrames.h); nothing registers from elsewhere.
 // The Nerith also takes the tone library, the Brakka and Velgan the parameter map, the
 // message panel its default card count ("APP_INFO_NB_CAR_PMV"), each through its own
 // InitDepuisEditeur or ApresChargement.
+#include "EditorFrameList.h"
 #include "EditorFrames.h"
 
 #include "App_dlg_brakka.h"

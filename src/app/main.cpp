@@ -1,4 +1,5 @@
 #include "App_Dlg_Start.h"
+#include "EditorFrameList.h"
 #include "PrinterChoice.h"
 #include "QtPrompt.h"
 #include "QtrApplication.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zevu QTR 2009"));
     InstallQtPrompt();
     InstallPrintDialogChooser();
+    EnregistreFramesProgramme();
     try {
         // A file named on the command line is edited before the home window first shows.
         auto home = std::make_unique<TAPP_Dlg_Start>(QApplication::arguments().mid(1));

@@ -3,7 +3,7 @@
 #include "RegistreFrames.h"
 
 namespace {
-using Registre = TRegistreFrames<TFrameModule, EnregistreFramesProgramme>;
+using Registre = TRegistreFrames<TFrameModule>;
 } // namespace
 
 void EnregistreFrameModule(TClasseModule classe, unsigned char type, TFrameModule frame)

@@ -2,9 +2,12 @@
 // class and type code of the module they edit. A module whose entry does not exist gets no
 // frame and no page slot.
 //
+// The registry holds only what it is given: the program hands it its list of frames when
+// it starts, before any editor opens, so nothing here knows which frames exist.
+//
 // Adding a model's frame: write its table and class in its family (power/ or keypad/, see
-// the family base's header), then add one line to EnregistreFramesProgramme in
-// src/app/EditorFrameList.cpp (the program's list, which alone sees every frame folder):
+// the family base's header), then add one line to the program's list of frames in
+// src/app/EditorFrameList.cpp (the one place that sees every frame folder):
 // EntreeFrame<TFrameX, TModule>("Prefixe_", page) under the module's
 // type code. A frame that needs more of the editor than the language at InitFrame gives
 // itself an `InitDepuisEditeur(const TContexteFrames&)`; one that must adjust after loading
@@ -70,10 +73,6 @@ void EnregistreFrameModule(TClasseModule classe, unsigned char type, TFrameModul
 void RetireFrameModule(TClasseModule classe, unsigned char type);
 // The registered frame, or null.
 const TFrameModule* FrameModule(TClasseModule classe, unsigned char type);
-
-// The frames the program ships with, registered on first use of the table. Each frame
-// family adds its entry in EditorFrameList.cpp.
-void EnregistreFramesProgramme();
 
 // The registry entry of a frame class, the same for every family: the frame is made on the
 // editor's page panel (with the configuration, the lists and its module when its class keeps

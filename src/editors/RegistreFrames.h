@@ -1,14 +1,18 @@
-// A table of frames found by the model class and type code of the module they show, filled
-// on first use by the program's own list. The editor's module frames and the diagnostic
-// window's frames each keep one.
+// A table of frames found by the model class and type code of the module they show. The
+// editor's module frames and the diagnostic window's frames each keep one. A table given a
+// list of its own folder fills itself from it on first use; the editor's table is filled by
+// the program, which alone sees every frame folder, when it starts.
 #pragma once
 
 #include "EditorFrames.h" // TClasseModule
 
 #include <map>
+#include <type_traits>
 #include <utility>
 
-template <class Entree, void (*EnregistreProgramme)()>
+// `EnregistreProgramme`: the list that fills the table on first use, or nullptr for a table
+// filled from outside.
+template <class Entree, auto EnregistreProgramme = nullptr>
 class TRegistreFrames {
 public:
     static void Enregistre(TClasseModule classe, unsigned char type, Entree entree)
@@ -29,10 +33,12 @@ private:
     static std::map<TCle, Entree>& Table()
     {
         static std::map<TCle, Entree> table;
-        static bool pret = false;
-        if (!pret) {
-            pret = true;
-            EnregistreProgramme();
+        if constexpr (!std::is_null_pointer_v<decltype(EnregistreProgramme)>) {
+            static bool pret = false;
+            if (!pret) {
+                pret = true;
+                EnregistreProgramme();
+            }
         }
         return table;
     }

@@ -8,6 +8,7 @@
 
 #include "App_Dlg_ExportConfig.h"
 #include "App_dlg_asservgenerique.h"
+#include "EditorFrameList.h"
 #include "EditorFrames.h"
 #include "OriginCheck.h"
 #include "Prompt.h"

@@ -5,6 +5,7 @@
 #include "PiloteModal.h"
 
 #include "App_dlg_puissance.h"
+#include "EditorFrameList.h"
 #include "EditorFrames.h"
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"

@@ -1,4 +1,5 @@
 // Editor frame and dialog tests: the real widgets, off screen, driven with QTest.
+#include "EditorFrameList.h"
 #include "QtrApplication.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QtrApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zevu QTR 2009"));
+    // The editor's frames, registered at start as the program registers them.
+    EnregistreFramesProgramme();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

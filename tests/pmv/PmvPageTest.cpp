@@ -1,5 +1,6 @@
 // The configuration editor's message-panel page, built through the editor's registry.
 #include "App_dlg_pmv.h"
+#include "EditorFrameList.h"
 #include "EditorFrames.h"
 #include "Pl_InOut.h"
 #include "PmvFixture.h"

@@ -4,7 +4,10 @@
 // --cfg puts the configuration data of a master module's image file into the simulated
 // configuration memory, as programming would, so that a read-back has something to read.
 // --presence gives the nine presence slots the diagnostic's "I" reply reports ("O" present,
-// "N" absent; identifiers 0-4 power, 5-6 keypad bus, 7 heater, 8 anemometer).
+// "N" absent; identifiers 0-4 power, 5-6 keypad bus, 7 heater, 8 anemometer). Without it
+// every slot answers: whatever configuration is tried against the simulator, from a file or
+// read back, each of its modules answers the diagnostic (the window draws only the
+// configuration's own modules, so the others answering shows nowhere).
 // --refuse-manual makes the system refuse manual mode: it answers "@O" with "@N".
 #include "Simulator.h"
 
@@ -26,7 +29,7 @@ int main(int argc, char** argv)
     bool loader = false;
     std::vector<int> absent;
     std::string cfg;
-    std::string presence;
+    std::string presence = "OOOOOOOOO";
     bool refuseManual = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--loader") == 0)
@@ -57,8 +60,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "qtrsim-run: %s\n", erreur.c_str());
         return 1;
     }
-    if (!presence.empty())
-        sim.SetPresence(presence);
+    sim.SetPresence(presence);
     sim.SetRefusesManualMode(refuseManual);
     for (int i = 0; i < ports; ++i)
         sim.SetMode(i, loader ? qtrsim::ModuleMode::BootLoader : qtrsim::ModuleMode::Application);

@@ -13,7 +13,7 @@
 //   (NumerosVoyants), never a lamp number written in the code;
 // - its class, derived from TFrameClavier and built with Table(), overriding InitFrame,
 //   ChargeModule, SauveModule or InitCaptions only for what the table cannot say;
-// - its registration, one line in EnregistreFramesProgramme under the module's type code:
+// - its registration, one line in the program's list of frames under the module's type code:
 //   EntreeFrame<TFrameX, TModCde>("Prefixe_", TPageEditeur::Commande); the table's `carre`
 //   chooses the square-key pictograms.
 #pragma once

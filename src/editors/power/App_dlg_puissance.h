@@ -12,7 +12,7 @@
 // - its class, derived from TFramePuissance (TFramePuissanceDefil for a model with scrolling
 //   channels): a `static const TModelePuissance Modele` handed to the base by its
 //   constructor, and overrides of the hooks only for what the table cannot say;
-// - its registration, one line in EnregistreFramesProgramme under the module's type code:
+// - its registration, one line in the program's list of frames under the module's type code:
 //   EntreeFrame<TFrameX, TModPui>("Prefixe_", TPageEditeur::Puissance).
 #pragma once
 
