@@ -36,12 +36,8 @@ const char* Nom(Vu vu)
 TEST_F(Sessions, AnOutputTakenOutOfUseAndPutBackLeavesNoInterlockBoundToIt)
 {
     Configuration c({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}}, TypeBrakka);
-    TModPui* morwen = ModuleDeType(*c.config, TypeMorwen);
+    TModPui* morwen = TroisAsservissementsSurSortieMorwen(c);
     ASSERT_NE(morwen, nullptr);
-    morwen->GetSortie(2)->SetUsed();
-    morwen->GetSortie(2)->SetMode(ModeCde);
-    for (int n = 0; n < 3; ++n)
-        Configuration::Lie(c.Ajoute(0x0007, "A" + std::to_string(n)), 0, 1, morwen, 2);
     const QString qcf = Travail(QStringLiteral("truck.qcf"));
     c.Sauve(qcf);
 

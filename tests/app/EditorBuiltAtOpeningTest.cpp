@@ -293,12 +293,8 @@ TEST_F(ConstruitAOuverture, TheLargestConfiguration)
 TEST_F(ConstruitAOuverture, AnOutputTakenOutOfUseAndPutBack)
 {
     Configuration c({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}}, TypeBrakka);
-    TModPui* morwen = ModuleDeType(*c.config, TypeMorwen);
+    TModPui* morwen = TroisAsservissementsSurSortieMorwen(c);
     ASSERT_NE(morwen, nullptr);
-    morwen->GetSortie(2)->SetUsed();
-    morwen->GetSortie(2)->SetMode(ModeCde);
-    for (int n = 0; n < 3; ++n)
-        Configuration::Lie(c.Ajoute(0x0007, "A" + std::to_string(n)), 0, 1, morwen, 2);
     AjouteMessage(*c.config, 5, "Alerte");
     for (int n = 0; n < 3; ++n)
         c.Ajoute(0x0301, "M" + std::to_string(n))->GetAssMess(0)->SetMess(5);

@@ -117,6 +117,21 @@ struct Configuration {
     void Sauve(const QString& path) const { ASSERT_EQ(config->SauveConfigQcf(path.toStdString()), 1); }
 };
 
+// A Brakka master and a Morwen whose output 2 is used in command mode, with three interlocks
+// of library id 0007 whose output 1 is bound to it: the Morwen.
+inline TModPui* TroisAsservissementsSurSortieMorwen(Configuration& c)
+{
+    TModPui* morwen = ModuleDeType(*c.config, TypeMorwen);
+    EXPECT_NE(morwen, nullptr);
+    if (morwen == nullptr)
+        return nullptr;
+    morwen->GetSortie(2)->SetUsed();
+    morwen->GetSortie(2)->SetMode(ModeCde);
+    for (int n = 0; n < 3; ++n)
+        Configuration::Lie(c.Ajoute(0x0007, "A" + std::to_string(n)), 0, 1, morwen, 2);
+    return morwen;
+}
+
 // Every connection sheet the print command prints, as text: the sheets go to PDF files in a
 // scratch folder, read back with pdftotext.
 class ImpressionEnTexte : public IImpressionConnexions, public IPrinterChooser {
