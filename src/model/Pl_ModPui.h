@@ -159,9 +159,10 @@ public:
 
     // Puts in use the inputs and outputs the model always uses though no row of its frame
     // shows them: the battery-level inputs 4 to 6 of a Brakka or a Velgan, the commanded
-    // outputs 4 and 6 of a Nerith, the commanded stop output 3 of a message panel. The frames apply it at every copy-back and the editor to
-    // every module when a configuration is opened, so the interlocks are offered these
-    // entries whether or not the frame was ever built.
+    // outputs 4 and 6 of a Nerith, the commanded stop output 3 of a message panel. The
+    // frames apply it at every copy-back and the editor to every module when a
+    // configuration is opened, so the interlocks are offered these entries whether or not
+    // the frame was ever built.
     void MetEnUsageBornesFixes();
 
 private:
