@@ -14,6 +14,9 @@
 #include "Pl_GestionParam.h"
 #include "Pl_GestionTon.h"
 #include "Pl_Listes.h"
+#include "Pl_ModCde.h"
+#include "Pl_ModPui.h"
+#include "Pl_ReglesModules.h"
 #include "ProgramFolder.h"
 #include "Prompt.h"
 #include "Settings.h"
@@ -117,22 +120,19 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     if (!pret)
         return false;
 
+    // The checks see the module as the file held it, before the rules settle it.
+    VerifieModules();
     AppliqueReglesOuverture();
     ConstruitPages(Config);
-    VerifieModules();
     InitPageCommande();
     InitPagePuissance();
     InitPageInterface();
     InitPageAsservissements();
     Label4->hide();
     Label5->hide();
-    // Some fields come back from the frames in a form of their own (a Quarnel pad key's
-    // empty picture name reads back as the model's default): the fingerprint is taken of
-    // what the frames write, after the opening's rules, so a file opened and closed
-    // untouched asks nothing.
-    SauvePagesModules(PageCommande, false);
-    SauvePagesModules(PagePuissance, false);
-    SauvePagesModules(PageInterface, false);
+    // Taken once the rules and the binding judgement they lead to have run: a file opened
+    // and closed untouched asks nothing, and what the rules changed is written at the next
+    // save.
     PrendEmpreinte();
     return true;
 }
@@ -141,20 +141,31 @@ void TAPP_Dlg_Parametrage::AppliqueReglesOuverture()
 {
     if (Config == nullptr)
         return;
-    // A binding to an entry a frame puts in use is kept, whichever frames get built.
-    Config->MetEnUsageBornesFixes();
+    // Every module settles as its frame would leave it, built or not; then the bindings
+    // are judged against the entries the settled modules offer.
+    AppliqueReglesModules(Config, ContexteRegles());
     Config->RetireLiaisonsNonOffertes(Listes);
 }
 
 void TAPP_Dlg_Parametrage::VerifieModules()
 {
-    for (TPageSlots* page : {&PageCommande, &PagePuissance, &PageInterface})
-        for (int i = 0; i < page->count; ++i) {
-            const TSlotPage& s = page->places[i];
-            const TFrameModule* f = FrameModule(s.classe, s.type);
-            if (Component* module = ModuleDuSlot(s); f != nullptr && f->verifie && module != nullptr)
-                f->verifie(module);
-        }
+    if (Config == nullptr || Config->ArchiHard == nullptr)
+        return;
+    TArchiHard* hard = Config->ArchiHard;
+    auto verifie = [](TClasseModule classe, unsigned char type, Component* module) {
+        if (const TFrameModule* f = FrameModule(classe, type); f != nullptr && f->verifie)
+            f->verifie(module);
+    };
+    for (int i = 0; i < TArchiHard::NbModules; ++i) {
+        Component* c = hard->FindChild("Modul_" + std::to_string(i));
+        if (auto* p = dynamic_cast<TModPui*>(c))
+            verifie(TClasseModule::ModPui, p->GetTypeModul(), p);
+        else if (auto* m = dynamic_cast<TModCde*>(c))
+            verifie(TClasseModule::ModCde, m->GetTypeModul(), m);
+    }
+    for (int j = 10; j < 13; ++j)
+        if (TModInt* m = hard->GetModInt("ModInt_" + std::to_string(j)))
+            verifie(TClasseModule::ModInt, m->GetTypeModul(), m);
 }
 
 bool TAPP_Dlg_Parametrage::ChargeDonneesListes()
@@ -224,14 +235,27 @@ void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, const QSize& 
     }
 }
 
+namespace {
+std::vector<std::string> NomsModele(const QStringList& noms)
+{
+    std::vector<std::string> v;
+    v.reserve(noms.size());
+    for (const QString& n : noms)
+        v.push_back(VersModele(n));
+    return v;
+}
+} // namespace
+
 void TAPP_Dlg_Parametrage::ChargeTouchesRondes()
 {
     ChargeTouches(QStringLiteral(".trm"), QSize(61, 61), LstTouchesRondes, NomsTouchesRondes);
+    nomsRondesModele_ = NomsModele(NomsTouchesRondes);
 }
 
 void TAPP_Dlg_Parametrage::ChargeTouchesCarrees()
 {
     ChargeTouches(QStringLiteral(".tcm"), QSize(70, 50), LstTouchesCarrees, NomsTouchesCarrees);
+    nomsCarreesModele_ = NomsModele(NomsTouchesCarrees);
 }
 
 void TAPP_Dlg_Parametrage::ChargeBibliothequeAsservissements()

@@ -47,7 +47,18 @@ TContexteFrames TAPP_Dlg_Parametrage::Contexte() const
     c.nomsRondes = &NomsTouchesRondes;
     c.touchesCarrees = &LstTouchesCarrees;
     c.nomsCarrees = &NomsTouchesCarrees;
+    c.regles = ContexteRegles();
     return c;
+}
+
+TContexteRegles TAPP_Dlg_Parametrage::ContexteRegles() const
+{
+    TContexteRegles r;
+    r.tonalites = Tonalites;
+    r.parametres = Parametres;
+    r.nomsTouchesRondes = &nomsRondesModele_;
+    r.nomsTouchesCarrees = &nomsCarreesModele_;
+    return r;
 }
 
 QWidget* TAPP_Dlg_Parametrage::Panneau(const TPageSlots& page) const

@@ -291,6 +291,7 @@ private:
     void ChargeJauge(int valeur, int capacite, QLabel* label, QWidget* vert, QWidget* orange, QWidget* rouge);
     void EchangeAsservissements(int a, int b, const char* tempA, const char* tempB);
     TContexteFrames Contexte() const;
+    TContexteRegles ContexteRegles() const;
     QWidget* Panneau(const TPageSlots& page) const;
     TPageSlots* PageDuPanneau(const QWidget* panel);
     Component* ModuleDuSlot(const TSlotPage& s) const;
@@ -336,6 +337,8 @@ private:
     void MetEnGras(QLabel* label);
     void MontrePage(QWidget* panel);
     QByteArray empreinte_;
+    // The key picture names as the model's rules read them.
+    std::vector<std::string> nomsRondesModele_, nomsCarreesModele_;
     bool fermetureAccordee_ = false;
     TConstructionPages construction_ = TConstructionPages::AuPremierAffichage;
 };

@@ -120,12 +120,7 @@ const std::vector<Ligne>& LignesCommunes()
     return lignes;
 }
 
-struct Jeu {
-    const char* nom;
-    std::vector<std::pair<int, int>> comptes;
-    unsigned char maitre;
-    int asservissements = 6;
-};
+
 
 struct ConstruitAOuverture : Sessions {
     // Runs every row on both editors and compares what they produced.
@@ -152,38 +147,6 @@ struct ConstruitAOuverture : Sessions {
             EXPECT_EQ(usuel.questionFermeture, reference.questionFermeture);
         }
     }
-
-    // A wizard set with system message 5 and interlocks bound to inputs, outputs and that
-    // message, in use or not, on modules there or not.
-    QString ConstruitJeu(const Jeu& jeu)
-    {
-        Configuration c(jeu.comptes, jeu.maitre);
-        c.config->SetDescription(jeu.nom);
-        AjouteMessage(*c.config, 5, "Alerte");
-        static const int ids[] = {0x0101, 0x0007, 0x0301};
-        for (int n = 0; n < jeu.asservissements; ++n) {
-            TPl_Asservissement* a = c.Ajoute(ids[n % 3], "A" + std::to_string(n));
-            if (a == nullptr)
-                return {};
-            for (int entree : {1, 0})
-                for (int k = 0; k < (entree != 0 ? a->NbEntrees : a->NbSorties); ++k) {
-                    a->GetAssInOut(entree, k)->SetModule(n % 4 == 3 ? 255 : (n + k) % 3);
-                    a->GetAssInOut(entree, k)->SetPosition((n * 3 + k) % 9);
-                }
-            for (int k = 0; k < a->NbMessages; ++k)
-                a->GetAssMess(k)->SetMess(n % 2 == 0 ? 5 : 3);
-        }
-        for (int k = 0; k < 6; ++k)
-            if (TPl_Asservissement* a = c.config->GetAsservissement(static_cast<unsigned char>(k)))
-                if (auto* o = c.config->ArchiHard->GetModPui("Modul_" + std::to_string(a->GetAssInOut(0, 0)->GetModule())))
-                    if (TSortie* sortie = o->GetSortie(a->GetAssInOut(0, 0)->GetPosition())) {
-                        sortie->SetUsed();
-                        sortie->SetMode(ModeCde);
-                    }
-        const QString qcf = Travail(QString::fromLatin1(jeu.nom) + QStringLiteral(".qcf"));
-        c.Sauve(qcf);
-        return qcf;
-    }
 };
 
 } // namespace
@@ -192,50 +155,37 @@ struct ConstruitAOuverture : Sessions {
 
 TEST_F(ConstruitAOuverture, MorwenAndNerith)
 {
-    Compare(ConstruitJeu({"morwen", {{NbMod_Morwen, 1}, {NbMod_Nerith, 1}}, TypeMorwen}), LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("morwen")), LignesCommunes());
 }
 
 TEST_F(ConstruitAOuverture, NerithMorwenKesta)
 {
-    Compare(ConstruitJeu({"nerith", {{NbMod_Nerith, 1}, {NbMod_Morwen, 1}, {NbMod_Kesta, 1}}, TypeNerith}),
-            LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("nerith")), LignesCommunes());
 }
 
 TEST_F(ConstruitAOuverture, VelganBrakkaValmo)
 {
-    Compare(ConstruitJeu({"velgan", {{NbMod_Velgan, 1}, {NbMod_Brakka, 1}, {NbMod_Valmo, 1}}, TypeVelgan}),
-            LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("velgan")), LignesCommunes());
 }
 
 TEST_F(ConstruitAOuverture, BrakkasVelganQuarnelAnemometer)
 {
-    Compare(ConstruitJeu({"brakka",
-                          {{NbMod_Brakka, 2}, {NbMod_Velgan, 1}, {NbMod_Quarnel, 1}, {NbMod_IntAnemo, 1}},
-                          TypeBrakka}),
-            LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("brakka")), LignesCommunes());
 }
 
 TEST_F(ConstruitAOuverture, HalvekPanelDrenik)
 {
-    Compare(ConstruitJeu({"halvek", {{NbMod_Halvek, 1}, {NbMod_Pmv, 1}, {NbMod_Drenik, 1}}, TypeHalvek}),
-            LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("halvek")), LignesCommunes());
 }
 
 TEST_F(ConstruitAOuverture, EveryModel)
 {
-    Compare(ConstruitJeu({"every model",
-                          {{NbMod_Morwen, 1}, {NbMod_Cavro, 1}, {NbMod_Tessal, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1},
-                           {NbMod_Sorvel, 1}, {NbMod_Ostrel, 1}, {NbMod_IntChauff, 1}, {NbMod_IntAnemo, 1}},
-                          TypeMorwen, 40}),
-            LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("every model")), LignesCommunes());
 }
 
 TEST_F(ConstruitAOuverture, TheOtherKeypads)
 {
-    Compare(ConstruitJeu({"the other keypads",
-                          {{NbMod_Brakka, 1}, {NbMod_Halvek, 1}, {NbMod_Drenik, 1}, {NbMod_Quarnel, 1}},
-                          TypeBrakka, 12}),
-            LignesCommunes());
+    Compare(ConstruitJeu(travail.path(), JeuNomme("the other keypads")), LignesCommunes());
 }
 
 // The largest configuration the wizard allows, as the opening benchmark builds it: five
@@ -243,48 +193,8 @@ TEST_F(ConstruitAOuverture, TheOtherKeypads)
 // keypads, the heater and the anemometer, 255 interlocks each bound to entries offered.
 TEST_F(ConstruitAOuverture, TheLargestConfiguration)
 {
-    Configuration c({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}, {NbMod_Velgan, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1},
-                     {NbMod_Drenik, 1}, {NbMod_Quarnel, 1}, {NbMod_IntChauff, 1}, {NbMod_IntAnemo, 1}},
-                    TypeMorwen);
-    AjouteMessage(*c.config, 5, "Alerte");
-    for (int i = 0; i < TArchiHard::NbModules; ++i) {
-        TModPui* p = c.config->ArchiHard->GetModPui("Modul_" + std::to_string(i));
-        if (p == nullptr)
-            continue;
-        for (int s = 0; s < TModPui::MaxSorties; ++s)
-            if (TSortie* sortie = p->GetSortie(static_cast<unsigned char>(s)))
-                sortie->SetUsed();
-        if (TParamPmv* pmv = p->GetObjetParamPmv())
-            for (int k = 0; k < TParamPmv::MaxMessages; ++k)
-                if (pmv->GetMessPmv(static_cast<unsigned char>(k)) == nullptr)
-                    pmv->AjouteMessPmv(k, static_cast<unsigned char>(k % 2), "L1_" + std::to_string(k),
-                                       "L2_" + std::to_string(k), "");
-    }
-    TListesElement listes;
-    ASSERT_TRUE(listes.ChargeListes(ProgramPath("datas\\InOut.xml")));
-    Component proprio;
-    // One equation each, so that the master's image holds all of them.
-    static const int ids[] = {0x0101, 0x0301};
-    for (int n = 0; n < TConfig_Etendu::MaxAsservissements; ++n) {
-        TPl_Asservissement* a = c.Ajoute(ids[n % 2], "A" + std::to_string(n));
-        ASSERT_NE(a, nullptr) << n;
-        for (int entree : {1, 0})
-            for (int j = 0; j < (entree != 0 ? a->NbEntrees : a->NbSorties); ++j) {
-                TAssInOut* b = a->GetAssInOut(entree, j);
-                TListe choix(&proprio, "Choix");
-                TListe::RemplitListeChoix(listes.GetListeParId(b->GetIdListe()), c.config.get(), &choix, "-");
-                const int offerts = choix.GetNbElements() - 1;
-                if (offerts <= 0)
-                    continue;
-                const TElement* e = choix.GetElement(1 + (n + j) % offerts);
-                b->SetModule(e->GetIdModule());
-                b->SetPosition(e->GetPosition());
-            }
-        for (int j = 0; j < a->NbMessages; ++j)
-            a->GetAssMess(j)->SetMess(n % 2 == 0 ? 5 : n % 5);
-    }
     const QString qcf = Travail(QStringLiteral("grande.qcf"));
-    c.Sauve(qcf);
+    ConstruitLaPlusGrande(qcf);
     Compare(qcf, LignesCommunes());
 }
 

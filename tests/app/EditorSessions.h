@@ -16,6 +16,8 @@
 #include "Pl_Config.h"
 #include "Pl_GestionParam.h"
 #include "Pl_Listes.h"
+#include "Pl_ModPui.h"
+#include "Pl_Tonalite.h"
 #include "PowerStageEdit.h"
 #include "PrinterChoice.h"
 #include "OriginCheck.h"
@@ -130,6 +132,224 @@ inline TModPui* TroisAsservissementsSurSortieMorwen(Configuration& c)
     for (int n = 0; n < 3; ++n)
         Configuration::Lie(c.Ajoute(0x0007, "A" + std::to_string(n)), 0, 1, morwen, 2);
     return morwen;
+}
+
+// ---- the configurations the editor tests open ----
+
+struct Jeu {
+    const char* nom;
+    std::vector<std::pair<int, int>> comptes;
+    unsigned char maitre;
+    int asservissements = 6;
+};
+
+// The sets of modules the new-configuration wizard builds that the editor tests open.
+inline const std::vector<Jeu>& JeuxAssistant()
+{
+    static const std::vector<Jeu> jeux = {
+        {"morwen", {{NbMod_Morwen, 1}, {NbMod_Nerith, 1}}, TypeMorwen},
+        {"nerith", {{NbMod_Nerith, 1}, {NbMod_Morwen, 1}, {NbMod_Kesta, 1}}, TypeNerith},
+        {"velgan", {{NbMod_Velgan, 1}, {NbMod_Brakka, 1}, {NbMod_Valmo, 1}}, TypeVelgan},
+        {"brakka", {{NbMod_Brakka, 2}, {NbMod_Velgan, 1}, {NbMod_Quarnel, 1}, {NbMod_IntAnemo, 1}}, TypeBrakka},
+        {"halvek", {{NbMod_Halvek, 1}, {NbMod_Pmv, 1}, {NbMod_Drenik, 1}}, TypeHalvek},
+        {"every model",
+         {{NbMod_Morwen, 1}, {NbMod_Cavro, 1}, {NbMod_Tessal, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1},
+          {NbMod_Sorvel, 1}, {NbMod_Ostrel, 1}, {NbMod_IntChauff, 1}, {NbMod_IntAnemo, 1}},
+         TypeMorwen, 40},
+        {"the other keypads", {{NbMod_Brakka, 1}, {NbMod_Halvek, 1}, {NbMod_Drenik, 1}, {NbMod_Quarnel, 1}},
+         TypeBrakka, 12},
+    };
+    return jeux;
+}
+
+inline const Jeu& JeuNomme(const char* nom)
+{
+    for (const Jeu& j : JeuxAssistant())
+        if (std::string(j.nom) == nom)
+            return j;
+    ADD_FAILURE() << nom;
+    return JeuxAssistant().front();
+}
+
+// A wizard set with system message 5 and interlocks bound to inputs, outputs and that
+// message, in use or not, on modules there or not.
+inline QString ConstruitJeu(const QString& dossier, const Jeu& jeu)
+{
+    Configuration c(jeu.comptes, jeu.maitre);
+    c.config->SetDescription(jeu.nom);
+    AjouteMessage(*c.config, 5, "Alerte");
+    static const int ids[] = {0x0101, 0x0007, 0x0301};
+    for (int n = 0; n < jeu.asservissements; ++n) {
+        TPl_Asservissement* a = c.Ajoute(ids[n % 3], "A" + std::to_string(n));
+        if (a == nullptr)
+            return {};
+        for (int entree : {1, 0})
+            for (int k = 0; k < (entree != 0 ? a->NbEntrees : a->NbSorties); ++k) {
+                a->GetAssInOut(entree, k)->SetModule(n % 4 == 3 ? 255 : (n + k) % 3);
+                a->GetAssInOut(entree, k)->SetPosition((n * 3 + k) % 9);
+            }
+        for (int k = 0; k < a->NbMessages; ++k)
+            a->GetAssMess(k)->SetMess(n % 2 == 0 ? 5 : 3);
+    }
+    for (int k = 0; k < 6; ++k)
+        if (TPl_Asservissement* a = c.config->GetAsservissement(static_cast<unsigned char>(k)))
+            if (auto* o = c.config->ArchiHard->GetModPui("Modul_" + std::to_string(a->GetAssInOut(0, 0)->GetModule())))
+                if (TSortie* sortie = o->GetSortie(a->GetAssInOut(0, 0)->GetPosition())) {
+                    sortie->SetUsed();
+                    sortie->SetMode(ModeCde);
+                }
+    const QString qcf = dossier + QLatin1Char('/') + QString::fromLatin1(jeu.nom) + QStringLiteral(".qcf");
+    c.Sauve(qcf);
+    return qcf;
+}
+
+// The largest configuration the wizard allows, as the opening benchmark builds it: five
+// power modules with every output used, the message panel with its 128 messages, two
+// keypads, the heater and the anemometer, 255 interlocks each bound to entries offered.
+inline void ConstruitLaPlusGrande(const QString& qcf)
+{
+    Configuration c({{NbMod_Morwen, 1}, {NbMod_Brakka, 1}, {NbMod_Velgan, 1}, {NbMod_Nerith, 1}, {NbMod_Pmv, 1},
+                     {NbMod_Drenik, 1}, {NbMod_Quarnel, 1}, {NbMod_IntChauff, 1}, {NbMod_IntAnemo, 1}},
+                    TypeMorwen);
+    AjouteMessage(*c.config, 5, "Alerte");
+    for (int i = 0; i < TArchiHard::NbModules; ++i) {
+        TModPui* p = c.config->ArchiHard->GetModPui("Modul_" + std::to_string(i));
+        if (p == nullptr)
+            continue;
+        for (int s = 0; s < TModPui::MaxSorties; ++s)
+            if (TSortie* sortie = p->GetSortie(static_cast<unsigned char>(s)))
+                sortie->SetUsed();
+        if (TParamPmv* pmv = p->GetObjetParamPmv())
+            for (int k = 0; k < TParamPmv::MaxMessages; ++k)
+                if (pmv->GetMessPmv(static_cast<unsigned char>(k)) == nullptr)
+                    pmv->AjouteMessPmv(k, static_cast<unsigned char>(k % 2), "L1_" + std::to_string(k),
+                                       "L2_" + std::to_string(k), "");
+    }
+    TListesElement listes;
+    ASSERT_TRUE(listes.ChargeListes(ProgramPath("datas\\InOut.xml")));
+    Component proprio;
+    // One equation each, so that the master's image holds all of them.
+    static const int ids[] = {0x0101, 0x0301};
+    for (int n = 0; n < TConfig_Etendu::MaxAsservissements; ++n) {
+        TPl_Asservissement* a = c.Ajoute(ids[n % 2], "A" + std::to_string(n));
+        ASSERT_NE(a, nullptr) << n;
+        for (int entree : {1, 0})
+            for (int j = 0; j < (entree != 0 ? a->NbEntrees : a->NbSorties); ++j) {
+                TAssInOut* b = a->GetAssInOut(entree, j);
+                TListe choix(&proprio, "Choix");
+                TListe::RemplitListeChoix(listes.GetListeParId(b->GetIdListe()), c.config.get(), &choix, "-");
+                const int offerts = choix.GetNbElements() - 1;
+                if (offerts <= 0)
+                    continue;
+                const TElement* e = choix.GetElement(1 + (n + j) % offerts);
+                b->SetModule(e->GetIdModule());
+                b->SetPosition(e->GetPosition());
+            }
+        for (int j = 0; j < a->NbMessages; ++j)
+            a->GetAssMess(j)->SetMess(n % 2 == 0 ? 5 : n % 5);
+    }
+    c.Sauve(qcf);
+}
+
+// Files whose entries the modules' rules change at opening, each with interlock 0 (library
+// 0007) bound to the entry the rules concern, as a configuration read back from a system or
+// written by another tool may hold them.
+enum class TFichierRegle {
+    BipolaireMoinsSeul,  // Brakka master + Morwen: the two-pole input's minus side (1) used, the plus side (2) not
+    BipolairePlusSeul,   // Morwen master: the plus side (2) used, the minus side (1) not
+    TonaliteSansSlot1,   // Morwen master + slave Nerith: tone output 9 used, output 8 (slot 1) not
+    BoitierResine,       // Morwen master + slave Nerith in the resin case, input 2 used
+    RelevageDemiUtilise, // Morwen master + slave Velgan: lifting output 14 used, 15 not
+    TonalitePerdue,      // Nerith master, output 8 in command mode with tone 200, not in the library
+};
+
+inline QString ConstruitFichierRegle(const QString& dossier, TFichierRegle f)
+{
+    auto comptes = [f]() -> std::vector<std::pair<int, int>> {
+        switch (f) {
+        case TFichierRegle::BipolaireMoinsSeul: return {{NbMod_Brakka, 1}, {NbMod_Morwen, 1}};
+        case TFichierRegle::BipolairePlusSeul: return {{NbMod_Morwen, 1}};
+        case TFichierRegle::TonaliteSansSlot1:
+        case TFichierRegle::BoitierResine: return {{NbMod_Morwen, 1}, {NbMod_Nerith, 1}};
+        case TFichierRegle::RelevageDemiUtilise: return {{NbMod_Morwen, 1}, {NbMod_Velgan, 1}};
+        case TFichierRegle::TonalitePerdue: return {{NbMod_Nerith, 1}};
+        }
+        return {};
+    }();
+    const unsigned char maitre = f == TFichierRegle::BipolaireMoinsSeul ? TypeBrakka
+                                 : f == TFichierRegle::TonalitePerdue   ? TypeNerith
+                                                                        : TypeMorwen;
+    Configuration c(comptes, maitre);
+    TPl_Asservissement* a = c.Ajoute(0x0007, "A");
+    switch (f) {
+    case TFichierRegle::BipolaireMoinsSeul:
+    case TFichierRegle::BipolairePlusSeul: {
+        TModPui* m = ModuleDeType(*c.config, TypeMorwen);
+        const bool moins = f == TFichierRegle::BipolaireMoinsSeul;
+        m->GetEntLog(1)->SetUserLabel("Pompe (-)");
+        m->GetEntLog(2)->SetUserLabel("Pompe (+)");
+        if (moins) {
+            m->GetEntLog(1)->SetUsed();
+            m->GetEntLog(2)->ClrUsed();
+        } else {
+            m->GetEntLog(1)->ClrUsed();
+            m->GetEntLog(2)->SetUsed();
+        }
+        Configuration::Lie(a, 1, 0, m, moins ? 1 : 2);
+        break;
+    }
+    case TFichierRegle::TonaliteSansSlot1: {
+        TModPui* m = ModuleDeType(*c.config, TypeNerith);
+        m->GetSortie(8)->ClrUsed();
+        m->GetSortie(9)->SetUsed();
+        m->GetSortie(9)->SetMode(ModeCde);
+        m->SetZandorTones(0, 2, 0);
+        Configuration::Lie(a, 0, 0, m, 9);
+        break;
+    }
+    case TFichierRegle::BoitierResine: {
+        TModPui* m = ModuleDeType(*c.config, TypeNerith);
+        m->SetTypeHW(1);
+        m->GetEntLog(2)->SetUsed();
+        Configuration::Lie(a, 1, 0, m, 2);
+        break;
+    }
+    case TFichierRegle::RelevageDemiUtilise: {
+        TModPui* m = ModuleDeType(*c.config, TypeVelgan);
+        m->GetSortie(14)->SetUsed();
+        m->GetSortie(14)->SetMode(ModeCde);
+        m->GetSortie(15)->ClrUsed();
+        Configuration::Lie(a, 0, 0, m, 14);
+        break;
+    }
+    case TFichierRegle::TonalitePerdue: {
+        TModPui* m = ModuleDeType(*c.config, TypeNerith);
+        m->GetSortie(8)->SetUsed();
+        m->GetSortie(8)->SetMode(ModeCde);
+        if (m->GetTonalite(8) == nullptr)
+            EXPECT_NE(m->AjouteTonaliteId(8, 200), nullptr);
+        else
+            m->GetTonalite(8)->SetId(200);
+        Configuration::Lie(a, 0, 0, m, 8);
+        break;
+    }
+    }
+    const QString qcf = dossier + QStringLiteral("/regle%1.qcf").arg(static_cast<int>(f));
+    c.Sauve(qcf);
+    return qcf;
+}
+
+inline const std::vector<std::pair<const char*, TFichierRegle>>& FichiersRegles()
+{
+    static const std::vector<std::pair<const char*, TFichierRegle>> f = {
+        {"two-pole minus side alone", TFichierRegle::BipolaireMoinsSeul},
+        {"two-pole plus side alone", TFichierRegle::BipolairePlusSeul},
+        {"tone slot 2 without slot 1", TFichierRegle::TonaliteSansSlot1},
+        {"resin case with an input", TFichierRegle::BoitierResine},
+        {"lifting pair half used", TFichierRegle::RelevageDemiUtilise},
+        {"a tone the library lost", TFichierRegle::TonalitePerdue},
+    };
+    return f;
 }
 
 // Every connection sheet the print command prints, as text: the sheets go to PDF files in a

@@ -2,6 +2,8 @@
 // two alarm speeds, parameter bytes 0 to 2 of the module, each a whole number 0 to 255.
 #pragma once
 
+#include "Pl_ReglesModules.h"
+
 #include "Widgets.h"
 
 #include <QWidget>
@@ -14,6 +16,9 @@ class TModInt;
 class TFrame_Anemo : public QWidget {
     Q_OBJECT
 public:
+    // What the configuration's rules read; the editor gives it when it builds the frame.
+    TContexteRegles Regles;
+
     explicit TFrame_Anemo(QWidget* owner);
 
     void InitFrame(int langue);

@@ -157,6 +157,9 @@ protected:
 class TFrameClavier : public QWidget {
     Q_OBJECT
 public:
+    // What the configuration's rules read; the editor gives it when it builds the frame.
+    TContexteRegles Regles;
+
     static constexpr int kTagGrille = 10;
 
     ~TFrameClavier() override;

@@ -186,6 +186,9 @@ public:
     virtual void ChargeModule(TModPui* module);
     virtual void SauveModule(TModPui* module);
 
+    // What the configuration's rules read; the editor gives it when it builds the frame.
+    TContexteRegles Regles;
+
     int Langue() const { return Langue_; }
     // The model's caption table, rows x 5 languages.
     TextTable Libelles;

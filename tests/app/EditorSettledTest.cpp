@@ -1,0 +1,120 @@
+// Once a configuration is opened, its modules stand as their frames would leave them: building
+// every frame and copying it back, and every page change, change nothing in the model. The
+// editor here builds its frames only when their places are shown, so a rule that a frame
+// applies and the model does not shows as a difference.
+#include "EditorSessions.h"
+
+using namespace editortest;
+
+namespace {
+
+struct Reglee : Sessions {
+    // The model as the configuration writer puts it, date and seal aside.
+    QByteArray Ecrit(TConfig_Etendu& config, const QString& nom)
+    {
+        const QString path = Travail(nom);
+        EXPECT_EQ(config.SauveConfigQcf(path.toStdString()), 1);
+        return SansDate(Lit(path));
+    }
+
+    // Every line of one text that the other lacks, for a report that names what moved.
+    static std::string Differences(const QByteArray& avant, const QByteArray& apres)
+    {
+        const QList<QByteArray> a = avant.split('\n'), b = apres.split('\n');
+        std::string r;
+        int n = 0;
+        for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QByteArray x = i < a.size() ? a[i] : QByteArray(), y = i < b.size() ? b[i] : QByteArray();
+            if (x == y)
+                continue;
+            if (++n <= 30)
+                r += "\n  - " + x.trimmed().toStdString() + "\n  + " + y.trimmed().toStdString();
+        }
+        return std::to_string(n) + " lines differ" + r;
+    }
+
+    // Opens a copy of `qcf`, then shows every place of every page, builds what is left and
+    // copies every frame back: the model must be written as it was at opening, and the
+    // editor must not hold it changed.
+    void VerifieStable(const QString& qcf)
+    {
+        const QString copie = Travail(QStringLiteral("stable.qcf"));
+        QFile::remove(copie);
+        ASSERT_TRUE(QFile::copy(qcf, copie));
+        prompt.asked.clear();
+        TAPP_Dlg_Parametrage w;
+        Ouvre(w, copie);
+        w.show();
+        const QByteArray ouvert = Ecrit(*w.Config, QStringLiteral("ouvert.qcf"));
+        MontreChaquePage(w, true);
+        const QByteArray montre = Ecrit(*w.Config, QStringLiteral("montre.qcf"));
+        EXPECT_TRUE(ouvert == montre) << "after every page was shown: " << Differences(ouvert, montre);
+        w.CopiePagesDansModele();
+        const QByteArray copie_ = Ecrit(*w.Config, QStringLiteral("copie.qcf"));
+        EXPECT_TRUE(ouvert == copie_) << "after every frame was copied back: " << Differences(ouvert, copie_);
+        EXPECT_FALSE(w.ModeleDifferent());
+        const std::size_t avant = prompt.asked.size();
+        prompt.answers = {PromptAnswer::Cancel};
+        w.close();
+        EXPECT_EQ(prompt.asked.size(), avant) << "closing asked to save";
+    }
+};
+
+} // namespace
+
+TEST_F(Reglee, EveryWizardSet)
+{
+    for (const Jeu& j : JeuxAssistant()) {
+        SCOPED_TRACE(j.nom);
+        VerifieStable(ConstruitJeu(travail.path(), j));
+    }
+}
+
+TEST_F(Reglee, TheLargestConfiguration)
+{
+    const QString qcf = Travail(QStringLiteral("grande.qcf"));
+    ConstruitLaPlusGrande(qcf);
+    VerifieStable(qcf);
+}
+
+TEST_F(Reglee, FilesWhoseEntriesTheRulesChange)
+{
+    for (auto [nom, f] : FichiersRegles()) {
+        SCOPED_TRACE(nom);
+        VerifieStable(ConstruitFichierRegle(travail.path(), f));
+    }
+}
+
+// What the opening's rules changed goes into the next save, and the bindings they leave
+// without an entry are gone from it.
+TEST_F(Reglee, TheOpeningsChangesAreWrittenAtTheNextSave)
+{
+    struct Cas {
+        TFichierRegle fichier;
+        unsigned char module, position; // the binding kept, 255 when dropped
+    };
+    for (Cas c : {Cas{TFichierRegle::BipolaireMoinsSeul, 255, 255}, Cas{TFichierRegle::BipolairePlusSeul, 0, 2},
+                  Cas{TFichierRegle::TonaliteSansSlot1, 255, 255}, Cas{TFichierRegle::BoitierResine, 255, 255},
+                  Cas{TFichierRegle::RelevageDemiUtilise, 255, 255}, Cas{TFichierRegle::TonalitePerdue, 255, 255}}) {
+        SCOPED_TRACE(static_cast<int>(c.fichier));
+        const QString copie = Travail(QStringLiteral("sauve.qcf"));
+        QFile::remove(copie);
+        ASSERT_TRUE(QFile::copy(ConstruitFichierRegle(travail.path(), c.fichier), copie));
+        {
+            TAPP_Dlg_Parametrage w;
+            Ouvre(w, copie);
+            PiloteModal pilote({FermeExport()});
+            w.BtnSaveClick();
+            EXPECT_FALSE(w.SauvegardeEchec);
+        }
+        std::unique_ptr<TConfig_Etendu> relu = Relit(copie);
+        TAssInOut* lien = relu->GetAsservissement(0)->GetAssInOut(c.fichier == TFichierRegle::BipolaireMoinsSeul
+                                                                       || c.fichier == TFichierRegle::BipolairePlusSeul
+                                                                       || c.fichier == TFichierRegle::BoitierResine
+                                                                   ? 1
+                                                                   : 0,
+                                                               0);
+        EXPECT_EQ(lien->GetModule(), c.module);
+        EXPECT_EQ(lien->GetPosition(), c.position);
+    }
+}
