@@ -22,45 +22,45 @@ namespace {
 constexpr int C = TGenreSortie::Commande, D = TGenreSortie::Defilement, P = TGenreSortie::Permanent;
 
 // An ordinary output row: every box, the same modes on every module.
-constexpr TRegleSortie Sortie(unsigned char position, int genre)
+constexpr TRegleLigneSortie Sortie(unsigned char position, int genre)
 {
     return {.position = position, .genre = genre, .genreEsclave = genre};
 }
 
 // ---- the models' rows, in the order their frames load them ----
 
-constexpr TRegleEntree kMorwenEntrees[] = {
+constexpr TRegleLigneEntree kMorwenEntrees[] = {
     {.position = 0},
     {.position = 1, .positionPlus = 2},
     {.analog = true, .position = 0},
     {.analog = true, .position = 1},
 };
-constexpr TRegleSortie kMorwenSorties[] = {
+constexpr TRegleLigneSortie kMorwenSorties[] = {
     Sortie(0, C | P), Sortie(1, C | P), Sortie(2, C | P), Sortie(3, C | P), Sortie(4, C | P),
     Sortie(5, C | P), Sortie(6, C | P), Sortie(7, C | P), Sortie(8, C),
 };
 
-constexpr TRegleEntree kTessalEntrees[] = {
+constexpr TRegleLigneEntree kTessalEntrees[] = {
     {.position = 0, .positionPlus = 1}, {.position = 2, .positionPlus = 3},
     {.position = 4, .positionPlus = 5}, {.position = 6, .positionPlus = 7},
     {.analog = true, .position = 0},    {.analog = true, .position = 1},
     {.analog = true, .position = 2},
 };
-constexpr TRegleSortie kTessalSorties[] = {
+constexpr TRegleLigneSortie kTessalSorties[] = {
     Sortie(0, C | P), Sortie(1, C | P), Sortie(2, C | P), Sortie(3, C | P), Sortie(4, C | P),
     Sortie(5, C | P), Sortie(6, C | P), Sortie(7, C | P), Sortie(8, C),
 };
 
-constexpr TRegleEntree kBrakkaEntrees[] = {
+constexpr TRegleLigneEntree kBrakkaEntrees[] = {
     {.position = 0},
     {.analog = true, .position = 0},
 };
 // A lamp row: scrolling only on the other modules; its day/night box goes with the others'.
-constexpr TRegleSortie Lampe(unsigned char position, int genre)
+constexpr TRegleLigneSortie Lampe(unsigned char position, int genre)
 {
     return {.position = position, .genre = genre, .genreEsclave = D, .lampeCouplee = true};
 }
-constexpr TRegleSortie kBrakkaSorties[] = {
+constexpr TRegleLigneSortie kBrakkaSorties[] = {
     Sortie(0, C | D | P), Sortie(1, C | D | P), Sortie(2, C | D | P), Sortie(3, C | D | P),
     Lampe(16, C | D), Lampe(17, C | D), Lampe(18, C | D), Lampe(19, C | D),
     Lampe(20, C | D), Lampe(21, C | D), Lampe(22, C | D), Lampe(23, C | D),
@@ -68,14 +68,14 @@ constexpr TRegleSortie kBrakkaSorties[] = {
     {.position = 25, .genre = C | D, .genreEsclave = D},
 };
 
-constexpr TRegleEntree kVelganEntrees[] = {
+constexpr TRegleLigneEntree kVelganEntrees[] = {
     {.position = 0},
     {.analog = true, .position = 0},
     {.position = 1},
     {.position = 2},
     {.position = 3},
 };
-constexpr TRegleSortie kVelganSorties[] = {
+constexpr TRegleLigneSortie kVelganSorties[] = {
     Sortie(0, C | D | P), Sortie(1, C | D | P), Sortie(2, C | D | P), Sortie(3, C | D | P),
     Sortie(4, C | D | P), Sortie(5, C | D | P), Sortie(6, C | D | P), Sortie(7, C | D | P),
     Lampe(16, C | D), Lampe(17, C | D), Lampe(18, C | D), Lampe(19, C | D),
@@ -88,32 +88,32 @@ constexpr TRegleSortie kVelganSorties[] = {
      .positionPaire = 15},
 };
 
-constexpr TRegleEntree kNerithEntrees[] = {
+constexpr TRegleLigneEntree kNerithEntrees[] = {
     {.position = 0, .positionPlus = 1, .filaire = true},
     {.position = 2, .filaire = true},
     {.analog = true, .position = 0},
 };
-constexpr TRegleSortie kNerithSorties[] = {
+constexpr TRegleLigneSortie kNerithSorties[] = {
     Sortie(0, C | P), Sortie(1, C | P), Sortie(2, C | P), Sortie(3, C | P),
 };
 
-constexpr TRegleEntree kHalvekEntrees[] = {
+constexpr TRegleLigneEntree kHalvekEntrees[] = {
     {.position = 0},
     {.position = 1, .positionPlus = 2},
     {.analog = true, .position = 0},
 };
 // The PC and radio supply rows have mode, alias and standby only.
-constexpr TRegleSortie Alimentation(unsigned char position)
+constexpr TRegleLigneSortie Alimentation(unsigned char position)
 {
     return {.position = position, .genre = C | P, .genreEsclave = C | P, .clign = false, .inv = false, .co = false,
             .jn = false};
 }
-constexpr TRegleSortie kHalvekSorties[] = {
+constexpr TRegleLigneSortie kHalvekSorties[] = {
     Sortie(0, C | P), Sortie(1, C | P), Sortie(2, C | P), Sortie(3, C | P), Sortie(6, C | P),
     Alimentation(4), Alimentation(5),
 };
 
-constexpr TRegleEntree kCavroEntrees[] = {
+constexpr TRegleLigneEntree kCavroEntrees[] = {
     {.position = 0},
     {.position = 1},
     {.position = 2},
@@ -121,20 +121,20 @@ constexpr TRegleEntree kCavroEntrees[] = {
     {.analog = true, .position = 1},
     {.analog = true, .position = 2},
 };
-constexpr TRegleSortie kCavroSorties[] = {Sortie(0, C | P), Sortie(1, C | P)};
+constexpr TRegleLigneSortie kCavroSorties[] = {Sortie(0, C | P), Sortie(1, C | P)};
 
-constexpr TRegleEntree kPmvEntrees[] = {
+constexpr TRegleLigneEntree kPmvEntrees[] = {
     {.position = 1},
     {.position = 0},
     {.analog = true, .position = 0},
 };
 // Mode and alias only.
-constexpr TRegleSortie Panneau(unsigned char position)
+constexpr TRegleLigneSortie Panneau(unsigned char position)
 {
     return {.position = position, .genre = C | P, .genreEsclave = C | P, .clign = false, .inv = false,
             .veille = false, .co = false, .jn = false};
 }
-constexpr TRegleSortie kPmvSorties[] = {Panneau(0), Panneau(1), Panneau(2), Panneau(4), Panneau(6)};
+constexpr TRegleLigneSortie kPmvSorties[] = {Panneau(0), Panneau(1), Panneau(2), Panneau(4), Panneau(6)};
 
 const TReglesPuissance kModeles[] = {
     {.type = TypeMorwen, .entrees = kMorwenEntrees, .sorties = kMorwenSorties, .nuit = TNuitRegle::Simple},
@@ -160,7 +160,7 @@ TBorneUtilisee* Entree(TModPui* m, bool analog, int position)
 // A label without its last n characters, as a row shows the label a pair was saved with.
 std::string SansFin(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, t.size() - n) : std::string(); }
 
-void RegleEntree(TModPui* m, const TRegleEntree& r, bool boitierResine)
+void RegleEntree(TModPui* m, const TRegleLigneEntree& r, bool boitierResine)
 {
     TBorneUtilisee* moins = Entree(m, r.analog, r.position);
     if (r.positionPlus < 0) {
@@ -213,7 +213,7 @@ void EcritMode(TSortie* s, unsigned char mode, bool defilement)
 }
 
 // One output row. `jn` is what its day/night box ends with (the lamps' coupling decides it).
-void RegleSortie(TModPui* m, const TRegleSortie& r, int genre, bool defilement, std::optional<bool> jn)
+void RegleSortie(TModPui* m, const TRegleLigneSortie& r, int genre, bool defilement, std::optional<bool> jn)
 {
     if (r.positionPaire >= 0) {
         // One row for two outputs: both take the second's mode, label and open-circuit flag.
@@ -284,7 +284,7 @@ std::array<std::optional<bool>, TModPui::MaxSorties> JourNuitLampes(TModPui* m, 
             }
     };
     for (int k = 0; k < n; ++k) {
-        const TRegleSortie& r = t.sorties[k];
+        const TRegleLigneSortie& r = t.sorties[k];
         if (!r.lampeCouplee || !r.jn || r.positionPaire >= 0)
             continue;
         TSortie* s = m->GetSortie(r.position);
@@ -319,21 +319,26 @@ void RegleReglages(TModPui* m, const TReglesPuissance& t, const TContexteRegles&
     unsigned char jour = 0, nuit = 0;
     if (m->GetRatioMPower(jour, nuit))
         return;
-    // A module stored without its ratios gets the ones its device image would fall back
-    // on, never 0, which the lamps do not take.
-    if (contexte.parametres != nullptr) {
-        const bool maitre = m->GetIdentifiant() == 0;
-        const TParamOrb* j = contexte.parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_JOUR" : "PBRAKKA_VALEUR_LED_MODE_JOUR");
-        const TParamOrb* n = contexte.parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_NUIT" : "PBRAKKA_VALEUR_LED_MODE_NUIT");
-        if (j != nullptr && n != nullptr) {
-            jour = static_cast<unsigned char>(j->GetDefaut());
-            nuit = static_cast<unsigned char>(n->GetDefaut());
-        }
-    }
+    RatiosMPowerParDefaut(m, contexte.parametres, jour, nuit);
     m->SetRatioMPower(jour, nuit);
 }
 
 } // namespace
+
+void RatiosMPowerParDefaut(const TModPui* module, const TGestionParam* parametres, unsigned char& jour,
+                           unsigned char& nuit)
+{
+    // The ones its device image would fall back on, never 0, which the lamps do not take.
+    if (parametres == nullptr)
+        return;
+    const bool maitre = module->GetIdentifiant() == 0;
+    const TParamOrb* j = parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_JOUR" : "PBRAKKA_VALEUR_LED_MODE_JOUR");
+    const TParamOrb* n = parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_NUIT" : "PBRAKKA_VALEUR_LED_MODE_NUIT");
+    if (j != nullptr && n != nullptr) {
+        jour = static_cast<unsigned char>(j->GetDefaut());
+        nuit = static_cast<unsigned char>(n->GetDefaut());
+    }
+}
 
 const TReglesPuissance* ReglesPuissance(unsigned char typeModul)
 {
@@ -353,10 +358,10 @@ void AppliqueReglesModule(TModPui* module, const TContexteRegles& contexte)
         return;
     const bool maitre = module->GetIdentifiant() == 0;
     const bool resine = t->type == TypeNerith && module->GetTypeHW() == 1;
-    for (const TRegleEntree& r : t->entrees)
+    for (const TRegleLigneEntree& r : t->entrees)
         RegleEntree(module, r, resine);
     const auto jn = JourNuitLampes(module, *t, maitre);
-    for (const TRegleSortie& r : t->sorties)
+    for (const TRegleLigneSortie& r : t->sorties)
         RegleSortie(module, r, maitre ? r.genre : r.genreEsclave, t->defilement,
                     r.lampeCouplee ? jn[r.position] : std::nullopt);
     RegleReglages(module, *t, contexte);

@@ -13,14 +13,14 @@ struct TGenreSortie {
     enum : int { Commande = 1, Defilement = 2, Permanent = 4 };
 };
 
-struct TRegleEntree {
+struct TRegleLigneEntree {
     bool analog = false;
     unsigned char position = 0;
     int positionPlus = -1;  // a two-pole row: the plus side (position is the minus side)
     bool filaire = false;   // wired through the Nerith's case: the resin case has no wires
 };
 
-struct TRegleSortie {
+struct TRegleLigneSortie {
     unsigned char position = 0;
     int genre = 0;          // modes offered on the master module
     int genreEsclave = 0;   // ... on the other modules
@@ -35,8 +35,8 @@ enum class TNuitRegle { Aucune, Simple, Avancee };
 
 struct TReglesPuissance {
     unsigned char type = 0;
-    std::span<const TRegleEntree> entrees;
-    std::span<const TRegleSortie> sorties;
+    std::span<const TRegleLigneEntree> entrees;
+    std::span<const TRegleLigneSortie> sorties;
     TNuitRegle nuit = TNuitRegle::Aucune;
     bool defilement = false; // outputs know the scrolling mode
     TCouplageJN couplage = TCouplageJN::Aucun;
@@ -44,6 +44,11 @@ struct TReglesPuissance {
 
 // The rows of a power model; null for a model without a frame.
 const TReglesPuissance* ReglesPuissance(unsigned char typeModul);
+
+// The M_Power ratios a module stored without them takes: the map's defaults for its place
+// (master or not); `jour` and `nuit` stay as given when the map lacks them.
+void RatiosMPowerParDefaut(const TModPui* module, const TGestionParam* parametres, unsigned char& jour,
+                           unsigned char& nuit);
 
 // The Nerith's own rules (Pl_ReglesNerith.cpp): its case format, its tone slots.
 void AppliqueReglesNerith(TModPui* module, const TContexteRegles& contexte);

@@ -124,12 +124,20 @@ const std::vector<Ligne>& LignesCommunes()
 
 struct ConstruitAOuverture : Sessions {
     // Runs every row on both editors and compares what they produced.
-    void Compare(const QString& qcf, const std::vector<Ligne>& lignes)
+    void Compare(const QString& qcf, const std::vector<Ligne>& lignes, FinSession fin = {})
     {
         for (const Ligne& l : lignes) {
             SCOPED_TRACE(l.nom);
-            const Resultat usuel = Session(qcf, Travail(QStringLiteral("usuel")), Usuel(), l.actions);
-            const Resultat reference = Session(qcf, Travail(QStringLiteral("reference")), Reference(), l.actions);
+            const Resultat usuel = Session(qcf, Travail(QStringLiteral("usuel")), Usuel(), l.actions, fin);
+            const Resultat reference = Session(qcf, Travail(QStringLiteral("reference")), Reference(), l.actions, fin);
+            EXPECT_EQ(usuel.offerts, reference.offerts);
+            if (!fin.sauvegarde) {
+                EXPECT_FALSE(reference.imprime.isEmpty());
+                EXPECT_TRUE(usuel.imprime == reference.imprime)
+                    << PremiereDifference(usuel.imprime.toUtf8(), reference.imprime.toUtf8(), "usual", "reference");
+                EXPECT_EQ(usuel.messages, reference.messages);
+                continue;
+            }
             EXPECT_FALSE(reference.qcf.isEmpty());
             EXPECT_TRUE(usuel.qcf == reference.qcf) << PremiereDifference(usuel.qcf, reference.qcf, "usual", "reference");
             EXPECT_EQ(usuel.images.size(), reference.images.size());
@@ -140,7 +148,7 @@ struct ConstruitAOuverture : Sessions {
                 EXPECT_TRUE(it->second == octets)
                     << nom.toStdString() << ": " << PremiereDifference(it->second, octets, "usual", "reference");
             }
-            EXPECT_FALSE(reference.imprime.isEmpty());
+            EXPECT_EQ(reference.imprime.isEmpty(), !fin.impression);
             EXPECT_TRUE(usuel.imprime == reference.imprime)
                 << PremiereDifference(usuel.imprime.toUtf8(), reference.imprime.toUtf8(), "usual", "reference");
             EXPECT_EQ(usuel.messages, reference.messages);
@@ -270,4 +278,101 @@ TEST_F(ConstruitAOuverture, ThePrintRoad)
     c.Sauve(qcf);
     Compare(qcf, {{"nothing shown", RienMontre},
                   {"the power page shown", [](TAPP_Dlg_Parametrage& w) { MontrePuissance(w, 1); }}});
+}
+
+// ---- entries the modules' rules change, repaired by the user ----
+
+namespace {
+
+QWidget* Montre(TAPP_Dlg_Parametrage& w, int place) { return MontrePuissance(w, place); }
+
+void ReparationBipolaire(TAPP_Dlg_Parametrage& w)
+{
+    Choisit(Montre(w, 1), "ComboEnt2Mode", TexteMode(PowerStageEdit::LigneUtilisee));
+}
+
+void ReparationSlots(TAPP_Dlg_Parametrage& w)
+{
+    QWidget* frame = Montre(w, 1);
+    for (const char* slot : {"ComboTonal1Mode", "ComboTonal2Mode"}) {
+        auto* c = frame->findChild<QComboBox*>(QString::fromLatin1(slot));
+        ASSERT_NE(c, nullptr);
+        ASSERT_GT(c->count(), 1);
+        c->setCurrentIndex(1);
+        emit c->activated(1);
+    }
+}
+
+void ReparationBoitier(TAPP_Dlg_Parametrage& w)
+{
+    QWidget* frame = Montre(w, 1);
+    auto* profile = frame->findChild<QAbstractButton*>(QStringLiteral("RdBtn_TypeProfile"));
+    ASSERT_NE(profile, nullptr);
+    QTest::mouseClick(profile, Qt::LeftButton);
+    Choisit(frame, "ComboEnt2Mode", TexteMode(PowerStageEdit::LigneUtilisee));
+}
+
+void ReparationRelevage(TAPP_Dlg_Parametrage& w)
+{
+    Choisit(Montre(w, 1), "ComboPowRevMode", TexteMode(PowerStageEdit::LigneModeCommande));
+}
+
+struct Reparation {
+    const char* nom;
+    TFichierRegle fichier;
+    Actions reparation;
+};
+
+const std::vector<Reparation>& Reparations()
+{
+    static const std::vector<Reparation> r = {
+        {"two-pole input put back in use", TFichierRegle::BipolaireMoinsSeul, ReparationBipolaire},
+        {"tone slots 1 and 2 chosen", TFichierRegle::TonaliteSansSlot1, ReparationSlots},
+        {"case set to profile, input 2 used", TFichierRegle::BoitierResine, ReparationBoitier},
+        {"lifting row set to command", TFichierRegle::RelevageDemiUtilise, ReparationRelevage},
+    };
+    return r;
+}
+
+} // namespace
+
+// Each repair, done straight or with the interlock page shown first, then ended by the
+// usual close, print and save, by a print alone and by a save alone, neither after a close:
+// both editors write, export and print the same, and offer the same entries.
+TEST_F(ConstruitAOuverture, EntriesTheRulesChangedRepairedByTheUser)
+{
+    for (const Reparation& r : Reparations()) {
+        SCOPED_TRACE(r.nom);
+        const QString qcf = ConstruitFichierRegle(travail.path(), r.fichier);
+        const Actions repare = r.reparation;
+        const std::vector<Ligne> lignes = {
+            {"repaired", repare},
+            {"repaired after the interlock page was shown",
+             [repare](TAPP_Dlg_Parametrage& w) {
+                 QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+                 repare(w);
+                 QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+             }},
+        };
+        Compare(qcf, lignes, {.offerts = true});
+        Compare(qcf, lignes, {.fermeture = false, .impression = true, .sauvegarde = false});
+        Compare(qcf, lignes, {.fermeture = false, .impression = false, .sauvegarde = true});
+    }
+}
+
+// What the interlock lists offer once the power page and then the interlock page were
+// shown, for every file whose entries the rules change, untouched.
+TEST_F(ConstruitAOuverture, TheEntriesEveryInterlockListOffers)
+{
+    for (auto [nom, f] : FichiersRegles()) {
+        SCOPED_TRACE(nom);
+        Compare(ConstruitFichierRegle(travail.path(), f),
+                {{"the power page, then the interlock page",
+                  [](TAPP_Dlg_Parametrage& w) {
+                      MontreChaquePage(w, false);
+                      QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+                  }},
+                 {"nothing shown", RienMontre}},
+                {.offerts = true});
+    }
 }

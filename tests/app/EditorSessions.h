@@ -326,10 +326,11 @@ inline QString ConstruitFichierRegle(const QString& dossier, TFichierRegle f)
         TModPui* m = ModuleDeType(*c.config, TypeNerith);
         m->GetSortie(8)->SetUsed();
         m->GetSortie(8)->SetMode(ModeCde);
-        if (m->GetTonalite(8) == nullptr)
+        if (m->GetTonalite(8) == nullptr) {
             EXPECT_NE(m->AjouteTonaliteId(8, 200), nullptr);
-        else
+        } else {
             m->GetTonalite(8)->SetId(200);
+        }
         Configuration::Lie(a, 0, 0, m, 8);
         break;
     }
@@ -452,7 +453,39 @@ struct Resultat {
     QString imprime;
     std::vector<std::string> messages;
     bool questionFermeture = false;
+    // Every item of every choice list of every interlock page, when the session asks.
+    std::vector<std::string> offerts;
 };
+
+// Shows every interlock in turn and notes what each of its choice lists offers.
+inline std::vector<std::string> ListesOffertes(TAPP_Dlg_Parametrage& w)
+{
+    std::vector<std::string> r;
+    if (w.PageAsserv.count == 0)
+        return r;
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    while (w.BtnAsserPrecedent->isEnabled())
+        QTest::mouseClick(w.BtnAsserPrecedent, Qt::LeftButton);
+    for (int i = 0; i < w.PageAsserv.count; ++i) {
+        if (i > 0)
+            QTest::mouseClick(w.BtnAsserSuivant, Qt::LeftButton);
+        QWidget* page = w.PageAsserv.places[w.PageAsserv.index].frame;
+        if (page == nullptr)
+            continue;
+        QList<QComboBox*> listes = page->findChildren<QComboBox*>();
+        std::sort(listes.begin(), listes.end(),
+                  [](QComboBox* a, QComboBox* b) { return a->objectName() < b->objectName(); });
+        for (QComboBox* c : listes) {
+            if (!c->objectName().startsWith(QStringLiteral("COMBO_")))
+                continue;
+            std::string l = std::to_string(i) + " " + c->objectName().toStdString() + ":";
+            for (int k = 0; k < c->count(); ++k)
+                l += " [" + c->itemText(k).toStdString() + "]";
+            r.push_back(l + " = " + c->currentText().toStdString());
+        }
+    }
+    return r;
+}
 
 // How a session ends: closing (answered Cancel when it asks), printing, saving with every
 // device image, and closing again.
@@ -460,6 +493,8 @@ struct FinSession {
     bool fermeture = true;
     bool impression = true;
     bool sauvegarde = true;
+    // Notes what the interlock pages offer once the actions are done.
+    bool offerts = false;
 };
 
 // The editor tests on bindings: the program's frames, a fixed clock so that two saves can be
@@ -511,6 +546,8 @@ struct Sessions : Editeur {
             w->show();
             if (actions)
                 actions(*w);
+            if (fin.offerts)
+                r.offerts = ListesOffertes(*w);
             if (fin.fermeture) {
                 const std::size_t avant = prompt.asked.size();
                 prompt.answers = {PromptAnswer::Cancel};

@@ -86,8 +86,8 @@ const TDescSortie kSorties[] = {
 };
 
 // Outputs of the three tone slots.
-constexpr unsigned char kSortieSlot[3] = {8, 9, 10};
-constexpr unsigned char kIdPersonnalisee = 255;
+constexpr const unsigned char (&kSortieSlot)[3] = NerithSortieSlot;
+constexpr unsigned char kIdPersonnalisee = NerithIdPersonnalisee;
 constexpr int kLargeurEsclave = 491, kLargeurMaitre = 526;
 
 const QColor kFondInactif(216, 218, 224);
@@ -115,38 +115,12 @@ void CouleurTexte(QWidget* w, const QColor& c)
 
 } // namespace
 
-const TFrameNerith::TCode TFrameNerith::Puissances[11] = {
-    {"Min", 5}, {"10%", 7}, {"20%", 9}, {"30%", 11}, {"40%", 13}, {"50%", 15},
-    {"60%", 18}, {"70%", 20}, {"80%", 22}, {"90%", 24}, {"Max", 28},
-};
-
-const TFrameNerith::TCode TFrameNerith::TonalitesStd[10] = {
-    {"Police (FR)", 1}, {"Gendarmerie (FR)", 2}, {"Sapeur Pompiers (FR)", 3}, {"UMH (FR)", 4},
-    {"ASA (FR)", 11}, {"High-Low (US)", 5}, {"Wail (US)", 6}, {"Yelp (US)", 7},
-    {"Country (DE)", 12}, {"City (DE)", 13},
-};
-
 const TModelePuissance TFrameNerith::Modele = {
     .modele = nullptr, // the case picture is the frame's own
     .lignesLibelles = 31,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
     .nuit = TNuit::LienMaitre,
 };
-
-int TFrameNerith::ChercheCode(unsigned char code, const TCode* table, int nombre)
-{
-    for (int i = 0; i < nombre; ++i)
-        if (table[i].code == code)
-            return i;
-    return 255;
-}
-
-unsigned char TFrameNerith::CodeParIndex(int index, const TCode* table, int nombre)
-{
-    if (index < 0 || index >= nombre)
-        return 255;
-    return table[index].code;
-}
 
 TFrameNerith::TFrameNerith(QWidget* parent) : TFramePuissance(parent, Modele)
 {
@@ -460,8 +434,6 @@ void TFrameNerith::SauveModule(TModPui* module)
     if (module == nullptr)
         return;
     TFramePuissance::SauveModule(module);
-    // Outputs 4 and 6 have no row: the module always drives them.
-    module->MetEnUsageBornesFixes();
     module->SetTypeHW(RdBtn_TypeResine->isChecked() ? 1 : 0);
     for (int k = 0; k < 3; ++k)
         module->SetTonesLevel(k + 1, CodeParIndex(slots_[k].Jour->currentIndex(), Puissances, 11),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "App_dlg_puissance.h"
+#include "Pl_ReglesPuissance.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -30,19 +31,20 @@ public:
     // with "HEIN HEIN!!" (the next copy-back makes the child).
     static void VerifieModule(const TModPui* module);
 
-    struct TCode {
-        const char* texte;
-        unsigned char code;
-    };
-    static const TCode Puissances[11];
-    static const TCode TonalitesStd[10];
-    static constexpr int IndexJourDefaut = 10; // "Max"
-    static constexpr int IndexNuitDefaut = 0;  // "Min"
-
-    // Index of the first entry with that code; 255 when none has it.
-    static int ChercheCode(unsigned char code, const TCode* table, int nombre);
-    // Code at that index; 255 outside the table.
-    static unsigned char CodeParIndex(int index, const TCode* table, int nombre);
+    // The codes of the tone slots are the model's, which settles the slots at opening.
+    using TCode = TCodeNerith;
+    static constexpr const TCode (&Puissances)[11] = NerithPuissances;
+    static constexpr const TCode (&TonalitesStd)[10] = NerithTonalitesStd;
+    static constexpr int IndexJourDefaut = NerithIndexJourDefaut;
+    static constexpr int IndexNuitDefaut = NerithIndexNuitDefaut;
+    static int ChercheCode(unsigned char code, const TCode* table, int nombre)
+    {
+        return NerithChercheCode(code, table, nombre);
+    }
+    static unsigned char CodeParIndex(int index, const TCode* table, int nombre)
+    {
+        return NerithCodeParIndex(index, table, nombre);
+    }
 
 public slots:
     // The slot chain: the three tone choices' change handler, also run after every load.

@@ -1,4 +1,5 @@
 #include "App_dlg_puissancedefil.h"
+#include "Pl_ReglesPuissance.h"
 
 #include "App_dlg_configdefil.h"
 #include "Pl_GestionParam.h"
@@ -36,26 +37,13 @@ void TFramePuissanceDefil::ChargeModule(TModPui* module)
     if (module == nullptr)
         return;
     unsigned char jour = 0, nuit = 0;
-    if (!module->GetRatioMPower(jour, nuit) && Parametres != nullptr) {
-        // A module stored without its ratios gets the ones its device image would fall
-        // back on, never 0, which the lamps do not take.
-        const bool maitre = module->GetIdentifiant() == 0;
-        const TParamOrb* j = Parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_JOUR" : "PBRAKKA_VALEUR_LED_MODE_JOUR");
-        const TParamOrb* n = Parametres->GetParamOrb(maitre ? "APP_VALEUR_LED_MODE_NUIT" : "PBRAKKA_VALEUR_LED_MODE_NUIT");
-        if (j != nullptr && n != nullptr) {
-            RatioJour = static_cast<unsigned char>(j->GetDefaut());
-            RatioNuit = static_cast<unsigned char>(n->GetDefaut());
-        }
+    if (!module->GetRatioMPower(jour, nuit)) {
+        jour = RatioJour;
+        nuit = RatioNuit;
+        RatiosMPowerParDefaut(module, Parametres, jour, nuit);
+        RatioJour = jour;
+        RatioNuit = nuit;
     }
-}
-
-void TFramePuissanceDefil::SauveModule(TModPui* module)
-{
-    if (module == nullptr)
-        return;
-    TFramePuissance::SauveModule(module);
-    // The battery-level inputs have no row: the module always reads them.
-    module->MetEnUsageBornesFixes();
 }
 
 void TFramePuissanceDefil::ChangeModeSortie(int ligne)

@@ -1,7 +1,7 @@
 // What the Brakka and Velgan frames share beyond the power family: the six scrolling
 // channels edited in the sequence editor, the coupled day/night boxes of their lamp rows,
-// the battery-level inputs every save marks used, and M_Power ratios that are never left
-// outside what the lamps take.
+// and M_Power ratios that are never left outside what the lamps take (the model's rules,
+// which every copy-back ends with, put the battery-level inputs in use).
 #pragma once
 
 #include "App_dlg_puissance.h"
@@ -16,7 +16,6 @@ public:
     static constexpr unsigned char Canaux[6] = {8, 9, 10, 11, 12, 13};
 
     void ChargeModule(TModPui* module) override;
-    void SauveModule(TModPui* module) override;
 
     // The parameter map gives the ratios of a module stored without them; may stay null.
     TGestionParam* Parametres = nullptr;
