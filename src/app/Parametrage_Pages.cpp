@@ -5,6 +5,7 @@
 #include "ModelText.h"
 
 #include "App_dlg_asservgenerique.h"
+#include "Pl_gestionpads.h"
 #include "Pl_Asservissement.h"
 #include "Pl_Config.h"
 
@@ -58,6 +59,14 @@ TContexteRegles TAPP_Dlg_Parametrage::ContexteRegles() const
     r.parametres = Parametres;
     r.nomsTouchesRondes = &nomsRondesModele_;
     r.nomsTouchesCarrees = &nomsCarreesModele_;
+    auto [pads, nouveau] = padsModele_.try_emplace(Langue);
+    if (nouveau) {
+        TPL_GestionPads g;
+        g.ChargePadsProgramme(Langue);
+        pads->second = {g.PourRegles(0), g.PourRegles(1)};
+    }
+    r.pads6 = &pads->second[0];
+    r.pads10 = &pads->second[1];
     return r;
 }
 

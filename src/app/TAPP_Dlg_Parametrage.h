@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,6 +341,9 @@ private:
     QByteArray empreinte_;
     // The key picture names as the model's rules read them.
     std::vector<std::string> nomsRondesModele_, nomsCarreesModele_;
+    // The Quarnel's pads (6-key, 10-key) by language, read from the pad file when the rules
+    // first need them in that language.
+    mutable std::map<int, std::array<TPadsQuarnel, 2>> padsModele_;
     bool fermetureAccordee_ = false;
     TConstructionPages construction_ = TConstructionPages::AuPremierAffichage;
 };

@@ -7,6 +7,7 @@
 // module whose frame is loaded and copied back without an edit does not change.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ class TModInt;
 class TModPui;
 class TPl_BiblioTonalites;
 
+// The pads of one kind that the Quarnel's page lists, as the maker's pad file gives them in
+// the editor's language.
+struct TPadsQuarnel {
+    // The picture name of each listed pad, in list order ("" for a pad that names none).
+    std::vector<std::string> fichiers;
+    // The names the page finds a listed pad by: the picture name of a listed pad that no
+    // section before it names.
+    std::vector<std::string> reconnus;
+};
+
 // What the rules read beyond the module itself. Any of them may be null: a rule whose
 // data is missing leaves its part of the module as it is.
 struct TContexteRegles {
@@ -25,6 +36,9 @@ struct TContexteRegles {
     // The key pictures the keypad frames offer, one name per index ("000" where none).
     const std::vector<std::string>* nomsTouchesRondes = nullptr;
     const std::vector<std::string>* nomsTouchesCarrees = nullptr;
+    // The Quarnel's 6-key and 10-key pads.
+    const TPadsQuarnel* pads6 = nullptr;
+    const TPadsQuarnel* pads10 = nullptr;
 };
 
 // A power module's rules (Pl_ReglesPuissance.cpp).
@@ -34,6 +48,18 @@ void AppliqueReglesPanneau(TModPui* module, const TContexteRegles& contexte);
 // A keypad-bus or interface module's rules (Pl_ReglesClavier.cpp).
 void AppliqueReglesModule(TModCde* module, const TContexteRegles& contexte);
 void AppliqueReglesModule(TModInt* module, const TContexteRegles& contexte);
+
+// The Quarnel's keys at these positions hold the names of its two pads.
+constexpr unsigned char QuarnelPositionPad6 = 0;
+constexpr unsigned char QuarnelPositionPad10 = 3;
+// The Quarnel's back-light byte: 255 (lamps) when the module has none, 0 (back-lit) for any
+// value but 255. Its page settles it as soon as it is built.
+void RegleRetroQuarnel(TModCde* module);
+
+// The message panel's card count where its field holds none: the parameter map's default,
+// or the fixed one without the map's entry.
+std::optional<unsigned char> NbCartesPmvParametres(const TGestionParam* parametres);
+constexpr unsigned char NbCartesPmvSansParametres = 1;
 
 // Every module of the configuration: its rules, and a module without a user name takes its
 // generic name, as the editor's pages show it.

@@ -1,7 +1,6 @@
 #include "App_dlg_pmv.h"
 
 #include "Pictures.h"
-#include "Pl_GestionParam.h"
 #include "Pl_InOut.h"
 #include "Pl_ModPui.h"
 #include "PowerStageEdit.h"
@@ -253,9 +252,8 @@ void TFramePmv::SauveModule(TModPui* module)
 {
     if (module == nullptr)
         return;
+    // The stop output, which has no row, is the configuration's rule.
     TFramePuissance::SauveModule(module);
-    // The stop output has no row: the panel always drives it.
-    module->MetEnUsageBornesFixes();
     const int n = Lignes->NbCartesSaisi();
     module->SetParamPmv(n < 0 ? NbCartesDefaut : n, RdBtnMatriceContinue->isChecked() ? 0 : 1);
     Lignes->SauveMessages(*module);
@@ -314,7 +312,6 @@ bool TFramePmv::eventFilter(QObject* watched, QEvent* event)
 
 void TFramePmv::ApresChargement(const TContexteFrames& c)
 {
-    const TParamOrb* p = c.parametres != nullptr ? c.parametres->GetParamOrb("APP_INFO_NB_CAR_PMV") : nullptr;
-    if (p != nullptr)
-        SetNbCartesDefaut(static_cast<unsigned char>(p->GetDefaut() & 0xFF));
+    if (const std::optional<unsigned char> n = NbCartesPmvParametres(c.parametres))
+        SetNbCartesDefaut(*n);
 }

@@ -38,7 +38,7 @@ public:
     void SetNbCartesDefaut(unsigned char n);
     // From the editor, once the module is loaded: the default card count of the parameter map.
     void ApresChargement(const TContexteFrames& c);
-    unsigned char NbCartesDefaut = 1;
+    unsigned char NbCartesDefaut = NbCartesPmvSansParametres;
     // Model output position of output row n (1 to 5); 0 before a module is loaded.
     unsigned char PositionSortie(int n) const;
 

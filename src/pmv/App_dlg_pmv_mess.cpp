@@ -15,6 +15,7 @@
 #include "Pl_GestionParam.h"
 #include "Pl_ModCde.h"
 #include "Pl_ModPui.h"
+#include "Pl_ReglesModules.h"
 #include "Pl_hexfile.h"
 #include "ProgramFolder.h"
 #include "Prompt.h"
@@ -375,8 +376,8 @@ bool TAPP_PMV_Mess::InitFenetre(int langue, unsigned char indiceVitesse)
         return false;
     }
     Configuration = std::make_unique<TConfig_Etendu>(Parametres.get());
-    if (const TParamOrb* p = Parametres->GetParamOrb("APP_INFO_NB_CAR_PMV"))
-        NbCartesDefaut = static_cast<unsigned char>(p->GetDefaut() & 0xFF);
+    if (const std::optional<unsigned char> n = NbCartesPmvParametres(Parametres.get()))
+        NbCartesDefaut = *n;
     Lignes->NbCartesDefaut = NbCartesDefaut;
     const QSignalBlocker bloque(EditChoixNbCarte);
     EditChoixNbCarte->setText(QString::number(NbCartesDefaut));

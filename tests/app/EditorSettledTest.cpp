@@ -77,6 +77,16 @@ TEST_F(Reglee, EveryWizardSet)
     }
 }
 
+// With the maker's pad list, the wizard's Quarnel (whose pads it does not list) settles on the
+// first pads listed at opening, as its page would copy it back.
+TEST_F(Reglee, AQuarnelWithThePadList)
+{
+    AjouteDefinitionTexte(QStringLiteral("Images/Touches/Pads.ini"),
+                          "[PAD6_0]\r\nFRENCH=Pad A\r\nFILENAME=padA\r\n"
+                          "[PAD10_0]\r\nFRENCH=Num\r\nFILENAME=num10\r\n");
+    VerifieStable(ConstruitJeu(travail.path(), JeuNomme("brakka")));
+}
+
 TEST_F(Reglee, TheLargestConfiguration)
 {
     const QString qcf = Travail(QStringLiteral("grande.qcf"));

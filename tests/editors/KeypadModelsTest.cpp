@@ -199,6 +199,8 @@ struct Quarnel : Clavier {
         frame->InitFrame(0, &images, &noms);
         frame->ChargeModule(module);
     }
+    // Copies the page back as the editor does: its SauveModule, then the module's rules.
+    void Copie() { FrameModule(TClasseModule::ModCde, TypeQuarnel)->sauve(frame, module); }
     static QStringList Items(QComboBox* c)
     {
         QStringList l;
@@ -267,7 +269,7 @@ TEST_F(Quarnel, PadListKeepsItemsMatchedToTheirSections)
     frame->Combo_ChoixPad6Change();
     EXPECT_TRUE(frame->ImgPad6->HasPicture());
     EXPECT_FALSE(QFile::exists(Home(QStringLiteral("Images/Touches/padB.bmp"))));
-    frame->SauveModule(module);
+    Copie();
     const QString qcf = Sauve();
     EXPECT_EQ(Attribut(qcf, QStringLiteral("Touche"), QStringLiteral("00"), QStringLiteral("ImageFile")), QStringLiteral("padB"));
     EXPECT_EQ(Attribut(qcf, QStringLiteral("Touche"), QStringLiteral("03"), QStringLiteral("ImageFile")), QStringLiteral("num10"));
@@ -312,10 +314,50 @@ TEST_F(Quarnel, UnknownPadFallsBackToTheFirstAndRefusedListKeepsTheModulesPads)
     module->GetTouche(3)->SetImageFile("ancien10");
     Construit();
     EXPECT_EQ(frame->Combo_ChoixPad6->count(), 0);
-    frame->SauveModule(module);
+    Copie();
     EXPECT_EQ(module->GetTouche(0)->GetImageFile(), "ancien");
     EXPECT_EQ(module->GetTouche(3)->GetImageFile(), "ancien10");
     EXPECT_EQ(module->GetTouche(1)->GetImageFile(), "");
+}
+
+// The configuration's pad rule makes of a module what the page saves of it, in every
+// language's list, for names listed, found only through a section the list lacks, or unknown.
+TEST_F(Quarnel, ThePadRuleIsWhatThePageSaves)
+{
+    // "padX" is found by PAD6_0, which has no English name: in English it is unknown although
+    // PAD6_2, listed, names it again. PAD6_3 names no picture; the 10-key pad is English only.
+    Pads("[PAD6_0]\r\nFRENCH=X\r\nFILENAME=padX\r\n"
+         "[PAD6_1]\r\nFRENCH=Y\r\nENGLISH=Y en\r\nFILENAME=padY\r\n"
+         "[PAD6_2]\r\nFRENCH=X2\r\nENGLISH=X2 en\r\nFILENAME=padX\r\n"
+         "[PAD6_3]\r\nFRENCH=Sans\r\nENGLISH=Sans en\r\n"
+         "[PAD10_0]\r\nENGLISH=Num en\r\nFILENAME=num10\r\n");
+    Ouvre(false);
+    auto image = [this](unsigned char p) { return module->GetTouche(p)->GetImageFile(); };
+    auto nomme = [this](const char* nom) {
+        module->GetTouche(QuarnelPositionPad6)->SetImageFile(nom);
+        module->GetTouche(QuarnelPositionPad10)->SetImageFile(nom);
+    };
+    for (int langue : {0, 1}) {
+        TPL_GestionPads g;
+        ASSERT_EQ(g.ChargePadsProgramme(langue), 1);
+        const TPadsQuarnel pads6 = g.PourRegles(0), pads10 = g.PourRegles(1);
+        TContexteRegles regles;
+        regles.pads6 = &pads6;
+        regles.pads10 = &pads10;
+        for (const char* nom : {"padX", "padY", "", "000", "autre", "num10"}) {
+            SCOPED_TRACE(std::to_string(langue) + " " + nom);
+            nomme(nom);
+            AppliqueReglesModule(module, regles);
+            const std::string regle6 = image(QuarnelPositionPad6), regle10 = image(QuarnelPositionPad10);
+            nomme(nom);
+            frame = new TFrameQuarnel(&owner, config.get(), &listes, module);
+            frame->InitFrame(langue, &images, &noms);
+            frame->ChargeModule(module);
+            frame->SauveModule(module);
+            EXPECT_EQ(image(QuarnelPositionPad6), regle6);
+            EXPECT_EQ(image(QuarnelPositionPad10), regle10);
+        }
+    }
 }
 
 TEST_F(Quarnel, PictogramKeysAreT7ToT26)

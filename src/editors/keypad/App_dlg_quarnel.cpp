@@ -142,14 +142,11 @@ TFrameQuarnel::TFrameQuarnel(QWidget* owner, TConfig_Etendu* config, TListesElem
     TexteRetro.Set(0, QString::fromUtf8("Voyant en rétro-eclairage"));
     TexteRetro.Set(1, QStringLiteral("RetroEclaire"));
     ChkRetro->setText(TexteRetro.Get(0, 0));
+    // The byte is settled by the configuration's rule, and created when missing, as soon as
+    // the page is built: the box shows what the module holds.
+    RegleRetroQuarnel(module_);
     unsigned char v = 255;
-    if (module_ != nullptr && module_->GetParamQuarnel(v)) {
-        ValeurRetro = v;
-    } else {
-        ValeurRetro = 255;
-        if (module_ != nullptr)
-            module_->SetParamQuarnel(255);
-    }
+    ValeurRetro = module_ != nullptr && module_->GetParamQuarnel(v) ? v : 255;
     AfficheRetro();
 }
 
@@ -185,7 +182,7 @@ void TFrameQuarnel::InitFrame(int langue, const QList<QPixmap>* images, const QS
     TFrameClavier::InitFrame(langue, images, noms);
     delete GestionPads;
     GestionPads = new TPL_GestionPads(this);
-    GestionPads->ChargePads(ProgramFile("Images\\Touches\\Pads.ini").toStdString(), langue);
+    GestionPads->ChargePadsProgramme(langue);
     Combo_ChoixPad6->clear();
     Combo_ChoixPad10->clear();
     Combo_ChoixPad6->addItems(GestionPads->GetListePads(0));
@@ -237,20 +234,19 @@ void TFrameQuarnel::ChargePad(int genre, TModCde* module, unsigned char position
 unsigned char TFrameQuarnel::ChargeModule(TModCde* module)
 {
     TFrameClavier::ChargeModule(module);
-    ChargePad(0, module, 0);
-    ChargePad(1, module, 3);
+    ChargePad(0, module, QuarnelPositionPad6);
+    ChargePad(1, module, QuarnelPositionPad10);
     return Identifiant;
 }
 
 void TFrameQuarnel::SauveModule(TModCde* module)
 {
+    // The four other pad keys hold no picture: the configuration's rule, which every
+    // copy-back ends with.
     TFrameClavier::SauveModule(module);
-    for (unsigned char p = 0; p <= 5; ++p)
-        if (TTouche* t = module->GetTouche(p))
-            t->SetImageFile(std::string());
-    if (TTouche* t = module->GetTouche(0))
+    if (TTouche* t = module->GetTouche(QuarnelPositionPad6))
         t->SetImageFile(VersModele(NomPad6));
-    if (TTouche* t = module->GetTouche(3))
+    if (TTouche* t = module->GetTouche(QuarnelPositionPad10))
         t->SetImageFile(VersModele(NomPad10));
 }
 

@@ -16,7 +16,7 @@ class TFrameQuarnel : public TFrameClavier {
     Q_OBJECT
 public:
     // The configuration, the lists and the module are kept for the display-message editor
-    // (none owned). The module's back-light byte is created now when it has none.
+    // (none owned). The module's back-light byte is settled now, created when it has none.
     TFrameQuarnel(QWidget* owner, TConfig_Etendu* config, TListesElement* listes, TModCde* module);
 
     static const TModeleClavier& Table();

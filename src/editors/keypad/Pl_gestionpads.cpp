@@ -3,10 +3,12 @@
 #include "ModelText.h"
 
 #include "OriginCheck.h"
+#include "Pictures.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,11 @@ int TPL_GestionPads::ChargePads(const std::string& chemin, int langue)
     return 1;
 }
 
+int TPL_GestionPads::ChargePadsProgramme(int langue)
+{
+    return ChargePads(ProgramFile("Images\\Touches\\Pads.ini").toStdString(), langue);
+}
+
 std::string TPL_GestionPads::GetFichierPad(int n, int genre) const
 {
     if (!charge_ || n < 0)
@@ -98,4 +105,17 @@ int TPL_GestionPads::LigneDeSection(int section, int genre) const
     const std::vector<int>& s = Genre10(genre) ? sections10_ : sections6_;
     auto it = std::find(s.begin(), s.end(), section);
     return it == s.end() ? -1 : static_cast<int>(it - s.begin());
+}
+
+TPadsQuarnel TPL_GestionPads::PourRegles(int genre) const
+{
+    TPadsQuarnel pads;
+    for (int section : Genre10(genre) ? sections10_ : sections6_) {
+        std::string fichier = GetFichierPad(section, genre);
+        // The page finds a pad by the first section that names its picture.
+        if (GetIndexPad(fichier, genre) == section)
+            pads.reconnus.push_back(fichier);
+        pads.fichiers.push_back(std::move(fichier));
+    }
+    return pads;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IniFile.h"
+#include "Pl_ReglesModules.h"
 
 class TPL_GestionPads : public QObject {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     // 1 when the file was accepted and read into both lists, 0 when the origin check
     // refused it (nothing changes then).
     int ChargePads(const std::string& chemin, int langue);
+    // The program's own pad file, "Images\Touches\Pads.ini".
+    int ChargePadsProgramme(int langue);
 
     // The "FILENAME" of section "PAD10_<n>" (kind 1) or "PAD6_<n>" (any other kind); empty
     // when the value is missing or no file was accepted.
@@ -35,6 +38,9 @@ public:
     // section in the list).
     int SectionDeLigne(int ligne, int genre) const;
     int LigneDeSection(int section, int genre) const;
+
+    // The listed pads of a kind as the configuration's rules read them.
+    TPadsQuarnel PourRegles(int genre) const;
 
     std::string CheminPads; // the accepted file, empty until then
 
