@@ -460,7 +460,7 @@ TEST_F(DiagTest, AFrameIsNeverDrawnFromTheStatesOfAnotherModule)
     ASSERT_NE(d.Frames[0], nullptr);
     ASSERT_NE(d.Frames[1], nullptr);
     PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
-    thread.DerniereReception = MonotonicMs();
+    thread.DebutSilence = MonotonicMs();
     // Page 0 of module `id`, output 4 (entry 3) on in the current coding, or off.
     auto page = [](int id, bool marche) {
         std::string octets;
@@ -533,7 +533,7 @@ TEST_F(DiagTest, AFrameShownAgainAfterTheNetworkViewDrawsOnlyPagesReadSince)
     TAPP_Dlg_Diagnostic& d = *fenetre;
     ASSERT_NE(d.Frames[0], nullptr);
     PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
-    thread.DerniereReception = MonotonicMs();
+    thread.DebutSilence = MonotonicMs();
     auto page = [](bool marche) {
         std::string octets;
         for (int k = 0; k < 16; ++k)
