@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -127,6 +128,15 @@ struct DiagTest : ::testing::Test {
         fenetre.reset();
         sim.Stop();
         garde.reset();
+    }
+
+    // For the tests that check something else than the silence of the bus: the link is never
+    // lost to it, so that no slowness of the machine between two replies drops it under them.
+    void LienJamaisPerduParSilence()
+    {
+        LinkTimeouts t = Delais();
+        t.diagLinkLost = std::numeric_limits<int>::max();
+        Delais() = t;
     }
 
     void Image(const QString& rel, int w = 105, int h = 105)

@@ -460,6 +460,7 @@ TEST_F(DiagTest, AFrameIsNeverDrawnFromTheStatesOfAnotherModule)
     ASSERT_NE(d.Frames[0], nullptr);
     ASSERT_NE(d.Frames[1], nullptr);
     PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
+    LienJamaisPerduParSilence(); // the batches come at the test's pace
     thread.DebutSilence = MonotonicMs();
     // Page 0 of module `id`, output 4 (entry 3) on in the current coding, or off.
     auto page = [](int id, bool marche) {
@@ -533,6 +534,7 @@ TEST_F(DiagTest, AFrameShownAgainAfterTheNetworkViewDrawsOnlyPagesReadSince)
     TAPP_Dlg_Diagnostic& d = *fenetre;
     ASSERT_NE(d.Frames[0], nullptr);
     PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
+    LienJamaisPerduParSilence(); // the batches come at the test's pace
     thread.DebutSilence = MonotonicMs();
     auto page = [](bool marche) {
         std::string octets;

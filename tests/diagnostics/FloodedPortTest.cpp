@@ -18,6 +18,8 @@ struct FinDuFlot {
 
 TEST_F(DiagTest, AFloodOfUnaskedPacketsLeavesThePollingGoingAndTheWindowFreeToLeave)
 {
+    // The flood keeps the bus talking: only a stalled machine could leave it silent long enough.
+    LienJamaisPerduParSilence();
     ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));
     TAPP_Dlg_Diagnostic& d = *fenetre;
     d.show();
