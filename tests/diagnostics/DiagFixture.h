@@ -130,6 +130,16 @@ struct DiagTest : ::testing::Test {
         garde.reset();
     }
 
+    // Once the window is open: it keeps ticking at the interval it was opened with while its
+    // thread waits far longer for a tick. However slow the machine (or busy the window), no
+    // attempt of a request then goes without its tick, and attempts can be counted.
+    void TicksSansManque()
+    {
+        LinkTimeouts t = Delais();
+        t.diagPacing = 2000;
+        Delais() = t;
+    }
+
     // For the tests that check something else than the silence of the bus: the link is never
     // lost to it, so that no slowness of the machine between two replies drops it under them.
     void LienJamaisPerduParSilence()

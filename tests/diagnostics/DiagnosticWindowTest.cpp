@@ -598,16 +598,6 @@ bool EstForcage(const std::string& t)
     return t.size() == 5 && (t[0] == 'R' || t[0] == 'S');
 }
 
-// The window keeps ticking at the interval it was opened with while its thread waits far
-// longer for a tick: on a loaded machine no attempt of a request then goes without its tick,
-// and attempts can be counted.
-void TicksSansManque()
-{
-    LinkTimeouts t = Delais();
-    t.diagPacing = 500;
-    Delais() = t;
-}
-
 } // namespace
 
 TEST_F(DiagTest, AModuleRefusingManualModeBringsTheRadioBackToAutomaticWithOneWarning)
