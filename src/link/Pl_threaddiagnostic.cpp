@@ -64,7 +64,7 @@ void PL_Thread_Diagnostic::run()
             break;
 
         etat_.LiaisonOk.store(1);
-        DerniereReception.store(MonotonicMs());
+        DebutSilence.store(MonotonicMs());
         Tag n = TPL_AnalyseFrame::AtN, o = TPL_AnalyseFrame::AtO;
         Envoie("@", EvtTrameRecue, &n, &o, Delais().diagReply);
 
@@ -90,7 +90,7 @@ void PL_Thread_Diagnostic::run()
             portTrouve_.clear();
         }
         etat_.LiaisonOk.store(0);
-        emit rafraichir();
+        Rafraichit();
     }
     port_.Close();
 }
@@ -288,9 +288,19 @@ void PL_Thread_Diagnostic::TraiteReponses()
         etat_.ModeManuel.store(0);
         etat_.ModeAuto.store(1);
     }
-    if (MonotonicMs() - DerniereReception.load() >= Delais().diagLinkLost)
+    if (MonotonicMs() - DebutSilence.load() >= Delais().diagLinkLost)
         etat_.LiaisonOk.store(0);
+    Rafraichit();
+}
+
+void PL_Thread_Diagnostic::Rafraichit()
+{
+    // The window may be slow to refresh (a loaded machine, a queue of receive lamps before
+    // the refresh): the thread reads no port meanwhile, and what the system sent is read
+    // once it is back. Counted as silence, a slow window would show an answering system lost.
+    const std::int64_t debut = MonotonicMs();
     emit rafraichir();
+    DebutSilence.fetch_add(MonotonicMs() - debut);
 }
 
 bool PL_Thread_Diagnostic::Attend(ManualResetEvent& evenement, int delai)
@@ -329,7 +339,7 @@ void PL_Thread_Diagnostic::TraitePaquet(std::string_view paquet)
     if (Analyseur.AnalyseTrame(paquet))
         EvtTrameRecue.Set();
     port_.Write(std::string(1, kACK), SerialPort::WriteTimeoutFor(1));
-    DerniereReception.store(MonotonicMs());
+    DebutSilence.store(MonotonicMs());
     emit paquetRecu();
 }
 

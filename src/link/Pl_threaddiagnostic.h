@@ -9,7 +9,8 @@
 // the receive event. It touches no widget: it reads and writes the shared state (atomic
 // bytes, decoded arrays under the state's lock) and asks the window to refresh through
 // `rafraichir`, which the window connects blocking-queued so the worker waits for the
-// refresh. The window's pacing timer sets EvtEnvoiTrame from the window thread.
+// refresh (a wait that does not count towards the silence that makes the link lost). The
+// window's pacing timer sets EvtEnvoiTrame from the window thread.
 #pragma once
 
 #include "Pl_analyseframe.h"
@@ -39,8 +40,9 @@ public:
     // Set by the packet handler when a reply was recognised.
     ManualResetEvent EvtTrameRecue;
     TPL_AnalyseFrame Analyseur;
-    // Millisecond tick (MonotonicMs) of the last packet received.
-    std::atomic<std::int64_t> DerniereReception{0};
+    // Millisecond tick (MonotonicMs) from which the bus counts as silent: the last packet
+    // received, moved on by the time the thread has spent waiting for the window since.
+    std::atomic<std::int64_t> DebutSilence{0};
 
     // The steps of the thread body, run in the worker thread.
     bool RechercheComPort();
@@ -74,6 +76,8 @@ private:
     void Recoit();
     int Envoie(std::string_view texte, ManualResetEvent& evenement, TPL_AnalyseFrame::Tag* a,
                TPL_AnalyseFrame::Tag* b, int delai);
+    // Emits `rafraichir` and waits for the window's refresh, which is no silence of the bus.
+    void Rafraichit();
     // Drops every force the window left pending.
     void AnnuleDemandes();
 

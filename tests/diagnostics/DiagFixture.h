@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -127,6 +128,25 @@ struct DiagTest : ::testing::Test {
         fenetre.reset();
         sim.Stop();
         garde.reset();
+    }
+
+    // Once the window is open: it keeps ticking at the interval it was opened with while its
+    // thread waits far longer for a tick. However slow the machine (or busy the window), no
+    // attempt of a request then goes without its tick, and attempts can be counted.
+    void TicksSansManque()
+    {
+        LinkTimeouts t = Delais();
+        t.diagPacing = 2000;
+        Delais() = t;
+    }
+
+    // For the tests that check something else than the silence of the bus: the link is never
+    // lost to it, so that no slowness of the machine between two replies drops it under them.
+    void LienJamaisPerduParSilence()
+    {
+        LinkTimeouts t = Delais();
+        t.diagLinkLost = std::numeric_limits<int>::max();
+        Delais() = t;
     }
 
     void Image(const QString& rel, int w = 105, int h = 105)

@@ -460,7 +460,8 @@ TEST_F(DiagTest, AFrameIsNeverDrawnFromTheStatesOfAnotherModule)
     ASSERT_NE(d.Frames[0], nullptr);
     ASSERT_NE(d.Frames[1], nullptr);
     PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
-    thread.DerniereReception = MonotonicMs();
+    LienJamaisPerduParSilence(); // the batches come at the test's pace
+    thread.DebutSilence = MonotonicMs();
     // Page 0 of module `id`, output 4 (entry 3) on in the current coding, or off.
     auto page = [](int id, bool marche) {
         std::string octets;
@@ -533,7 +534,8 @@ TEST_F(DiagTest, AFrameShownAgainAfterTheNetworkViewDrawsOnlyPagesReadSince)
     TAPP_Dlg_Diagnostic& d = *fenetre;
     ASSERT_NE(d.Frames[0], nullptr);
     PL_Thread_Diagnostic& thread = *d.ThreadDiag; // not started: the test plays its reply batches
-    thread.DerniereReception = MonotonicMs();
+    LienJamaisPerduParSilence(); // the batches come at the test's pace
+    thread.DebutSilence = MonotonicMs();
     auto page = [](bool marche) {
         std::string octets;
         for (int k = 0; k < 16; ++k)
@@ -594,16 +596,6 @@ const char* const kAvertissementAuto =
 bool EstForcage(const std::string& t)
 {
     return t.size() == 5 && (t[0] == 'R' || t[0] == 'S');
-}
-
-// The window keeps ticking at the interval it was opened with while its thread waits far
-// longer for a tick: on a loaded machine no attempt of a request then goes without its tick,
-// and attempts can be counted.
-void TicksSansManque()
-{
-    LinkTimeouts t = Delais();
-    t.diagPacing = 500;
-    Delais() = t;
 }
 
 } // namespace

@@ -425,6 +425,30 @@ TEST_F(DiagThread, SilenceDropsTheLinkAndItComesBackWhenTheSystemAnswers)
     ASSERT_TRUE(WaitUntil([&] { return etat.LiaisonOk.load() == 1; }));
 }
 
+// The thread waits for each refresh of the window and reads no port meanwhile: a window that
+// takes longer over every refresh than the link-lost delay is no silence of a system that
+// answers every request at once.
+TEST_F(DiagThread, AWindowSlowToRefreshDoesNotMakeAnAnsweringSystemLost)
+{
+    LinkTimeouts t = Delais();
+    t.diagLinkLost = 600; // the system's true silences, a request's reply, stay far inside it
+    ScopedLinkTimeouts delai(t);
+    std::atomic<int> refreshs{0}, perdus{0};
+    // Connected direct, the stand-in window runs in the thread, which waits for it as it waits
+    // for the window's blocking-queued refresh.
+    QObject::connect(thread.get(), &PL_Thread_Diagnostic::rafraichir, thread.get(), [&] {
+        if (etat.LiaisonOk.load() == 0)
+            ++perdus;
+        ++refreshs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(Delais().diagLinkLost + 200));
+    }, Qt::DirectConnection);
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return refreshs.load() >= 4; }, 20000));
+    Leave();
+    EXPECT_GE(CountOf("I"), 2u);
+    EXPECT_EQ(perdus.load(), 0) << "of " << refreshs.load() << " refreshes";
+}
+
 TEST_F(DiagThread, LeavingWhilePollingEndsWithAutomaticModeAndDuringTheSearchWithNothing)
 {
     Start();
@@ -451,7 +475,7 @@ TEST(DiagReplies, ABatchAppliesTheAnalyserFlagsToTheSharedState)
 {
     TEtatDiagnostic etat;
     PL_Thread_Diagnostic thread(etat); // not started: the batch runs here
-    thread.DerniereReception = MonotonicMs();
+    thread.DebutSilence = MonotonicMs();
     etat.ModuleSelectionne = 0;
 
     // A page of another module is decoded but does not keep the link up.
@@ -496,7 +520,7 @@ TEST(DiagReplies, ABatchAppliesTheAnalyserFlagsToTheSharedState)
     thread.TraiteReponses();
     EXPECT_EQ(etat.LiaisonOk.load(), 0);
     ASSERT_TRUE(thread.Analyseur.AnalyseTrame("IOONNNNNNNN"));
-    thread.DerniereReception = MonotonicMs() - Delais().diagLinkLost;
+    thread.DebutSilence = MonotonicMs() - Delais().diagLinkLost;
     thread.TraiteReponses();
     EXPECT_EQ(etat.LiaisonOk.load(), 0);
 }

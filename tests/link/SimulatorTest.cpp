@@ -3,6 +3,15 @@
 #include "KorvaneTools.h"
 #include "LinkFixture.h"
 
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <future>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using qtrsim::Fault;
 using qtrsim::Memory;
 using qtrsim::ModuleMode;
@@ -128,4 +137,34 @@ TEST_F(SimulatorTest, FaultsApplyToTheirPortPrefixAndCount)
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
     sim.ClearFaults();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 300, true), 1);
+}
+
+// A reply goes out whole, waiting for room in the terminal; a host that stopped reading
+// behind a flood leaves it none. Stopping the simulator must not wait for that room.
+TEST_F(SimulatorTest, StopsWhileAReplyWaitsForRoomThatNeverComes)
+{
+    // A bare descriptor: the port layer would read while it writes, and make room.
+    const int hote = ::open(sim.PortPaths()[0].c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(hote, 0) << std::strerror(errno);
+    auto ferme = qScopeGuard([&] { ::close(hote); });
+    sim.Flood(0, 1000000);
+    // Full once the flood no longer gets anything out.
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto avant = sim.FloodBytes(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return avant > 0 && sim.FloodBytes(0) == avant;
+    }));
+    sim.Flood(0, 0);
+    const std::string trame = ConstruitTrame("I");
+    ASSERT_EQ(::write(hote, trame.data(), trame.size()), static_cast<ssize_t>(trame.size()));
+    ASSERT_TRUE(sim.WaitForRequests(1, 5000));
+
+    auto arret = std::async(std::launch::async, [&] { sim.Stop(); });
+    const bool arrete = arret.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // Otherwise the room it waits for is made, so that the test ends.
+    char tampon[4096];
+    while (arret.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        while (::read(hote, tampon, sizeof tampon) > 0) {
+        }
+    EXPECT_TRUE(arrete);
 }

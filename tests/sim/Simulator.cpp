@@ -519,7 +519,8 @@ void ModuleSimulator::Run()
             for (const std::string& bytes : due) {
                 std::size_t done = 0;
                 while (done < bytes.size()) {
-                    if (ports_[i].master < 0)
+                    // A host that stopped reading behind a flood may never make room.
+                    if (ports_[i].master < 0 || stop_)
                         break;
                     const ssize_t w = ::write(ports_[i].master, bytes.data() + done, bytes.size() - done);
                     if (w > 0)
