@@ -130,9 +130,14 @@ bool TAPP_Dlg_Parametrage::InitParametrage(int mode)
     InitPageAsservissements();
     Label4->hide();
     Label5->hide();
-    // Taken once the rules and the binding judgement they lead to have run: a file opened
-    // and closed untouched asks nothing, and what the rules changed is written at the next
-    // save.
+    // The frames built to show the first places copy back what they show, which the rules
+    // already settled; the bindings are judged again should a frame write a form of its
+    // own. The fingerprint is taken last: a file opened and closed untouched asks nothing,
+    // and what the rules changed is written at the next save.
+    SauvePagesModules(PageCommande, false);
+    SauvePagesModules(PagePuissance, false);
+    SauvePagesModules(PageInterface, false);
+    Config->RetireLiaisonsNonOffertes(Listes);
     PrendEmpreinte();
     return true;
 }
@@ -235,27 +240,14 @@ void TAPP_Dlg_Parametrage::ChargeTouches(const QString& extension, const QSize& 
     }
 }
 
-namespace {
-std::vector<std::string> NomsModele(const QStringList& noms)
-{
-    std::vector<std::string> v;
-    v.reserve(noms.size());
-    for (const QString& n : noms)
-        v.push_back(VersModele(n));
-    return v;
-}
-} // namespace
-
 void TAPP_Dlg_Parametrage::ChargeTouchesRondes()
 {
     ChargeTouches(QStringLiteral(".trm"), QSize(61, 61), LstTouchesRondes, NomsTouchesRondes);
-    nomsRondesModele_ = NomsModele(NomsTouchesRondes);
 }
 
 void TAPP_Dlg_Parametrage::ChargeTouchesCarrees()
 {
     ChargeTouches(QStringLiteral(".tcm"), QSize(70, 50), LstTouchesCarrees, NomsTouchesCarrees);
-    nomsCarreesModele_ = NomsModele(NomsTouchesCarrees);
 }
 
 void TAPP_Dlg_Parametrage::ChargeBibliothequeAsservissements()

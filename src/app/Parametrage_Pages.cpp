@@ -57,8 +57,6 @@ TContexteRegles TAPP_Dlg_Parametrage::ContexteRegles() const
     TContexteRegles r;
     r.tonalites = Tonalites;
     r.parametres = Parametres;
-    r.nomsTouchesRondes = &nomsRondesModele_;
-    r.nomsTouchesCarrees = &nomsCarreesModele_;
     auto [pads, nouveau] = padsModele_.try_emplace(Langue);
     if (nouveau) {
         TPL_GestionPads g;

@@ -188,6 +188,8 @@ public:
     // marked it; taken once the window holds its configuration.
     void PrendEmpreinte();
     bool ModeleDifferent();
+    // What the model's rules read: the tone library, the parameter map, the Quarnel's pads.
+    TContexteRegles ContexteRegles() const;
 
     std::vector<std::string> ExportGeneriques;   // the export dialog's lists
     std::vector<std::string> ExportUtilisateurs;
@@ -293,7 +295,6 @@ private:
     void ChargeJauge(int valeur, int capacite, QLabel* label, QWidget* vert, QWidget* orange, QWidget* rouge);
     void EchangeAsservissements(int a, int b, const char* tempA, const char* tempB);
     TContexteFrames Contexte() const;
-    TContexteRegles ContexteRegles() const;
     QWidget* Panneau(const TPageSlots& page) const;
     TPageSlots* PageDuPanneau(const QWidget* panel);
     Component* ModuleDuSlot(const TSlotPage& s) const;
@@ -339,8 +340,6 @@ private:
     void MetEnGras(QLabel* label);
     void MontrePage(QWidget* panel);
     QByteArray empreinte_;
-    // The key picture names as the model's rules read them.
-    std::vector<std::string> nomsRondesModele_, nomsCarreesModele_;
     // The Quarnel's pads (6-key, 10-key) by language, read from the pad file when the rules
     // first need them in that language.
     mutable std::map<int, std::array<TPadsQuarnel, 2>> padsModele_;

@@ -33,9 +33,6 @@ struct TPadsQuarnel {
 struct TContexteRegles {
     const TPl_BiblioTonalites* tonalites = nullptr;
     const TGestionParam* parametres = nullptr;
-    // The key pictures the keypad frames offer, one name per index ("000" where none).
-    const std::vector<std::string>* nomsTouchesRondes = nullptr;
-    const std::vector<std::string>* nomsTouchesCarrees = nullptr;
     // The Quarnel's 6-key and 10-key pads.
     const TPadsQuarnel* pads6 = nullptr;
     const TPadsQuarnel* pads10 = nullptr;

@@ -3,6 +3,7 @@
 // editor here builds its frames only when their places are shown, so a rule that a frame
 // applies and the model does not shows as a difference.
 #include "EditorSessions.h"
+#include "Pl_ReglesModules.h"
 
 using namespace editortest;
 
@@ -55,6 +56,16 @@ struct Reglee : Sessions {
         Ouvre(w, copie);
         w.show();
         const QByteArray ouvert = Ecrit(*w.Config, QStringLiteral("ouvert.qcf"));
+        // The model alone, without any frame, settles the file as the editor opened it.
+        {
+            TConfig_Etendu seul(w.Parametres);
+            ASSERT_TRUE(seul.ChargeConfigQcf(copie.toStdString()));
+            AppliqueReglesModules(&seul, w.ContexteRegles());
+            seul.RetireLiaisonsNonOffertes(w.Listes);
+            seul.SetDate(w.Config->GetDate());
+            const QByteArray modele = Ecrit(seul, QStringLiteral("modele.qcf"));
+            EXPECT_TRUE(modele == ouvert) << "the editor opened it otherwise: " << Differences(modele, ouvert);
+        }
         MontreChaquePage(w, true);
         const QByteArray montre = Ecrit(*w.Config, QStringLiteral("montre.qcf"));
         EXPECT_TRUE(ouvert == montre) << "after every page was shown: " << Differences(ouvert, montre);
