@@ -18,6 +18,14 @@ struct Reglee : Sessions {
         return SansDate(Lit(path));
     }
 
+    static QByteArray SansAsservissements(QByteArray t)
+    {
+        const qsizetype debut = t.indexOf("<Asservissements>"), fin = t.indexOf("</Asservissements>");
+        if (debut >= 0 && fin > debut)
+            t.remove(debut, fin - debut);
+        return t;
+    }
+
     // The lines one text has more often than the other, for a report that names what moved.
     static std::string Differences(const QByteArray& avant, const QByteArray& apres)
     {
@@ -56,15 +64,17 @@ struct Reglee : Sessions {
         Ouvre(w, copie);
         w.show();
         const QByteArray ouvert = Ecrit(*w.Config, QStringLiteral("ouvert.qcf"));
-        // The model alone, without any frame, settles the file as the editor opened it.
+        // The model's rules alone, without any frame, settle the modules as the editor
+        // opened them (the interlocks, which the editor checks against its library first,
+        // are compared by the steps below).
         {
             TConfig_Etendu seul(w.Parametres);
             ASSERT_TRUE(seul.ChargeConfigQcf(copie.toStdString()));
             AppliqueReglesModules(&seul, w.ContexteRegles());
-            seul.RetireLiaisonsNonOffertes(w.Listes);
             seul.SetDate(w.Config->GetDate());
-            const QByteArray modele = Ecrit(seul, QStringLiteral("modele.qcf"));
-            EXPECT_TRUE(modele == ouvert) << "the editor opened it otherwise: " << Differences(modele, ouvert);
+            const QByteArray modele = SansAsservissements(Ecrit(seul, QStringLiteral("modele.qcf")));
+            const QByteArray editeur = SansAsservissements(ouvert);
+            EXPECT_TRUE(modele == editeur) << "the editor opened it otherwise: " << Differences(modele, editeur);
         }
         MontreChaquePage(w, true);
         const QByteArray montre = Ecrit(*w.Config, QStringLiteral("montre.qcf"));
