@@ -150,11 +150,26 @@ void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* confi
     if (destination == nullptr)
         return;
     destination->AjouteElementComplet(0, 255, 255, 255, "", "", premier, "");
+    int numero = 1;
+    for (const TChoixOffert& c : ChoixOfferts(modele, config))
+        destination->AjouteElementComplet(numero++, c.typeModule, c.position, c.idModule, c.nomModule,
+                                          c.nomGeneriqueModule, c.libelle, c.libelleGenerique);
+}
+
+std::vector<TChoixOffert> TListe::ChoixOfferts(const TListe* modele, const TConfig_Etendu* config)
+{
+    std::vector<TChoixOffert> offerts;
     if (modele == nullptr || config == nullptr || config->ArchiHard == nullptr)
-        return;
+        return offerts;
     const TArchiHard* archi = config->ArchiHard;
     const unsigned char type = modele->GetType();
-    int numero = 1;
+    // A template names each module type many times over: its modules are looked up once.
+    struct Modules {
+        bool cherches = false;
+        int n = 0;
+        std::string noms[TArchiHard::NbModules];
+    };
+    std::vector<Modules> parType(256);
     const int nbModele = modele->GetNbElements();
     for (int i = 0; i < nbModele; ++i) {
         const TElement* e = modele->GetElement(i);
@@ -162,22 +177,27 @@ void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* confi
             continue;
         const unsigned char t = e->GetTypeModule();
         const unsigned char p = e->GetPosition();
-        std::string noms[TArchiHard::NbModules];
-        const int n = archi->GetModulesType(t, noms);
-        for (int j = 0; j < n; ++j) {
-            // Entries past the counted range would never be seen again.
-            if (numero >= kMaxElements)
-                return;
+        Modules& modules = parType[t];
+        if (!modules.cherches) {
+            modules.n = archi->GetModulesType(t, modules.noms);
+            modules.cherches = true;
+        }
+        for (int j = 0; j < modules.n; ++j) {
+            // Entries past the counted range would never be seen again (the first entry of
+            // a pick list stands for no choice).
+            if (static_cast<int>(offerts.size()) + 1 >= kMaxElements)
+                return offerts;
+            const std::string& nom = modules.noms[j];
             Connexion c;
             std::string nomUtilisateur, nomGenerique;
             unsigned char id = 0;
-            if (const TModPui* m = archi->GetModPui(noms[j])) {
+            if (const TModPui* m = archi->GetModPui(nom)) {
                 if (!ConnexionPuissance(m, type, p, c))
                     continue;
                 nomUtilisateur = m->GetUserName();
                 nomGenerique = m->GetGenericName();
                 id = m->GetIdentifiant();
-            } else if (const TModCde* m = archi->GetModCde(noms[j])) {
+            } else if (const TModCde* m = archi->GetModCde(nom)) {
                 if (!ConnexionClavier(m, type, p, c))
                     continue;
                 nomUtilisateur = m->GetUserName();
@@ -186,12 +206,17 @@ void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* confi
             } else {
                 continue;
             }
-            destination->AjouteElementComplet(numero++, t, p, id,
-                                              nomUtilisateur.empty() ? nomGenerique : nomUtilisateur,
-                                              nomGenerique, LibelleAffiche(c.libelle, c.libelleGenerique),
-                                              c.libelleGenerique);
+            TChoixOffert& o = offerts.emplace_back();
+            o.typeModule = t;
+            o.position = p;
+            o.idModule = id;
+            o.nomModule = nomUtilisateur.empty() ? nomGenerique : nomUtilisateur;
+            o.nomGeneriqueModule = nomGenerique;
+            o.libelle = LibelleAffiche(c.libelle, c.libelleGenerique);
+            o.libelleGenerique = c.libelleGenerique;
         }
     }
+    return offerts;
 }
 
 // ---------------------------------------------------------------------------------------
