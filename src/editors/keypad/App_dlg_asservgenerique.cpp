@@ -268,7 +268,7 @@ void TAsserGenerique::Construit()
         show();
 }
 
-void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
+void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a, TOffresPages* offres)
 {
     differee_ = false;
     asservissement_ = a;
@@ -310,7 +310,7 @@ void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
         ligne(ScrollBoxMess, QStringLiteral("M"), n, 160);
         messages_.push_back(n);
     }
-    ChargeChoix();
+    ChargeChoix(offres);
 }
 
 void TAsserGenerique::ChargeChoixInOut(int entree, int n, TOffresPages& offres)

@@ -85,8 +85,9 @@ public:
 
     // Keeps the configuration and the selection lists (neither owned).
     void InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes);
-    // Keeps the interlock (not owned), shows it and builds its rows.
-    void AfficheAsservissement(TPl_Asservissement* asservissement);
+    // Keeps the interlock (not owned), shows it and builds its rows, filled as ChargeChoix
+    // fills them.
+    void AfficheAsservissement(TPl_Asservissement* asservissement, TOffresPages* offres = nullptr);
     // Keeps the interlock (not owned) for Construit: until then the page holds no control
     // and SauveAsservissement writes nothing back, the interlock's bindings staying as the
     // model holds them.
