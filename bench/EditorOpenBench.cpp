@@ -332,11 +332,29 @@ void BM_OuvertureAlternee(benchmark::State& state)
 }
 BENCHMARK(BM_OuvertureAlternee)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-std::vector<double> gSauvegardes;
+// Shows every page of the window once, in the order a user would click them, each until it
+// is painted; `etape` runs each click, named by its page and place.
+void MontreChaquePage(TAPP_Dlg_Parametrage& w,
+                      const std::function<void(const std::string&, const std::function<void()>&)>& etape)
+{
+    auto page = [&](const char* nom, QToolButton* bouton, QToolButton* suivant, TPageSlots& places) {
+        if (!bouton->isVisible() || places.count <= 0)
+            return;
+        if (!w.PanelConfigBC->isVisible() || bouton != w.BtnParaModCde)
+            etape(std::string(nom) + " 1", [&] { bouton->click(); });
+        for (int i = 1; i < places.count; ++i)
+            etape(std::string(nom) + " " + std::to_string(i + 1), [&] { suivant->click(); });
+    };
+    page("keypad", w.BtnParaModCde, w.CtrlBC.suivant, w.PageCommande);
+    page("power", w.BtnParaModPui, w.CtrlBP.suivant, w.PagePuissance);
+    page("interface", w.BtnParaModInt, w.CtrlInt.suivant, w.PageInterface);
+    page("interlock", w.BtnParaAsserv, w.BtnAsserSuivant, w.PageAsserv);
+}
 
-// The first save of the largest with no page shown (the editor's save, without the export
-// dialog that follows it): every frame not built yet is built then, out of sight.
-void BM_PremiereSauvegarde(benchmark::State& state)
+// Opens a copy of the largest, runs `avant` on the window, then measures the editor's save
+// (without the export dialog that follows it) into `temps`.
+void MesureSauvegarde(benchmark::State& state, std::vector<double>& temps,
+                      const std::function<void(TAPP_Dlg_Parametrage&)>& avant)
 {
     if (gFichiers == nullptr || !gFichiers->pret) {
         state.SkipWithError("no configuration files");
@@ -351,16 +369,26 @@ void BM_PremiereSauvegarde(benchmark::State& state)
             state.SkipWithError("the largest configuration did not open");
             break;
         }
+        avant(*w);
         const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
         const bool ok = w->EnregistreFichier();
-        gSauvegardes.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
+        temps.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
         Ferme(std::move(w));
         if (!ok) {
             state.SkipWithError("the save failed");
             break;
         }
-        state.SetIterationTime(gSauvegardes.back());
+        state.SetIterationTime(temps.back());
     }
+}
+
+std::vector<double> gSauvegardes;
+
+// The first save of the largest with no page shown: every frame not built yet is built
+// then, out of sight.
+void BM_PremiereSauvegarde(benchmark::State& state)
+{
+    MesureSauvegarde(state, gSauvegardes, [](TAPP_Dlg_Parametrage&) {});
 }
 BENCHMARK(BM_PremiereSauvegarde)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -389,55 +417,15 @@ void BM_PremierChangementPage(benchmark::State& state)
 }
 BENCHMARK(BM_PremierChangementPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Shows every page of the window once, in the order a user would click them, each until it
-// is painted; `etape` runs each click, named by its page and place.
-void MontreChaquePage(TAPP_Dlg_Parametrage& w,
-                      const std::function<void(const std::string&, const std::function<void()>&)>& etape)
-{
-    auto page = [&](const char* nom, QToolButton* bouton, QToolButton* suivant, TPageSlots& places) {
-        if (!bouton->isVisible() || places.count <= 0)
-            return;
-        if (!w.PanelConfigBC->isVisible() || bouton != w.BtnParaModCde)
-            etape(std::string(nom) + " 1", [&] { bouton->click(); });
-        for (int i = 1; i < places.count; ++i)
-            etape(std::string(nom) + " " + std::to_string(i + 1), [&] { suivant->click(); });
-    };
-    page("keypad", w.BtnParaModCde, w.CtrlBC.suivant, w.PageCommande);
-    page("power", w.BtnParaModPui, w.CtrlBP.suivant, w.PagePuissance);
-    page("interface", w.BtnParaModInt, w.CtrlInt.suivant, w.PageInterface);
-    page("interlock", w.BtnParaAsserv, w.BtnAsserSuivant, w.PageAsserv);
-}
-
 std::vector<double> gSauvegardesToutMontre;
 
 // The save of the largest once every page was shown: every interlock page is built then, and
 // the copy-back refills each of their lists from the configuration.
 void BM_SauvegardeToutesPagesMontrees(benchmark::State& state)
 {
-    if (gFichiers == nullptr || !gFichiers->pret) {
-        state.SkipWithError("no configuration files");
-        return;
-    }
-    const QString copie = gFichiers->dossier.filePath(QStringLiteral("sauvee.qcf"));
-    for (auto _ : state) {
-        QFile::remove(copie);
-        QFile::copy(gFichiers->grande, copie);
-        auto w = Ouvre(copie);
-        if (w == nullptr) {
-            state.SkipWithError("the largest configuration did not open");
-            break;
-        }
-        MontreChaquePage(*w, [&](const std::string&, const std::function<void()>& action) { JusquaPeint(*w, action); });
-        const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
-        const bool ok = w->EnregistreFichier();
-        gSauvegardesToutMontre.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
-        Ferme(std::move(w));
-        if (!ok) {
-            state.SkipWithError("the save failed");
-            break;
-        }
-        state.SetIterationTime(gSauvegardesToutMontre.back());
-    }
+    MesureSauvegarde(state, gSauvegardesToutMontre, [](TAPP_Dlg_Parametrage& w) {
+        MontreChaquePage(w, [&](const std::string&, const std::function<void()>& action) { JusquaPeint(w, action); });
+    });
 }
 BENCHMARK(BM_SauvegardeToutesPagesMontrees)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
