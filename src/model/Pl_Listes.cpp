@@ -5,6 +5,7 @@
 #include "Pl_Config.h"
 #include "Pl_LectureScellee.h"
 
+#include <algorithm>
 #include <memory>
 
 TElement::TElement(Component* owner, const std::string& name) : Component(owner, name) {}
@@ -41,8 +42,10 @@ TElement* TListe::AjouteElementComplet(int numero, int typeModule, int position,
 
 int TListe::GetNbElements() const
 {
+    // Every element is a child: once as many are found as there are children, none is left.
+    const int enfants = ChildCount();
     int n = 0;
-    for (int i = 0; i < kMaxElements; ++i)
+    for (int i = 0; i < kMaxElements && n < enfants; ++i)
         if (GetElement(i) != nullptr)
             ++n;
     return n;
@@ -70,10 +73,14 @@ std::vector<std::string> TListe::GetLibellesElements() const
 
 int TListe::NumeroElement(unsigned char idModule, unsigned char position) const
 {
-    for (int i = 0; i < kMaxElements; ++i) {
+    const int enfants = ChildCount();
+    for (int i = 0, vus = 0; i < kMaxElements && vus < enfants; ++i) {
         const TElement* e = GetElement(i);
-        if (e != nullptr && e->GetIdModule() == idModule && e->GetPosition() == position)
+        if (e == nullptr)
+            continue;
+        if (e->GetIdModule() == idModule && e->GetPosition() == position)
             return i;
+        ++vus;
     }
     return -1;
 }
@@ -165,11 +172,11 @@ std::vector<TChoixOffert> TListe::ChoixOfferts(const TListe* modele, const TConf
     const unsigned char type = modele->GetType();
     // A template names each module type many times over: its modules are looked up once.
     struct Modules {
-        bool cherches = false;
+        unsigned char type = 0;
         int n = 0;
         std::string noms[TArchiHard::NbModules];
     };
-    std::vector<Modules> parType(256);
+    std::vector<Modules> parType;
     const int nbModele = modele->GetNbElements();
     for (int i = 0; i < nbModele; ++i) {
         const TElement* e = modele->GetElement(i);
@@ -177,11 +184,13 @@ std::vector<TChoixOffert> TListe::ChoixOfferts(const TListe* modele, const TConf
             continue;
         const unsigned char t = e->GetTypeModule();
         const unsigned char p = e->GetPosition();
-        Modules& modules = parType[t];
-        if (!modules.cherches) {
-            modules.n = archi->GetModulesType(t, modules.noms);
-            modules.cherches = true;
+        auto trouve = std::find_if(parType.begin(), parType.end(), [t](const Modules& m) { return m.type == t; });
+        if (trouve == parType.end()) {
+            trouve = parType.emplace(parType.end());
+            trouve->type = t;
+            trouve->n = archi->GetModulesType(t, trouve->noms);
         }
+        const Modules& modules = *trouve;
         for (int j = 0; j < modules.n; ++j) {
             // Entries past the counted range would never be seen again (the first entry of
             // a pick list stands for no choice).
