@@ -8,7 +8,8 @@
 //   (c) the same with the one-module configuration.
 // Then, ten times, the first save of the largest with no page shown (its ratio to (b)), and
 // the first page change of the largest (from its first page to the power page, copy-back
-// and the judging of every interlock's bindings included) until the new page is painted.
+// and the judging of every interlock's bindings included) until the new page is painted;
+// five times, the save of the largest once every page was shown (its ratio to (b)).
 // Printed: the medians of processor time, the ratios b/c and b/a, the memory (b) takes (the
 // heap the open window holds, and the resident size the first time), and, on a window of the
 // largest, the time to show every other page (each module and each interlock) the first time
@@ -331,11 +332,29 @@ void BM_OuvertureAlternee(benchmark::State& state)
 }
 BENCHMARK(BM_OuvertureAlternee)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-std::vector<double> gSauvegardes;
+// Shows every page of the window once, in the order a user would click them, each until it
+// is painted; `etape` runs each click, named by its page and place.
+void MontreChaquePage(TAPP_Dlg_Parametrage& w,
+                      const std::function<void(const std::string&, const std::function<void()>&)>& etape)
+{
+    auto page = [&](const char* nom, QToolButton* bouton, QToolButton* suivant, TPageSlots& places) {
+        if (!bouton->isVisible() || places.count <= 0)
+            return;
+        if (!w.PanelConfigBC->isVisible() || bouton != w.BtnParaModCde)
+            etape(std::string(nom) + " 1", [&] { bouton->click(); });
+        for (int i = 1; i < places.count; ++i)
+            etape(std::string(nom) + " " + std::to_string(i + 1), [&] { suivant->click(); });
+    };
+    page("keypad", w.BtnParaModCde, w.CtrlBC.suivant, w.PageCommande);
+    page("power", w.BtnParaModPui, w.CtrlBP.suivant, w.PagePuissance);
+    page("interface", w.BtnParaModInt, w.CtrlInt.suivant, w.PageInterface);
+    page("interlock", w.BtnParaAsserv, w.BtnAsserSuivant, w.PageAsserv);
+}
 
-// The first save of the largest with no page shown (the editor's save, without the export
-// dialog that follows it): every frame not built yet is built then, out of sight.
-void BM_PremiereSauvegarde(benchmark::State& state)
+// Opens a copy of the largest, runs `avant` on the window, then measures the editor's save
+// (without the export dialog that follows it) into `temps`.
+void MesureSauvegarde(benchmark::State& state, std::vector<double>& temps,
+                      const std::function<void(TAPP_Dlg_Parametrage&)>& avant)
 {
     if (gFichiers == nullptr || !gFichiers->pret) {
         state.SkipWithError("no configuration files");
@@ -350,16 +369,26 @@ void BM_PremiereSauvegarde(benchmark::State& state)
             state.SkipWithError("the largest configuration did not open");
             break;
         }
+        avant(*w);
         const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
         const bool ok = w->EnregistreFichier();
-        gSauvegardes.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
+        temps.push_back(TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0);
         Ferme(std::move(w));
         if (!ok) {
             state.SkipWithError("the save failed");
             break;
         }
-        state.SetIterationTime(gSauvegardes.back());
+        state.SetIterationTime(temps.back());
     }
+}
+
+std::vector<double> gSauvegardes;
+
+// The first save of the largest with no page shown: every frame not built yet is built
+// then, out of sight.
+void BM_PremiereSauvegarde(benchmark::State& state)
+{
+    MesureSauvegarde(state, gSauvegardes, [](TAPP_Dlg_Parametrage&) {});
 }
 BENCHMARK(BM_PremiereSauvegarde)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -388,6 +417,18 @@ void BM_PremierChangementPage(benchmark::State& state)
 }
 BENCHMARK(BM_PremierChangementPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+std::vector<double> gSauvegardesToutMontre;
+
+// The save of the largest once every page was shown: every interlock page is built then, and
+// the copy-back refills each of their lists from the configuration.
+void BM_SauvegardeToutesPagesMontrees(benchmark::State& state)
+{
+    MesureSauvegarde(state, gSauvegardesToutMontre, [](TAPP_Dlg_Parametrage& w) {
+        MontreChaquePage(w, [&](const std::string&, const std::function<void()>& action) { JusquaPeint(w, action); });
+    });
+}
+BENCHMARK(BM_SauvegardeToutesPagesMontrees)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 struct PremierAffichage {
     std::string page;
     double cpu;
@@ -410,23 +451,11 @@ void BM_PremierAffichagePages(benchmark::State& state)
             state.SkipWithError("the largest configuration did not open");
             break;
         }
-        auto mesure = [&](const std::string& nom, const std::function<void()>& action) {
+        MontreChaquePage(*w, [&](const std::string& nom, const std::function<void()>& action) {
             const double t0 = TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID);
             JusquaPeint(*w, action);
             gPages.push_back({nom, TempsCpuSecondes(CLOCK_PROCESS_CPUTIME_ID) - t0});
-        };
-        auto page = [&](const char* nom, QToolButton* bouton, QToolButton* suivant, TPageSlots& places) {
-            if (!bouton->isVisible() || places.count <= 0)
-                return;
-            if (!w->PanelConfigBC->isVisible() || bouton != w->BtnParaModCde)
-                mesure(std::string(nom) + " 1", [&] { bouton->click(); });
-            for (int i = 1; i < places.count; ++i)
-                mesure(std::string(nom) + " " + std::to_string(i + 1), [&] { suivant->click(); });
-        };
-        page("keypad", w->BtnParaModCde, w->CtrlBC.suivant, w->PageCommande);
-        page("power", w->BtnParaModPui, w->CtrlBP.suivant, w->PagePuissance);
-        page("interface", w->BtnParaModInt, w->CtrlInt.suivant, w->PageInterface);
-        page("interlock", w->BtnParaAsserv, w->BtnAsserSuivant, w->PageAsserv);
+        });
         gTasTout = TasOctets() - tas0;
         Ferme(std::move(w));
     }
@@ -470,6 +499,12 @@ int main(int argc, char** argv)
         std::printf("\nfirst save of the largest, no page shown (processor time, median of %zu): %.1f ms, "
                     "%.2f times (b) (goal: under 3)\n",
                     gSauvegardes.size(), 1000 * sv, b > 0 ? sv / b : 0.0);
+    }
+    if (!gSauvegardesToutMontre.empty()) {
+        const double sv = Mediane(gSauvegardesToutMontre);
+        std::printf("\nsave of the largest once every page was shown (processor time, median of %zu): %.1f ms, "
+                    "%.2f times (b) (goal: under 1)\n",
+                    gSauvegardesToutMontre.size(), 1000 * sv, b > 0 ? sv / b : 0.0);
     }
     if (!gChangements.empty())
         std::printf("\nfirst page change of the largest (processor time, median of %zu): %.1f ms, "

@@ -110,7 +110,7 @@ bool TAPP_Dlg_Parametrage::VerifieAsservissements(QString& R)
     return true;
 }
 
-void TAPP_Dlg_Parametrage::AjouteFrameAsservissement(int n, int& c, TPl_Asservissement* asserv)
+void TAPP_Dlg_Parametrage::AjouteFrameAsservissement(int n, int& c, TPl_Asservissement* asserv, TOffresPages* offres)
 {
     if (asserv == nullptr || c < 0 || c >= PageAsserv.Capacite())
         return;
@@ -119,7 +119,7 @@ void TAPP_Dlg_Parametrage::AjouteFrameAsservissement(int n, int& c, TPl_Asservis
     frame->setObjectName(QStringLiteral("Asserv_") + QString::number(n));
     frame->InitTextes(Langue, Config, Listes);
     if (construction_ == TConstructionPages::ALOuverture)
-        frame->AfficheAsservissement(asserv);
+        frame->AfficheAsservissement(asserv, offres);
     else
         frame->DiffereAsservissement(asserv);
     frame->move(0, 75);

@@ -125,9 +125,10 @@ void TAPP_Dlg_Parametrage::SauvePagesAsservissementsSeules(bool noms)
     // A page built before an input or output went out of use still shows its binding:
     // the binding goes on every interlock, built or not, and the built pages show it gone.
     Config->RetireLiaisonsNonOffertes(Listes);
+    TOffresPages offres(Config, Listes);
     for (int i = 0; i < PageAsserv.count; ++i)
         if (auto* frame = dynamic_cast<TAsserGenerique*>(PageAsserv.places[i].frame); frame != nullptr && frame->Construite())
-            frame->ChargeChoix();
+            frame->ChargeChoix(&offres);
 }
 
 void TAPP_Dlg_Parametrage::CopiePagesDansModele(bool noms)

@@ -146,9 +146,10 @@ void TAPP_Dlg_Parametrage::BtnParaAsservClick() { MontrePage(PanelConfigAsserv);
 
 void TAPP_Dlg_Parametrage::RechargeChoixAsservissements()
 {
+    TOffresPages offres(Config, Listes);
     for (int i = 0; i < PageAsserv.count; ++i)
         if (auto* frame = dynamic_cast<TAsserGenerique*>(PageAsserv.places[i].frame))
-            frame->ChargeChoix();
+            frame->ChargeChoix(&offres);
 }
 
 // ---- renaming the shown module or interlock ----

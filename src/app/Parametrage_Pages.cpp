@@ -248,10 +248,12 @@ void TAPP_Dlg_Parametrage::ConstruitPages(TConfig_Etendu* config)
             if (TModInt* m = hard->GetModInt(nom); m != nullptr && m->GetTypeModul() == 31)
                 AjouteFrameModule(j, nom, TClasseModule::ModInt, m->GetTypeModul(), m);
         }
+        // Pages built here change nothing in the configuration: they share what it offers.
+        TOffresPages offres(config, Listes);
         const int n = config->GetNbAsservissements();
         for (int k = 0; k < n; ++k)
             if (auto* a = config->Find<TPl_Asservissement>("ASSERV_" + std::to_string(k)))
-                AjouteFrameAsservissement(k, PageAsserv.count, a);
+                AjouteFrameAsservissement(k, PageAsserv.count, a, &offres);
     }
 
     // The page shown at start is shown before its first place, which is then built.

@@ -29,6 +29,7 @@ class TDlg_LoadAppli;
 class TGestionParam;
 class TListeAsservissements;
 class TListesElement;
+class TOffresPages;
 class TPl_Asservissement;
 class TPl_BiblioTonalites;
 class Component;
@@ -118,7 +119,7 @@ public:
     void ConstruitPages(TConfig_Etendu* config);
     void AffichePage(int n, TPageSlots& page, QWidget* precedent, QLabel* label, QWidget* suivant);
     void AffichePageAsservissements();
-    void AjouteFrameAsservissement(int n, int& c, TPl_Asservissement* asserv);
+    void AjouteFrameAsservissement(int n, int& c, TPl_Asservissement* asserv, TOffresPages* offres = nullptr);
     bool AjouteFrameModule(int numero, const std::string& nomComposant, TClasseModule classe,
                            unsigned char type, Component* module);
     void ChargeTouchesRondes();

@@ -5,6 +5,7 @@
 #include "Pl_Config.h"
 #include "Pl_LectureScellee.h"
 
+#include <algorithm>
 #include <memory>
 
 TElement::TElement(Component* owner, const std::string& name) : Component(owner, name) {}
@@ -41,8 +42,10 @@ TElement* TListe::AjouteElementComplet(int numero, int typeModule, int position,
 
 int TListe::GetNbElements() const
 {
+    // Every element is a child: once as many are found as there are children, none is left.
+    const int enfants = ChildCount();
     int n = 0;
-    for (int i = 0; i < kMaxElements; ++i)
+    for (int i = 0; i < kMaxElements && n < enfants; ++i)
         if (GetElement(i) != nullptr)
             ++n;
     return n;
@@ -70,10 +73,14 @@ std::vector<std::string> TListe::GetLibellesElements() const
 
 int TListe::NumeroElement(unsigned char idModule, unsigned char position) const
 {
-    for (int i = 0; i < kMaxElements; ++i) {
+    const int enfants = ChildCount();
+    for (int i = 0, vus = 0; i < kMaxElements && vus < enfants; ++i) {
         const TElement* e = GetElement(i);
-        if (e != nullptr && e->GetIdModule() == idModule && e->GetPosition() == position)
+        if (e == nullptr)
+            continue;
+        if (e->GetIdModule() == idModule && e->GetPosition() == position)
             return i;
+        ++vus;
     }
     return -1;
 }
@@ -150,11 +157,26 @@ void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* confi
     if (destination == nullptr)
         return;
     destination->AjouteElementComplet(0, 255, 255, 255, "", "", premier, "");
+    int numero = 1;
+    for (const TChoixOffert& c : ChoixOfferts(modele, config))
+        destination->AjouteElementComplet(numero++, c.typeModule, c.position, c.idModule, c.nomModule,
+                                          c.nomGeneriqueModule, c.libelle, c.libelleGenerique);
+}
+
+std::vector<TChoixOffert> TListe::ChoixOfferts(const TListe* modele, const TConfig_Etendu* config)
+{
+    std::vector<TChoixOffert> offerts;
     if (modele == nullptr || config == nullptr || config->ArchiHard == nullptr)
-        return;
+        return offerts;
     const TArchiHard* archi = config->ArchiHard;
     const unsigned char type = modele->GetType();
-    int numero = 1;
+    // A template names each module type many times over: its modules are looked up once.
+    struct Modules {
+        unsigned char type = 0;
+        int n = 0;
+        std::string noms[TArchiHard::NbModules];
+    };
+    std::vector<Modules> parType;
     const int nbModele = modele->GetNbElements();
     for (int i = 0; i < nbModele; ++i) {
         const TElement* e = modele->GetElement(i);
@@ -162,22 +184,29 @@ void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* confi
             continue;
         const unsigned char t = e->GetTypeModule();
         const unsigned char p = e->GetPosition();
-        std::string noms[TArchiHard::NbModules];
-        const int n = archi->GetModulesType(t, noms);
-        for (int j = 0; j < n; ++j) {
-            // Entries past the counted range would never be seen again.
-            if (numero >= kMaxElements)
-                return;
+        auto trouve = std::find_if(parType.begin(), parType.end(), [t](const Modules& m) { return m.type == t; });
+        if (trouve == parType.end()) {
+            trouve = parType.emplace(parType.end());
+            trouve->type = t;
+            trouve->n = archi->GetModulesType(t, trouve->noms);
+        }
+        const Modules& modules = *trouve;
+        for (int j = 0; j < modules.n; ++j) {
+            // Entries past the counted range would never be seen again (the first entry of
+            // a pick list stands for no choice).
+            if (static_cast<int>(offerts.size()) + 1 >= kMaxElements)
+                return offerts;
+            const std::string& nom = modules.noms[j];
             Connexion c;
             std::string nomUtilisateur, nomGenerique;
             unsigned char id = 0;
-            if (const TModPui* m = archi->GetModPui(noms[j])) {
+            if (const TModPui* m = archi->GetModPui(nom)) {
                 if (!ConnexionPuissance(m, type, p, c))
                     continue;
                 nomUtilisateur = m->GetUserName();
                 nomGenerique = m->GetGenericName();
                 id = m->GetIdentifiant();
-            } else if (const TModCde* m = archi->GetModCde(noms[j])) {
+            } else if (const TModCde* m = archi->GetModCde(nom)) {
                 if (!ConnexionClavier(m, type, p, c))
                     continue;
                 nomUtilisateur = m->GetUserName();
@@ -186,12 +215,17 @@ void TListe::RemplitListeChoix(const TListe* modele, const TConfig_Etendu* confi
             } else {
                 continue;
             }
-            destination->AjouteElementComplet(numero++, t, p, id,
-                                              nomUtilisateur.empty() ? nomGenerique : nomUtilisateur,
-                                              nomGenerique, LibelleAffiche(c.libelle, c.libelleGenerique),
-                                              c.libelleGenerique);
+            TChoixOffert& o = offerts.emplace_back();
+            o.typeModule = t;
+            o.position = p;
+            o.idModule = id;
+            o.nomModule = nomUtilisateur.empty() ? nomGenerique : nomUtilisateur;
+            o.nomGeneriqueModule = nomGenerique;
+            o.libelle = LibelleAffiche(c.libelle, c.libelleGenerique);
+            o.libelleGenerique = c.libelleGenerique;
         }
     }
+    return offerts;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -42,6 +42,17 @@ private:
     std::string LibelleGenerique;
 };
 
+// An entry a configuration offers for a template pair: the connection and what it shows.
+struct TChoixOffert {
+    unsigned char typeModule = 0;
+    unsigned char position = 0;
+    unsigned char idModule = 0;
+    std::string nomModule;
+    std::string nomGeneriqueModule;
+    std::string libelle;
+    std::string libelleGenerique;
+};
+
 // A list: a template read from the file, or a pick list an editor fills.
 class TListe : public Component {
 public:
@@ -83,6 +94,9 @@ public:
     // configuration that matches a template pair and is in use (keys and lamps always).
     static void RemplitListeChoix(const TListe* modele, const TConfig_Etendu* config,
                                   TListe* destination, const std::string& premier);
+    // The entries RemplitListeChoix writes after the one standing for no choice, in its
+    // order, without building a list: for callers that expand one template for many rows.
+    static std::vector<TChoixOffert> ChoixOfferts(const TListe* modele, const TConfig_Etendu* config);
 
 private:
     int Id = 0;

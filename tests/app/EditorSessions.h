@@ -372,10 +372,15 @@ public:
         QStringList fichiers = {dossier_.filePath(QStringLiteral("feuilles.pdf"))};
         for (int n = 1; QFile::exists(dossier_.filePath(QStringLiteral("feuilles-%1.pdf").arg(n))); ++n)
             fichiers << dossier_.filePath(QStringLiteral("feuilles-%1.pdf").arg(n));
+        // The readers start together: each spends most of its time starting up, not reading.
+        std::vector<std::unique_ptr<QProcess>> lecteurs;
         for (const QString& f : fichiers) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
-            EXPECT_TRUE(p.waitForFinished(20000) && p.exitCode() == 0) << f.toStdString();
+            lecteurs.push_back(std::make_unique<QProcess>());
+            lecteurs.back()->start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+        }
+        for (std::size_t i = 0; i < lecteurs.size(); ++i) {
+            QProcess& p = *lecteurs[i];
+            EXPECT_TRUE(p.waitForFinished(20000) && p.exitCode() == 0) << fichiers[static_cast<qsizetype>(i)].toStdString();
             *texte_ += QString::fromUtf8(p.readAllStandardOutput());
         }
     }

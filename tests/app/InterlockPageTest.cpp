@@ -13,6 +13,10 @@
 #include <QMovie>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The system messages as the message editor creates them: number, name, text.
@@ -245,6 +249,74 @@ TEST_F(Page, RowsFollowTheBindingNumbersThatExist)
     page->SauveAsservissement(a);
     EXPECT_NE(a->GetAssInOut(1, 2)->GetModule(), 255);
     EXPECT_EQ(a->GetAssMess(1)->GetMess(), 0);
+}
+
+// Pages refilled in turn share one expansion of the lists, and a list already showing its
+// entries is left as it is: whatever the configuration did meanwhile, each page then shows
+// what a page built afresh shows, and saves the binding its list shows.
+TEST_F(Page, ARefilledPageShowsWhatAFreshPageShows)
+{
+    TPl_Asservissement* a = Ajoute(kTroisDeuxUn);
+    TPl_Asservissement* b = Ajoute(kTroisDeuxUn);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    // a's input 0 on the first input a power module offers, b's on the next one of that module.
+    for (int i = 0; i < TArchiHard::NbModPui; ++i)
+        if (TModPui* m = config->ArchiHard->GetModPui("Modul_" + std::to_string(i)))
+            for (int p = 0; p < TModPui::MaxEntrees; ++p)
+                if (TEntreeLogique* e = m->GetEntLog(static_cast<unsigned char>(p)))
+                    e->SetUsed();
+    const std::vector<TChoixOffert> offerts
+        = TListe::ChoixOfferts(listes.GetListeParId(a->GetAssInOut(1, 0)->GetIdListe()), config.get());
+    auto surModule = [&](auto debut, unsigned char id) {
+        return std::find_if(debut, offerts.end(), [&](const TChoixOffert& e) {
+            return config->ArchiHard->GetModPui("Modul_" + std::to_string(e.idModule)) != nullptr
+                   && (id == 255 || e.idModule == id);
+        });
+    };
+    const auto premier = surModule(offerts.begin(), 255);
+    ASSERT_NE(premier, offerts.end());
+    const auto second = surModule(premier + 1, premier->idModule);
+    ASSERT_NE(second, offerts.end());
+    for (auto [x, e] : {std::pair{a, premier}, std::pair{b, second}}) {
+        x->GetAssInOut(1, 0)->SetModule(e->idModule);
+        x->GetAssInOut(1, 0)->SetPosition(e->position);
+    }
+    auto pa = Affiche(a);
+    auto pb = Affiche(b);
+
+    auto commeNeuves = [&](const char* etape) {
+        SCOPED_TRACE(etape);
+        TOffresPages offres(config.get(), &listes);
+        for (auto [page, x] : {std::pair{pa.get(), a}, std::pair{pb.get(), b}}) {
+            page->ChargeChoix(&offres);
+            auto neuve = Affiche(x);
+            for (const char* nom : {"COMBO_I_0", "COMBO_I_1", "COMBO_I_2", "COMBO_O_0", "COMBO_O_1", "COMBO_M_0"}) {
+                EXPECT_EQ(Textes(Combo(*page, nom)), Textes(Combo(*neuve, nom))) << nom;
+                EXPECT_EQ(Combo(*page, nom)->currentIndex(), Combo(*neuve, nom)->currentIndex()) << nom;
+            }
+        }
+    };
+    // A choice left unsaved goes back to the binding.
+    Combo(*pa, "COMBO_I_0")->setCurrentIndex(0);
+    Combo(*pb, "COMBO_M_0")->setCurrentIndex(2);
+    commeNeuves("nothing changed");
+    // a's input goes out of use, its module is renamed, a message is added.
+    TModPui* module = config->ArchiHard->GetModPui("Modul_" + std::to_string(premier->idModule));
+    module->GetEntLog(premier->position)->ClrUsed();
+    module->SetUserName("Pompe");
+    AjouteMessage(*config, 5, "Alarme", "ALARME PORTE    ");
+    commeNeuves("the configuration changed");
+    EXPECT_EQ(Combo(*pa, "COMBO_I_0")->currentText(), kNonUtilisee);
+    EXPECT_TRUE(Combo(*pb, "COMBO_I_0")->currentText().endsWith(QStringLiteral("/Pompe")));
+    EXPECT_EQ(Combo(*pb, "COMBO_M_0")->findText(QStringLiteral("Alarme")), 4);
+
+    pa->SauveAsservissement(a);
+    pb->SauveAsservissement(b);
+    EXPECT_EQ(a->GetAssInOut(1, 0)->GetModule(), 255);
+    EXPECT_EQ(a->GetAssInOut(1, 0)->GetPosition(), 255);
+    EXPECT_EQ(b->GetAssInOut(1, 0)->GetModule(), second->idModule);
+    EXPECT_EQ(b->GetAssInOut(1, 0)->GetPosition(), second->position);
 }
 
 TEST_F(Page, PreviewAndTextsFollowTheLanguage)

@@ -46,6 +46,25 @@ TEST_F(Listes, ReadsListsAndElementsInFileOrder)
     EXPECT_EQ(a->GetElement(2), nullptr);
 }
 
+// Elements are numbered, not packed: counting and searching see every number up to the
+// limit, whatever other children the list holds.
+TEST_F(Listes, ElementsAreCountedAndFoundByNumberWhereverTheyStand)
+{
+    TListe l(nullptr);
+    new Component(&l, "Autre");
+    l.AjouteElementComplet(400, 1, 7, 3, "", "", "", "");
+    l.AjouteElementComplet(2, 1, 5, 3, "", "", "", "");
+    l.AjouteElementComplet(0, 1, 5, 3, "", "", "", "");
+    l.AjouteElementComplet(TListe::kMaxElements, 1, 9, 3, "", "", "", "");
+    EXPECT_EQ(l.GetNbElements(), 3) << "an element numbered past the limit is not counted";
+    EXPECT_EQ(l.NumeroElement(3, 5), 0) << "the lowest number first";
+    EXPECT_EQ(l.NumeroElement(3, 7), 400);
+    EXPECT_EQ(l.NumeroElement(3, 9), -1);
+    l.DeleteChild(l.GetElement(0));
+    EXPECT_EQ(l.GetNbElements(), 2);
+    EXPECT_EQ(l.NumeroElement(3, 5), 2);
+}
+
 TEST_F(Listes, AFileWithoutListsLoadsEmpty)
 {
     for (const char* texte : {"<?xml version=\"1.0\"?><Listes/>", "<?xml version=\"1.0\"?><Autre><Liste Id=\"0001\"/></Autre>"}) {

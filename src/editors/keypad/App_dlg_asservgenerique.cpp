@@ -14,7 +14,9 @@
 #include <QMovie>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -24,9 +26,48 @@ constexpr int kAucunMessage = 255;
 enum Ligne { DescGraphique, DescTextuelle, NonUtilisee, SansImage };
 
 QString Cle(int entree) { return entree != 0 ? QStringLiteral("I") : QStringLiteral("O"); }
-std::string NomListe(int entree, int n) { return (entree != 0 ? "Liste_I_" : "Liste_O_") + std::to_string(n); }
 
 } // namespace
+
+// ---- what the configuration offers ----
+
+TOffresPages::TOffresPages(const TConfig_Etendu* config, const TListesElement* listes)
+    : config_(config), listes_(listes)
+{
+}
+
+// Each entry shows its label, and the module's name after it for an entry on a module.
+std::shared_ptr<const TOffresPages::Entrees> TOffresPages::EntreesDeListe(int idListe)
+{
+    std::shared_ptr<const Entrees>& offre = entrees_[idListe];
+    if (offre == nullptr) {
+        auto e = std::make_shared<Entrees>();
+        // Without its selection list (or a configuration) nothing is offered.
+        const TListe* modele = listes_ != nullptr ? listes_->GetListeParId(idListe) : nullptr;
+        for (const TChoixOffert& c : TListe::ChoixOfferts(modele, config_)) {
+            e->liaisons.emplace_back(c.idModule, c.position);
+            e->textes << DepuisModele(c.idModule == 255 ? c.libelle : c.libelle + "/" + c.nomModule);
+        }
+        offre = std::move(e);
+    }
+    return offre;
+}
+
+std::shared_ptr<const TOffresPages::Messages> TOffresPages::MessagesSysteme()
+{
+    if (messages_ == nullptr) {
+        auto m = std::make_shared<Messages>();
+        const TMessages* messages = config_ != nullptr ? config_->Messages : nullptr;
+        for (int k = 0; messages != nullptr && k < kMaxMessages; ++k) {
+            if (messages->OffertAuxAsservissements(k)) {
+                m->numeros.push_back(k);
+                m->textes << DepuisModele(messages->GetMess(k)->GetUserName());
+            }
+        }
+        messages_ = std::move(m);
+    }
+    return messages_;
+}
 
 // ---- the shared animation ----
 
@@ -82,7 +123,6 @@ void TAsserGenerique::ConstruitControles()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    listesChoix_ = std::make_unique<TListesElement>();
 
     auto titre = [&](const char* nom, int x, int y) {
         auto* l = new QLabel(this);
@@ -228,7 +268,7 @@ void TAsserGenerique::Construit()
         show();
 }
 
-void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
+void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a, TOffresPages* offres)
 {
     differee_ = false;
     asservissement_ = a;
@@ -260,7 +300,7 @@ void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
             if (a->GetAssInOut(entree, n) == nullptr)
                 continue;
             ligne(entree != 0 ? ScrollBoxIn : ScrollBoxOut, Cle(entree), n, 140);
-            Component::Create<TListe>(listesChoix_.get(), NomListe(entree, n));
+            listesInOut_.try_emplace({entree, n});
             lignes.push_back(n);
         }
     }
@@ -270,24 +310,40 @@ void TAsserGenerique::AfficheAsservissement(TPl_Asservissement* a)
         ligne(ScrollBoxMess, QStringLiteral("M"), n, 160);
         messages_.push_back(n);
     }
-    ChargeChoix();
+    ChargeChoix(offres);
 }
 
-void TAsserGenerique::ChargeChoixInOut(int entree, int n)
+void TAsserGenerique::ChargeChoixInOut(int entree, int n, TOffresPages& offres)
 {
     QComboBox* combo = Combo(QStringLiteral("COMBO_") + Cle(entree) + QLatin1Char('_') + QString::number(n));
-    auto* choix = listesChoix_->Find<TListe>(NomListe(entree, n));
+    auto liste = listesInOut_.find({entree, n});
     const TAssInOut* b = asservissement_->GetAssInOut(entree, n);
-    if (combo == nullptr || choix == nullptr || b == nullptr)
+    if (combo == nullptr || liste == listesInOut_.end() || b == nullptr)
         return;
-    choix->VideElements();
     // Without its selection list (or a configuration) the row still offers the none entry.
-    const TListe* modele = listes_ != nullptr ? listes_->GetListeParId(b->GetIdListe()) : nullptr;
-    TListe::RemplitListeChoix(modele, config_, choix, VersModele(nonUtilisee_));
-    combo->clear();
-    for (const std::string& libelle : choix->GetLibellesElements())
-        combo->addItem(DepuisModele(libelle));
-    int choisi = choix->NumeroElement(b->GetModule(), b->GetPosition());
+    std::shared_ptr<const TOffresPages::Entrees> offre = offres.EntreesDeListe(b->GetIdListe());
+    const QString premier = DepuisModele(VersModele(nonUtilisee_));
+    ListeInOut& l = liste->second;
+    const bool inchangee = l.offre != nullptr && l.premier == premier
+                           && (l.offre == offre || l.offre->textes == offre->textes);
+    l.premier = premier;
+    l.offre = offre;
+    if (!inchangee) {
+        combo->clear();
+        combo->addItem(premier);
+        combo->addItems(offre->textes);
+    }
+    // The none entry stands for module 255 at position 255; otherwise the first entry on
+    // the binding's connection.
+    int choisi = -1;
+    if (b->GetModule() == 255 && b->GetPosition() == 255) {
+        choisi = 0;
+    } else {
+        const auto& liaisons = offre->liaisons;
+        const auto it = std::find(liaisons.begin(), liaisons.end(), std::pair(b->GetModule(), b->GetPosition()));
+        if (it != liaisons.end())
+            choisi = 1 + static_cast<int>(it - liaisons.begin());
+    }
     if (choisi < 0 || choisi >= combo->count())
         choisi = combo->findText(nonUtilisee_);
     combo->setCurrentIndex(choisi);
@@ -295,33 +351,47 @@ void TAsserGenerique::ChargeChoixInOut(int entree, int n)
 
 // Each entry carries its message number, so a binding is found and kept by number even
 // when two messages bear the same name.
-void TAsserGenerique::ChargeChoixMessage(int n)
+void TAsserGenerique::ChargeChoixMessage(int n, TOffresPages& offres)
 {
     QComboBox* combo = Combo(QStringLiteral("COMBO_M_") + QString::number(n));
     const TAssMess* b = asservissement_->GetAssMess(n);
     if (combo == nullptr || b == nullptr)
         return;
-    combo->clear();
-    combo->addItem(nonUtilisee_, kAucunMessage);
-    const TMessages* messages = config_ != nullptr ? config_->Messages : nullptr;
-    for (int k = 0; messages != nullptr && k < kMaxMessages; ++k) {
-        if (messages->OffertAuxAsservissements(k))
-            combo->addItem(DepuisModele(messages->GetMess(k)->GetUserName()), k);
+    std::shared_ptr<const TOffresPages::Messages> offre = offres.MessagesSysteme();
+    ListeMessages& l = listesMessages_[n];
+    const bool inchangee = l.offre != nullptr && l.premier == nonUtilisee_
+                           && (l.offre == offre || (l.offre->numeros == offre->numeros && l.offre->textes == offre->textes));
+    l.premier = nonUtilisee_;
+    l.offre = offre;
+    if (!inchangee) {
+        combo->clear();
+        combo->addItem(nonUtilisee_, kAucunMessage);
+        for (std::size_t k = 0; k < offre->numeros.size(); ++k)
+            combo->addItem(offre->textes.at(static_cast<qsizetype>(k)), offre->numeros[k]);
     }
-    const int choisi = b->GetMess() != kAucunMessage ? combo->findData(static_cast<int>(b->GetMess())) : -1;
-    combo->setCurrentIndex(choisi > 0 ? choisi : 0);
+    int choisi = 0;
+    if (b->GetMess() != kAucunMessage) {
+        const auto& numeros = offre->numeros;
+        const auto it = std::find(numeros.begin(), numeros.end(), static_cast<int>(b->GetMess()));
+        if (it != numeros.end())
+            choisi = 1 + static_cast<int>(it - numeros.begin());
+    }
+    combo->setCurrentIndex(choisi);
 }
 
-void TAsserGenerique::ChargeChoix()
+void TAsserGenerique::ChargeChoix(TOffresPages* offres)
 {
     if (asservissement_ == nullptr)
         return;
+    std::optional<TOffresPages> propres;
+    if (offres == nullptr || !offres->Pour(config_, listes_))
+        offres = &propres.emplace(config_, listes_);
     for (int n : entrees_)
-        ChargeChoixInOut(1, n);
+        ChargeChoixInOut(1, n, *offres);
     for (int n : sorties_)
-        ChargeChoixInOut(0, n);
+        ChargeChoixInOut(0, n, *offres);
     for (int n : messages_)
-        ChargeChoixMessage(n);
+        ChargeChoixMessage(n, *offres);
 }
 
 void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
@@ -334,13 +404,16 @@ void TAsserGenerique::SauveAsservissement(TPl_Asservissement* a)
     for (int entree : {1, 0}) {
         for (int n : entree != 0 ? entrees_ : sorties_) {
             QComboBox* combo = Combo(QStringLiteral("COMBO_") + Cle(entree) + QLatin1Char('_') + QString::number(n));
-            auto* choix = listesChoix_->Find<TListe>(NomListe(entree, n));
+            auto liste = listesInOut_.find({entree, n});
             TAssInOut* b = a->GetAssInOut(entree, n);
-            if (combo == nullptr || choix == nullptr || b == nullptr)
+            if (combo == nullptr || liste == listesInOut_.end() || b == nullptr)
                 continue;
-            const TElement* e = combo->currentIndex() >= 0 ? choix->GetElement(combo->currentIndex()) : nullptr;
-            b->SetModule(e != nullptr ? e->GetIdModule() : 255);
-            b->SetPosition(e != nullptr ? e->GetPosition() : 255);
+            // Entry 0 stands for none; an entry past the offer binds to nothing too.
+            const TOffresPages::Entrees* offre = liste->second.offre.get();
+            const int i = combo->currentIndex() - 1;
+            const bool liee = offre != nullptr && i >= 0 && i < static_cast<int>(offre->liaisons.size());
+            b->SetModule(liee ? offre->liaisons[static_cast<std::size_t>(i)].first : 255);
+            b->SetPosition(liee ? offre->liaisons[static_cast<std::size_t>(i)].second : 255);
         }
     }
     for (int n : messages_) {

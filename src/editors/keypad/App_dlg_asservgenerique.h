@@ -6,9 +6,12 @@
 #include "TextTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -40,6 +43,40 @@ private:
     int montrees_ = 0;
 };
 
+// What the configuration offers the rows of the interlock pages, as it is now: each selection
+// list is expanded when first asked and shared by every page refilled with this object, so a
+// round over all the pages expands each list once instead of once a row. The configuration
+// must not change while the object is in use. Keeps the configuration and the lists (neither
+// owned).
+class TOffresPages {
+public:
+    TOffresPages(const TConfig_Etendu* config, const TListesElement* listes);
+
+    // The entries after the one standing for no choice.
+    struct Entrees {
+        std::vector<std::pair<unsigned char, unsigned char>> liaisons; // module, position
+        QStringList textes;
+    };
+    // The system messages an interlock may show, after the one standing for none.
+    struct Messages {
+        std::vector<int> numeros;
+        QStringList textes;
+    };
+
+    std::shared_ptr<const Entrees> EntreesDeListe(int idListe);
+    std::shared_ptr<const Messages> MessagesSysteme();
+    bool Pour(const TConfig_Etendu* config, const TListesElement* listes) const
+    {
+        return config == config_ && listes == listes_;
+    }
+
+private:
+    const TConfig_Etendu* config_;
+    const TListesElement* listes_;
+    std::map<int, std::shared_ptr<const Entrees>> entrees_;
+    std::shared_ptr<const Messages> messages_;
+};
+
 class TAsserGenerique : public QWidget {
     Q_OBJECT
 public:
@@ -48,8 +85,9 @@ public:
 
     // Keeps the configuration and the selection lists (neither owned).
     void InitTextes(int langue, TConfig_Etendu* config, TListesElement* listes);
-    // Keeps the interlock (not owned), shows it and builds its rows.
-    void AfficheAsservissement(TPl_Asservissement* asservissement);
+    // Keeps the interlock (not owned), shows it and builds its rows, filled as ChargeChoix
+    // fills them.
+    void AfficheAsservissement(TPl_Asservissement* asservissement, TOffresPages* offres = nullptr);
     // Keeps the interlock (not owned) for Construit: until then the page holds no control
     // and SauveAsservissement writes nothing back, the interlock's bindings staying as the
     // model holds them.
@@ -59,8 +97,10 @@ public:
     void Construit();
     // False while the page waits for Construit.
     bool Construite() const { return !differee_; }
-    // Refills every list from the configuration as it is now and selects the bindings.
-    void ChargeChoix();
+    // Refills every list from the configuration as it is now and selects the bindings; a
+    // list that would show what it shows already is left as it is. `offres`, made for this
+    // page's configuration and lists, may be shared with the other pages refilled in turn.
+    void ChargeChoix(TOffresPages* offres = nullptr);
     // Writes the chosen items into the interlock's bindings (255 for none); nothing while
     // the page is not built.
     void SauveAsservissement(TPl_Asservissement* asservissement);
@@ -81,15 +121,25 @@ private:
     void ConstruitControles();
     void AppliqueTextes();
     void AffichePrevisualisation();
-    void ChargeChoixInOut(int entree, int n);
-    void ChargeChoixMessage(int n);
+    void ChargeChoixInOut(int entree, int n, TOffresPages& offres);
+    void ChargeChoixMessage(int n, TOffresPages& offres);
     QComboBox* Combo(const QString& nom) const;
 
     int langue_ = 0;
     TConfig_Etendu* config_ = nullptr;
     TListesElement* listes_ = nullptr;
     TPl_Asservissement* asservissement_ = nullptr;
-    std::unique_ptr<TListesElement> listesChoix_; // one pick list per input and output row
+    // What each row's list shows: its first entry's text and the offer after it.
+    struct ListeInOut {
+        QString premier;
+        std::shared_ptr<const TOffresPages::Entrees> offre;
+    };
+    struct ListeMessages {
+        QString premier;
+        std::shared_ptr<const TOffresPages::Messages> offre;
+    };
+    std::map<std::pair<int, int>, ListeInOut> listesInOut_; // by (entree, n)
+    std::map<int, ListeMessages> listesMessages_;
     // The binding numbers that got a row: rows are walked by them, never by a count.
     std::vector<int> entrees_;
     std::vector<int> sorties_;
