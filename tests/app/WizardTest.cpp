@@ -164,10 +164,12 @@ TEST_F(Wizard, EveryLabelShowsItsWholeTextWithItsCount)
         const QString texte = l->text().section(QLatin1Char(':'), 0, 0) + QStringLiteral(": 10");
         EXPECT_LE(l->fontMetrics().horizontalAdvance(texte), l->width()) << l->objectName().toStdString();
         EXPECT_LE(l->geometry().right(), dlg.width() - 1) << l->objectName().toStdString();
-        for (QLabel* img : dlg.findChildren<QLabel*>())
-            if (img->objectName().startsWith(QStringLiteral("Img")) && img->objectName() != QStringLiteral("ImgBatterie"))
+        for (QLabel* img : dlg.findChildren<QLabel*>()) {
+            if (img->objectName().startsWith(QStringLiteral("Img")) && img->objectName() != QStringLiteral("ImgBatterie")) {
                 EXPECT_FALSE(l->geometry().intersects(img->geometry()))
                     << l->objectName().toStdString() << " " << img->objectName().toStdString();
+            }
+        }
     }
 }
 
