@@ -430,10 +430,8 @@ void TAPP_Dlg_ExportConfig::BtnShowRepClick()
     // The windows this dialog belongs to, nearest first (the editor, then the home window):
     // the only ones sure to outlast it.
     QList<QPointer<QWidget>> proprietaires;
-    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
-        w = w->window();
-        proprietaires.append(w);
-    }
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->window()->parentWidget())
+        proprietaires.append(w->window());
     // A late answer must not stop whatever the user is doing then: it waits for nobody. It
     // goes over the nearest of those windows still shown, never over a passing question
     // that would take it along when it closes; with none shown, over the farthest one left
