@@ -537,10 +537,13 @@ unsigned char TGestionQcf::ReconstruitConfigQcf(TConfig_Etendu*, const std::stri
                                                 const char* donnees, unsigned longueur)
 {
     static const char* const kIlisible = "Erreur fichier non reconstruie";
-    auto echec = [](const char* texte) {
+    auto echec = [](const std::string& texte) {
         Prompt().Message(texte, "", PromptButtons::Ok, PromptIcon::None);
         return static_cast<unsigned char>(0);
     };
+    // A stream that read well but found no place on the disk (a folder gone or without the
+    // right to write, a full disk): the user is told which file, not that the stream is bad.
+    auto nonEcrit = [&echec, &path] { return echec("Impossible d'écrire le fichier :\n" + path); };
     // A stream reaches at most 65535 characters with its four-digit prefix.
     if (donnees == nullptr || longueur == 0 || longueur > TFluxQcf::kFluxMax - 4)
         return echec(kIlisible);
@@ -613,7 +616,7 @@ unsigned char TGestionQcf::ReconstruitConfigQcf(TConfig_Etendu*, const std::stri
 
     SafeFile::TempBeside temp(path);
     if (temp.Path().empty() || !EnregistreDocument(doc.get(), temp.Path()))
-        return echec(kIlisible);
+        return nonEcrit();
     doc.reset();
     TGestionSignXml sceau(nullptr);
     if (sceau.Lock_XML_KorvaneFile(temp.Path()) != 1)
@@ -623,13 +626,13 @@ unsigned char TGestionQcf::ReconstruitConfigQcf(TConfig_Etendu*, const std::stri
     doc = OuvreDocument(temp.Path());
     xmlNodePtr r = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (r == nullptr)
-        return 0;
+        return nonEcrit();
     Attribut(Element(r, "DataEncrypt"), "Value", flux);
     if (!EnregistreDocument(doc.get(), temp.Path()))
-        return 0;
+        return nonEcrit();
     doc.reset();
     const unsigned char resultat = sceau.Lock_XML_KorvaneFile(temp.Path());
     if (resultat != 1)
         return resultat;
-    return temp.Commit() ? 1 : 0;
+    return temp.Commit() ? 1 : nonEcrit();
 }

@@ -2,8 +2,9 @@
 // and ETX) by tag and exact length, raises that tag's flag and keeps the last network-status,
 // module-state and configuration-read replies for decoding.
 //
-// Threads: AnalyseTrame runs in the window thread; the polling worker reads and clears the
-// flags and calls the decoders after it has seen the matching flag set.
+// Threads: all of it runs in the diagnostic's polling worker: its receive pump hands each
+// packet to AnalyseTrame, and the same thread reads and clears the flags and calls the
+// decoders after it has seen the matching flag set.
 #pragma once
 
 #include <atomic>

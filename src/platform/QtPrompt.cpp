@@ -5,10 +5,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,12 +25,29 @@ std::string S(const QString& s)
     return s.toUtf8().toStdString();
 }
 
+QPointer<QWidget>& ParentImpose()
+{
+    static QPointer<QWidget> parent;
+    return parent;
+}
+
 QWidget* ParentWindow()
 {
+    if (QWidget* impose = ParentImpose())
+        return impose;
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr)
         w = QApplication::activeWindow();
     return w;
+}
+
+// A window of the program the user can see (the hints that follow the mouse aside).
+bool UneFenetreVisible()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    return std::any_of(fenetres.cbegin(), fenetres.cend(), [](const QWidget* w) {
+        return w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup;
+    });
 }
 
 QMessageBox::StandardButtons ButtonsOf(PromptButtons b)
@@ -117,6 +137,10 @@ PromptAnswer QtPrompt::Message(const std::string& text, const std::string& capti
 
 void QtPrompt::Notice(const std::string& text, const std::string& caption, PromptIcon icon)
 {
+    // Once no window is shown the program is ending (its home window closed): a box shown
+    // now would call the quit off and hold the program with nothing but the box on screen.
+    if (!UneFenetreVisible())
+        return;
     QString title = Q(caption);
     if (title.isEmpty())
         title = QApplication::applicationName();
@@ -148,6 +172,16 @@ std::string QtPrompt::SaveFileName(const std::string& title, const std::string& 
 std::string QtPrompt::FolderName(const std::string& title, const std::string& folder)
 {
     return S(QFileDialog::getExistingDirectory(ParentWindow(), Q(title), Q(folder)));
+}
+
+ScopedPromptParent::ScopedPromptParent(QWidget* window) : previous_(ParentImpose())
+{
+    ParentImpose() = window;
+}
+
+ScopedPromptParent::~ScopedPromptParent()
+{
+    ParentImpose() = previous_;
 }
 
 void InstallQtPrompt()

@@ -4,6 +4,9 @@
 
 #include "Prompt.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class QtPrompt : public IPrompt {
 public:
     PromptAnswer Message(const std::string& text, const std::string& caption,
@@ -18,3 +21,17 @@ public:
 
 // Installs one QtPrompt for the rest of the program's life.
 void InstallQtPrompt();
+
+// While it lives, the boxes and dialogs QtPrompt shows belong to `window` rather than to
+// the window active at that moment, which may be a passing question about to close and
+// take its children with it. A null window, or one gone meanwhile, leaves the usual choice.
+class ScopedPromptParent {
+public:
+    explicit ScopedPromptParent(QWidget* window);
+    ~ScopedPromptParent();
+    ScopedPromptParent(const ScopedPromptParent&) = delete;
+    ScopedPromptParent& operator=(const ScopedPromptParent&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "Pl_Config.h"
 #include "Prompt.h"
+#include "QtPrompt.h"
 #include "Settings.h"
 
 #include <QDesktopServices>
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
@@ -425,9 +427,27 @@ void TAPP_Dlg_ExportConfig::BtnShowRepClick()
         Prompt().Message(message, titre, PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    // A late answer must not stop whatever the user is doing then: it waits for nobody.
-    OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath()),
-                         [message, titre] { Prompt().Notice(message, titre, PromptIcon::Warning); });
+    // The windows this dialog belongs to, nearest first (the editor, then the home window):
+    // the only ones sure to outlast it.
+    QList<QPointer<QWidget>> proprietaires;
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->window()->parentWidget())
+        proprietaires.append(w->window());
+    // A late answer must not stop whatever the user is doing then: it waits for nobody. It
+    // goes over the nearest of those windows still shown, never over a passing question
+    // that would take it along when it closes; with none shown, over the farthest one left
+    // (the home window, hidden under another tool).
+    OuvreDossierExport()(QUrl::fromLocalFile(dossier.absoluteFilePath()), [message, titre, proprietaires] {
+        QWidget* dessus = nullptr;
+        for (QWidget* w : proprietaires) {
+            if (w == nullptr)
+                continue;
+            dessus = w;
+            if (w->isVisible())
+                break;
+        }
+        ScopedPromptParent garde(dessus);
+        Prompt().Notice(message, titre, PromptIcon::Warning);
+    });
 }
 
 void TAPP_Dlg_ExportConfig::BtnCancelClick()

@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,35 @@ TEST_F(Editeur, ImportRebuildsAndOpensTheConfiguration)
     ASSERT_NE(w.Config, nullptr);
     EXPECT_EQ(w.Config->GetDescription(), "truck");
     EXPECT_NE(w.Config->ArchiHard->GetModCde("Modul_5"), nullptr);
+}
+
+// A read-back that went well into a place where the file cannot be written: the user is
+// told which file could not be written, and nothing is opened.
+TEST_F(Editeur, ImportIntoAPlaceThatCannotBeWrittenNamesTheFileAndOpensNothing)
+{
+    std::string flux;
+    {
+        Config c({{1, 1}, {10, 1}});
+        ASSERT_EQ(c.config->SauveConfigQcf(Travail(QStringLiteral("source.qcf")).toStdString()), 1);
+        flux = c.config->DataE2prom->GetData().substr(4);
+    }
+    Relecture garde;
+    RelectureEditeur() = [&](TAPP_Dlg_Parametrage& e, std::vector<char>& tampon, int& nombre) {
+        std::copy(flux.begin(), flux.end(), tampon.begin());
+        nombre = static_cast<int>(flux.size());
+        e.ResultatRelecture = 2;
+    };
+    QDir(travail.path()).mkdir(QStringLiteral("dossier.qcf"));
+    // A folder that does not exist; a folder where the file would go.
+    for (const QString& nom : {QStringLiteral("absent/essai.qcf"), QStringLiteral("dossier.qcf")}) {
+        SCOPED_TRACE(nom.toStdString());
+        prompt.asked.clear();
+        prompt.fileAnswers = {Travail(nom).toStdString()};
+        TAPP_Dlg_Parametrage w;
+        EXPECT_FALSE(w.InitParametrage(2));
+        EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Impossible d'écrire le fichier :\n" + Travail(nom).toStdString()});
+        EXPECT_EQ(w.Config, nullptr);
+    }
 }
 
 TEST_F(Editeur, FailedReadBackOrCancelledDialogAnswersFalseQuietly)

@@ -2,19 +2,25 @@
 // the dialog, refused characters, the folder and its opening.
 #include "App_Dlg_ExportConfig.h"
 
+#include "App_Dlg_Start.h"
 #include "CmdsFixture.h"
 #include "Pl_hexfile.h"
+#include "QtPrompt.h"
 #include "RestoreEnv.h"
 #include "Settings.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -350,6 +356,137 @@ TEST_F(ExportConfig, AnOpenerThatFailsLateIsReported)
         ASSERT_EQ(prompt.Messages().size(), 1u);
         EXPECT_EQ(prompt.Messages()[0], "Impossible d'ouvrir le répertoire :\n" + sauve.toStdString());
         EXPECT_EQ(prompt.asked[0].caption, "QTR 2009 - Exportation");
+    }
+}
+
+// The message box showing, among all the windows, whose text starts with `debut`.
+QMessageBox* Boite(const QString& debut)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* b = qobject_cast<QMessageBox*>(w);
+        if (b != nullptr && b->isVisible() && b->text().startsWith(debut))
+            return b;
+    }
+    return nullptr;
+}
+
+// The export under the program's own message boxes, with an opener that keeps its failure
+// for the test to call when it chooses.
+struct ExportTardif : ExportConfig {
+    QtPrompt boites;
+    std::optional<ScopedPrompt> vraies;
+    QString sauve;
+    std::function<void()> echec;
+    TOuvreDossier ancien;
+
+    void SetUp() override
+    {
+        ExportConfig::SetUp();
+        vraies.emplace(&boites);
+        sauve = Dossier(QStringLiteral("sauve"));
+        QtrSettings::SetPathConfig(sauve);
+        config = ConfigQuatreModules();
+        ASSERT_EQ(config->ListeModulesACharger("QCF", gen, user), 3);
+        ancien = OuvreDossierExport();
+        OuvreDossierExport() = [this](const QUrl&, std::function<void()> e) { echec = std::move(e); };
+    }
+    void TearDown() override
+    {
+        OuvreDossierExport() = ancien;
+        vraies.reset();
+        ExportConfig::TearDown();
+    }
+    // "Ouvrir le répertoire" in `d`; the opener's failure waits in `echec`.
+    void DemandeOuverture(TAPP_Dlg_ExportConfig& d)
+    {
+        d.InitExport(0, gen, user, config.get(), &carte, QStringLiteral("truck"), QStringLiteral("QCF"));
+        echec = nullptr;
+        QTest::mouseClick(d.findChild<QToolButton*>("BtnShowRep"), Qt::LeftButton);
+        ASSERT_TRUE(echec);
+    }
+};
+
+// A failure told late goes over a window the export belongs to, the editor or, once the
+// editor is gone, the home window (shown, or hidden under another tool); never over a
+// question up at that moment (the export's overwrite question, or any other), which would
+// take it along when it closes.
+TEST_F(ExportTardif, ALateFailureOutlivesTheQuestionUpWhenItCame)
+{
+    enum class Apres { EditeurLa, AccueilRevenu, AutreOutil };
+    for (const Apres apres : {Apres::EditeurLa, Apres::AccueilRevenu, Apres::AutreOutil}) {
+        SCOPED_TRACE(static_cast<int>(apres));
+        QWidget accueil; // hidden while the editor shows
+        auto editeur = std::make_unique<QDialog>(&accueil);
+        editeur->show();
+        auto exportation = std::make_unique<TAPP_Dlg_ExportConfig>(editeur.get());
+        exportation->show();
+        DemandeOuverture(*exportation);
+        ASSERT_TRUE(echec);
+
+        QWidget* attendu = editeur.get();
+        std::function<void()> question;
+        QDialog outil(&accueil);
+        if (apres != Apres::EditeurLa) {
+            exportation.reset();
+            editeur.reset();
+            if (apres == Apres::AccueilRevenu)
+                accueil.show();
+            else
+                outil.show();
+            attendu = &accueil;
+            question = [] { Prompt().Message("Continuer ?", "Essai", PromptButtons::YesNo, PromptIcon::Question); };
+        } else {
+            Ecrit(sauve + QStringLiteral("[Quarnel] - truck.cfg"), "old");
+            question = [&] { QTest::mouseClick(exportation->findChild<QToolButton*>("BtnCreateFiles"), Qt::LeftButton); };
+        }
+        QPointer<QMessageBox> avis;
+        bool posee = false;
+        QTimer::singleShot(0, [&] {
+            auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (q == nullptr)
+                return; // no question up: said below
+            posee = true;
+            echec(); // the opener answers while the question waits
+            avis = Boite(QStringLiteral("Impossible d'ouvrir le répertoire"));
+            q->button(QMessageBox::No)->click();
+        });
+        question();
+        ASSERT_TRUE(posee);
+        ASSERT_FALSE(avis.isNull()) << "the warning went with the question";
+        EXPECT_TRUE(avis->isVisible());
+        EXPECT_EQ(avis->parentWidget(), attendu);
+        EXPECT_EQ(avis->text().toStdString(), "Impossible d'ouvrir le répertoire :\n" + sauve.toStdString());
+        delete avis;
+    }
+}
+
+// "Quitter le logiciel" ends the program even when the opener fails as the home window
+// closes: a warning shown then would call the quit off and hold the program open.
+TEST_F(ExportTardif, QuittingEndsTheProgramWithALateFailurePending)
+{
+    TAPP_Dlg_Start accueil;
+    {
+        QDialog editeur(&accueil);
+        editeur.show();
+        TAPP_Dlg_ExportConfig exportation(&editeur);
+        DemandeOuverture(exportation);
+    }
+    ASSERT_TRUE(echec);
+    accueil.show();
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(accueil.findChild<QToolButton*>("BtnExit"), Qt::LeftButton);
+        echec(); // the opener's answer comes before the quit is through
+    });
+    QTimer gardeFou;
+    gardeFou.setSingleShot(true);
+    QObject::connect(&gardeFou, &QTimer::timeout, [] { QApplication::exit(1); });
+    gardeFou.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program still ran 10 s after its home window closed";
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(w) != nullptr) {
+            EXPECT_FALSE(w->isVisible()) << qobject_cast<QMessageBox*>(w)->text().toStdString();
+            delete w;
+        }
     }
 }
 

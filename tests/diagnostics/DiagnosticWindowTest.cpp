@@ -143,6 +143,28 @@ TEST_F(DiagTest, ReadBackRoadNamesTheFileStoresItsFolderAndOpensTheRebuiltConfig
     relecture = sauve;
 }
 
+// A read-back that went well into a place where the file cannot be written: the user is
+// told which file could not be written, and no configuration is opened.
+TEST_F(DiagTest, ReadBackIntoAPlaceThatCannotBeWrittenNamesTheFile)
+{
+    auto& relecture = RelectureDiagnostic();
+    const auto sauve = relecture;
+    relecture = [](TAPP_Dlg_Diagnostic& f, std::vector<char>& tampon, int& n) {
+        tampon[0] = 'A'; // a stream that reads: the start marker alone
+        n = 1;
+        f.ResultatRelecture = 2;
+    };
+    const QString chemin = Travail(QStringLiteral("absent/essai.qcf"));
+    prompt.fileAnswers = {chemin.toStdString()};
+    {
+        TAPP_Dlg_Diagnostic d;
+        EXPECT_FALSE(d.InitDiagnostic(0, 2));
+        EXPECT_EQ(d.Config, nullptr);
+    }
+    relecture = sauve;
+    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Impossible d'écrire le fichier :\n" + chemin.toStdString()});
+}
+
 TEST_F(DiagTest, WindowIsPreparedWithItsTextsAndState)
 {
     ASSERT_TRUE(Ouvre(Configuration({{NbMod_Morwen, 1}}, TypeMorwen)));

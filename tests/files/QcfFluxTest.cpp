@@ -2,6 +2,7 @@
 // configuration file from a read-back stream.
 #include "Hwi_gestionqcf.h"
 #include "Prompt.h"
+#include "WriteLimit.h"
 #include "XmlSeal.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -254,6 +256,44 @@ TEST_F(DossierTemp, UnreadableStreamFailsAndLeavesNothing)
     EXPECT_EQ(g.ReconstruitConfigQcf(nullptr, chemin, kCorps.data(), 0), 0);
     EXPECT_EQ(g.ReconstruitConfigQcf(nullptr, chemin, nullptr, 10), 0);
     EXPECT_EQ(g.ReconstruitConfigQcf(nullptr, chemin, kCorps.data(), 70000), 0);
+}
+
+// A stream that reads well but cannot be written where the user chose is told as a file
+// not written, with its name; a stream that does not read is told as such wherever it goes.
+TEST_F(DossierTemp, RebuildIntoAPlaceThatCannotBeWrittenNamesTheFile)
+{
+    const std::string dossier = (dir_ / "dossier.qcf").string();
+    fs::create_directory(dossier);
+    const std::string cas[] = {
+        (dir_ / "absent" / "relu.qcf").string(), // a folder that does not exist
+        dossier,                                 // a folder where the file would go
+    };
+    TGestionQcf g;
+    for (const std::string& chemin : cas) {
+        SCOPED_TRACE(chemin);
+        RecordingPrompt prompt;
+        ScopedPrompt garde(&prompt);
+        EXPECT_EQ(g.ReconstruitConfigQcf(nullptr, chemin, kCorps.data(), kCorps.size()), 0);
+        EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Impossible d'écrire le fichier :\n" + chemin});
+
+        prompt.asked.clear();
+        const std::string illisible = "XB004Test";
+        EXPECT_EQ(g.ReconstruitConfigQcf(nullptr, chemin, illisible.data(), illisible.size()), 0);
+        EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Erreur fichier non reconstruie"});
+    }
+    EXPECT_TRUE(fs::is_directory(dossier));
+    EXPECT_EQ(NombreFichiers(), 1);
+
+    // A disk that fills up while the file is written (whatever rights the test runs with).
+    const std::string chemin = (dir_ / "plein.qcf").string();
+    EXPECT_TRUE(SaveWithFileSizeLimit([&] {
+        RecordingPrompt prompt;
+        ScopedPrompt garde(&prompt);
+        return g.ReconstruitConfigQcf(nullptr, chemin, kCorps.data(), kCorps.size()) == 0
+               && prompt.Messages() == std::vector<std::string>{"Impossible d'écrire le fichier :\n" + chemin};
+    }, 64));
+    EXPECT_FALSE(fs::exists(chemin));
+    EXPECT_EQ(NombreFichiers(), 1);
 }
 
 TEST_F(DossierTemp, FailedRebuildNeverEmptiesAnExistingFile)

@@ -11,8 +11,10 @@ the run fails. Includes inside "#if 0" are not compiled and are not counted.
 A folder can also reach upwards without any include: it declares a function itself and
 leaves the definition to a folder above, which the linker then joins. Every free function a
 window folder declares must therefore be defined in that folder or one it may include; one
-defined only above or beside it is reported as a call up. Functions declared but defined
-nowhere in src/ (the libraries' own) are not judged.
+defined only above or beside it is reported as a call up. A definition qualified by the
+namespace the function was declared in (void Programme::ListeFrames() {}) counts as one;
+a member's, qualified by its class, does not. Functions declared but defined nowhere in
+src/ (the libraries' own) are not judged.
 """
 import pathlib
 import re
@@ -37,10 +39,17 @@ CONDITION = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b\s*(.*)")
 # qualified (Class::Name); its parameters may run over several lines.
 _HEAD = r"^(?![ \t#/*])(?!(?:return|typedef|using|friend|static_assert|class|struct|enum|namespace|template)\b)"
 _TYPE = r"[\w:<>,\*&\[\] \t]*?"
-_NAME = r"(?<![\w:])(?P<name>[A-Za-z_]\w*)\s*\((?P<args>[^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*)\)"
+_CALL = r"(?P<name>[A-Za-z_]\w*)\s*\((?P<args>[^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*)\)"
+_NAME = r"(?<![\w:])" + _CALL
 _AFTER = r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?"
 DECLARATION = re.compile(_HEAD + _TYPE + _NAME + _AFTER + r";", re.M)
 DEFINITION = re.compile(_HEAD + _TYPE + _NAME + _AFTER + r"\{", re.M)
+# A function declared inside a namespace may be defined outside it, qualified by the
+# namespace (void Programme::ListeFrames() {}); a member's definition is qualified by its
+# class instead, and only the first kind counts as the function's.
+_QUALIFIER = r"(?<![\w:])(?P<qualifier>(?:[A-Za-z_]\w*\s*::\s*)+)"
+QUALIFIED_DEFINITION = re.compile(_HEAD + _TYPE + _QUALIFIER + _CALL + _AFTER + r"\{", re.M)
+NAMESPACE = re.compile(r"\bnamespace\s+(?P<name>[A-Za-z_]\w*(?:\s*::\s*[A-Za-z_]\w*)*)\s*\{")
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 
@@ -75,11 +84,28 @@ def compiled_text(text):
     return "\n".join(kept.get(n, "") for n in range(1, len(lines) + 1))
 
 
+def readable(text):
+    """`text` as compiled, comments blanked out and lines kept in place."""
+    return COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), compiled_text(text))
+
+
 def names(pattern, text):
     """(name, line number) of each match in `text`, comments left out."""
-    text = COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), compiled_text(text))
+    text = readable(text)
     for m in pattern.finditer(text):
         yield m.group("name"), text.count("\n", 0, m.start("name")) + 1
+
+
+def namespaces(text):
+    """The names every namespace written in `text` goes by, nested ones one by one."""
+    return {part.strip() for m in NAMESPACE.finditer(readable(text)) for part in m.group("name").split("::")}
+
+
+def through_namespaces(text, known):
+    """Names of the functions `text` defines qualified by namespaces only."""
+    for m in QUALIFIED_DEFINITION.finditer(readable(text)):
+        if all(part.strip() in known for part in m.group("qualifier").split("::")[:-1]):
+            yield m.group("name")
 
 
 def main():
@@ -92,8 +118,11 @@ def main():
 
     # Where each free function is defined, by folder.
     defined = {}
+    known = set().union(*(namespaces(text) for text in texts.values()))
     for f, text in texts.items():
         for name, _ in names(DEFINITION, text):
+            defined.setdefault(name, set()).add(folder_of(f, src))
+        for name in through_namespaces(text, known):
             defined.setdefault(name, set()).add(folder_of(f, src))
 
     faults = []

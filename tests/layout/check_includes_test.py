@@ -11,10 +11,14 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import check_includes  # noqa: E402
 
-# Always present: a header of the editor window's folder, one of the frames' folder, and a
-# program-side list of frames with its definition.
+# Always present: a header of the editor window's folder with a member defined beside it,
+# one of the frames' folder, and a program-side list of frames with its definition, one
+# unqualified and one through the namespace it is declared in.
 BASE = {
-    "app/Fenetre.h": "#pragma once\nclass Fenetre {};\n",
+    "app/Fenetre.h": "#pragma once\nclass Fenetre {\n    void Montre();\n};\n",
+    "app/Fenetre.cpp": '#include "Fenetre.h"\n\nvoid Fenetre::Montre()\n{\n}\n',
+    "app/Programme.h": "#pragma once\nnamespace Programme {\nvoid EnregistreTout();\n}\n",
+    "app/Programme.cpp": '#include "Programme.h"\n\nvoid Programme::EnregistreTout()\n{\n}\n',
     "app/ListeFrames.cpp": '#include "Registre.h"\n\nvoid ListeFrames()\n{\n    Enregistre(1);\n}\n',
     "editors/Registre.h": "#pragma once\nvoid Enregistre(int type);\n",
     "editors/Registre.cpp": '#include "Registre.h"\n\nvoid Enregistre(int type)\n{\n}\n',
@@ -39,6 +43,10 @@ CASES = [
      '#pragma once\nvoid ListeFrames();\n', ["declares ListeFrames, defined in src/app: a call up"]),
     ("call up over several lines",
      "#pragma once\n\nstatic void\nListeFrames(\n    );\n", ["declares ListeFrames, defined in src/app: a call up"]),
+    ("call up through a namespace",
+     "#pragma once\nnamespace Programme {\nvoid EnregistreTout();\n}\n",
+     ["declares EnregistreTout, defined in src/app: a call up"]),
+    ("a function of the name of a member defined above", "#pragma once\nvoid Montre();\n", []),
     ("call up inside #if 0", "#pragma once\n#if 0\nvoid ListeFrames();\n#endif\n", []),
     ("call up in a comment", "#pragma once\n// void ListeFrames();\n/* void ListeFrames(); */\n", []),
     ("a member of the same name", "#pragma once\nclass T {\n    void ListeFrames();\n};\n", []),
