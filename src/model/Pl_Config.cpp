@@ -246,12 +246,3 @@ bool TMessages::OffertAuxAsservissements(int n) const
     const TMess* m = GetMess(n);
     return m != nullptr && m->GetMessage().size() <= MaxLongueurAsservissement;
 }
-
-void TConfig_Etendu::MetEnUsageBornesFixes()
-{
-    if (ArchiHard == nullptr)
-        return;
-    for (int i = 0; i < TArchiHard::NbModules; ++i)
-        if (TModPui* m = ArchiHard->GetModPui("Modul_" + std::to_string(i)))
-            m->MetEnUsageBornesFixes();
-}

@@ -200,8 +200,6 @@ public:
     // long for the display line. The interlock pages offer exactly the same entries, so
     // what is saved never depends on which pages were built.
     void RetireLiaisonsNonOffertes(const TListesElement* listes);
-    // TModPui::MetEnUsageBornesFixes on every power module.
-    void MetEnUsageBornesFixes();
     static void RetireLiaisonsNonOffertes(TPl_Asservissement* asservissement, const TConfig_Etendu* config,
                                           const TListesElement* listes);
 

@@ -5,14 +5,10 @@
 
 #include "Pl_Catalogue.h"
 #include "Pl_GestionParam.h"
-#include "Pl_GestionTon.h"
 #include "Pl_InOut.h"
 #include "Pl_ModPui.h"
-#include "Pl_Tonalite.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <functional>
 #include <optional>
 #include <vector>

@@ -595,7 +595,8 @@ TEST_F(Catalogue, TheEntriesAModelAlwaysUsesArePutInUse)
                 s->SetMode(ModePerm);
             }
     }
-    cfg_->MetEnUsageBornesFixes();
+    for (int n = 0; n < 5; ++n)
+        Pui(n)->MetEnUsageBornesFixes();
     for (int n = 0; n < 5; ++n) {
         const TModPui* m = Pui(n);
         SCOPED_TRACE(m->GetGenericName());

@@ -312,7 +312,7 @@ void TFrameNerith::ChargeTonaliteEsclave(TModPui* module, unsigned char sortie, 
         SelectionneTexte(s.Tonalite, NonUtilisee());
         return;
     }
-    const int i = ChercheCode(numero, TonalitesStd, 10) + 1;
+    const int i = NerithChercheCode(numero, TonalitesStd, 10) + 1;
     s.Tonalite->setCurrentIndex(i < s.Tonalite->count() ? i : -1);
 }
 
@@ -331,7 +331,7 @@ void TFrameNerith::ChargeTonalites(TModPui* module)
         // Without the level child the slots show the default levels.
         unsigned char jour = Puissances[IndexJourDefaut].code, nuit = Puissances[IndexNuitDefaut].code;
         module->GetTonesLevel(k + 1, jour, nuit);
-        const int ij = ChercheCode(jour, Puissances, 11), in = ChercheCode(nuit, Puissances, 11);
+        const int ij = NerithChercheCode(jour, Puissances, 11), in = NerithChercheCode(nuit, Puissances, 11);
         slots_[k].Jour->setCurrentIndex(ij < 11 ? ij : -1);
         slots_[k].Nuit->setCurrentIndex(in < 11 ? in : -1);
     }
@@ -436,8 +436,8 @@ void TFrameNerith::SauveModule(TModPui* module)
     TFramePuissance::SauveModule(module);
     module->SetTypeHW(RdBtn_TypeResine->isChecked() ? 1 : 0);
     for (int k = 0; k < 3; ++k)
-        module->SetTonesLevel(k + 1, CodeParIndex(slots_[k].Jour->currentIndex(), Puissances, 11),
-                              CodeParIndex(slots_[k].Nuit->currentIndex(), Puissances, 11));
+        module->SetTonesLevel(k + 1, NerithCodeParIndex(slots_[k].Jour->currentIndex(), Puissances, 11),
+                              NerithCodeParIndex(slots_[k].Nuit->currentIndex(), Puissances, 11));
     if (module->GetIdentifiant() != 0) {
         unsigned char t[3];
         for (int k = 0; k < 3; ++k)
@@ -462,7 +462,7 @@ unsigned char TFrameNerith::SauveTonaliteEsclave(TModPui* module, unsigned char 
         o->SetUsed();
         o->SetMode(ModeCde);
     }
-    return CodeParIndex(s.Tonalite->currentIndex() - 1, TonalitesStd, 10);
+    return NerithCodeParIndex(s.Tonalite->currentIndex() - 1, TonalitesStd, 10);
 }
 
 void TFrameNerith::SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Slot& s)

@@ -28,7 +28,7 @@ public:
     void InitDepuisEditeur(const TContexteFrames& c) { InitFrame(c.langue, c.tonalites); }
     // The check of a module's loading, made once when the configuration is opened whether
     // or not its frame is ever built: a module without its tone-level child is reported
-    // with "HEIN HEIN!!" (the next copy-back makes the child).
+    // with "HEIN HEIN!!" (the opening's rules then make the child).
     static void VerifieModule(const TModPui* module);
 
     // The codes of the tone slots are the model's, which settles the slots at opening.
@@ -37,14 +37,6 @@ public:
     static constexpr const TCode (&TonalitesStd)[10] = NerithTonalitesStd;
     static constexpr int IndexJourDefaut = NerithIndexJourDefaut;
     static constexpr int IndexNuitDefaut = NerithIndexNuitDefaut;
-    static int ChercheCode(unsigned char code, const TCode* table, int nombre)
-    {
-        return NerithChercheCode(code, table, nombre);
-    }
-    static unsigned char CodeParIndex(int index, const TCode* table, int nombre)
-    {
-        return NerithCodeParIndex(index, table, nombre);
-    }
 
 public slots:
     // The slot chain: the three tone choices' change handler, also run after every load.
