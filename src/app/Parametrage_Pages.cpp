@@ -48,7 +48,6 @@ TContexteFrames TAPP_Dlg_Parametrage::Contexte() const
     c.nomsRondes = &NomsTouchesRondes;
     c.touchesCarrees = &LstTouchesCarrees;
     c.nomsCarrees = &NomsTouchesCarrees;
-    c.regles = ContexteRegles();
     return c;
 }
 

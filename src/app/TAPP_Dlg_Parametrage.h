@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EditorFrames.h"
+#include "Pl_ReglesModules.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -20,8 +20,6 @@
 #include <QPixmap>
 #include <QStringList>
 
-#include "Pl_ReglesModules.h"
-
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -50,8 +48,6 @@ struct TContexteFrames {
     const QStringList* nomsRondes = nullptr;        // 200 names, "000" where no picture
     const QList<QPixmap>* touchesCarrees = nullptr; // image list LstTouchesCarrees
     const QStringList* nomsCarrees = nullptr;
-    // What the model's rules read, which every copy-back ends with.
-    TContexteRegles regles;
 };
 
 struct TFrameModule {
@@ -61,8 +57,9 @@ struct TFrameModule {
     // Builds the frame as a child of `panel`, runs its InitFrame and its ChargeModule with
     // `module` (a TModPui, TModCde or TModInt as the class says); answers the frame.
     std::function<QWidget*(QWidget* panel, Component* module, const TContexteFrames&)> cree;
-    // Copies the frame back into the module it edits (its SauveModule), then settles the
-    // module by the configuration's rules, so a copy-back without an edit changes nothing.
+    // Copies the frame back into the module it edits (its SauveModule): the module then holds
+    // what the page shows. The configuration's rules settled the module at opening as this
+    // load would, so a copy-back without an edit changes nothing, and none runs over an edit.
     std::function<void(QWidget* frame, Component* module)> sauve;
     // The editor may build the frame when its module's place is first shown instead of at
     // opening; until it is built, its module is saved as the file held it.
@@ -103,8 +100,6 @@ TFrameModule EntreeFrame(const char* prefixe, TPageEditeur page)
             frame->InitDepuisEditeur(c);
         else
             frame->InitFrame(c.langue);
-        if constexpr (requires { frame->Regles; })
-            frame->Regles = c.regles;
         frame->ChargeModule(m);
         if constexpr (requires { frame->ApresChargement(c); })
             frame->ApresChargement(c);
@@ -121,8 +116,6 @@ TFrameModule EntreeFrame(const char* prefixe, TPageEditeur page)
         if (fr == nullptr || m == nullptr)
             return;
         fr->SauveModule(m);
-        if constexpr (requires { fr->Regles; })
-            AppliqueReglesModule(m, fr->Regles);
     };
     return f;
 }

@@ -25,17 +25,10 @@ std::string PadRetenu(const std::string& nom, const TPadsQuarnel* pads)
 void RegleQuarnel(TModCde* m, const TContexteRegles& contexte)
 {
     RegleRetroQuarnel(m);
-    // Keys T1 to T6 are the pads' keys and carry no pictogram: the keys at positions 0 and 3
-    // name the two pads, the four others no picture at all. An empty name is the one the
-    // page writes (and the file keeps), though the file reader takes it for "000".
-    for (unsigned char p = 0; p <= 5; ++p)
-        if (p != QuarnelPositionPad6 && p != QuarnelPositionPad10)
-            if (TTouche* t = m->GetTouche(p))
-                t->SetImageFile(std::string());
-    if (TTouche* t = m->GetTouche(QuarnelPositionPad6))
-        t->SetImageFile(PadRetenu(t->GetImageFile(), contexte.pads6));
-    if (TTouche* t = m->GetTouche(QuarnelPositionPad10))
-        t->SetImageFile(PadRetenu(t->GetImageFile(), contexte.pads10));
+    const TTouche* t6 = m->GetTouche(QuarnelPositionPad6);
+    const TTouche* t10 = m->GetTouche(QuarnelPositionPad10);
+    EcritClesPadsQuarnel(m, PadRetenu(t6 != nullptr ? t6->GetImageFile() : std::string(), contexte.pads6),
+                         PadRetenu(t10 != nullptr ? t10->GetImageFile() : std::string(), contexte.pads10));
 }
 
 } // namespace
@@ -47,6 +40,17 @@ void RegleRetroQuarnel(TModCde* module)
     unsigned char v = 255;
     module->GetParamQuarnel(v);
     module->SetParamQuarnel(v == 255 ? 255 : 0);
+}
+
+void EcritClesPadsQuarnel(TModCde* module, const std::string& pad6, const std::string& pad10)
+{
+    if (module == nullptr)
+        return;
+    // Keys T1 to T6 are the pads' keys and carry no pictogram. An empty name is the one the
+    // page writes (and the file keeps), though the file reader takes it for "000".
+    for (unsigned char p = 0; p <= 5; ++p)
+        if (TTouche* t = module->GetTouche(p))
+            t->SetImageFile(p == QuarnelPositionPad6 ? pad6 : p == QuarnelPositionPad10 ? pad10 : std::string());
 }
 
 void AppliqueReglesModule(TModCde* module, const TContexteRegles& contexte)
@@ -62,7 +66,3 @@ void AppliqueReglesModule(TModCde* module, const TContexteRegles& contexte)
     default: break;
     }
 }
-
-// The anemometer's page shows its three bytes as numbers and writes them back as they were:
-// nothing settles.
-void AppliqueReglesModule(TModInt*, const TContexteRegles&) {}

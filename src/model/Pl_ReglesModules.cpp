@@ -37,8 +37,6 @@ void AppliqueReglesModules(TConfig_Etendu* config, const TContexteRegles& contex
         }
     }
     for (int j = 10; j < 13; ++j)
-        if (TModInt* m = hard->GetModInt("ModInt_" + std::to_string(j)); m != nullptr && APage(m)) {
-            AppliqueReglesModule(m, contexte);
+        if (TModInt* m = hard->GetModInt("ModInt_" + std::to_string(j)); m != nullptr && APage(m))
             NommeSiSansNom(m);
-        }
 }

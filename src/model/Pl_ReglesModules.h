@@ -1,10 +1,10 @@
 // The rules by which a module's entries settle: what every editing frame of a model would
 // make of its module when it loads it and copies it back (used states, modes its rows
 // cannot show, two-pole pairs and paired outputs, the boxes a row lacks, tone slots, the
-// case format's inputs, pictures, default children). They belong to the configuration,
-// not to the frames: the editor applies them to every module when a configuration is
-// opened, built or not, and each frame calls the same function after its copy-back, so a
-// module whose frame is loaded and copied back without an edit does not change.
+// case format's inputs, pictures, default children). The editor applies them to every
+// module when a configuration is opened, built or not, so a module whose frame is loaded
+// and copied back without an edit does not change. They replay a load: they never run
+// after a copy-back, which writes what the page shows, edits included.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,6 @@
 class TConfig_Etendu;
 class TGestionParam;
 class TModCde;
-class TModInt;
 class TModPui;
 class TPl_BiblioTonalites;
 
@@ -42,9 +41,9 @@ struct TContexteRegles {
 void AppliqueReglesModule(TModPui* module, const TContexteRegles& contexte);
 // The message panel's own rules, past the power family's (Pl_ReglesPmv.cpp).
 void AppliqueReglesPanneau(TModPui* module, const TContexteRegles& contexte);
-// A keypad-bus or interface module's rules (Pl_ReglesClavier.cpp).
+// A keypad-bus module's rules (Pl_ReglesClavier.cpp). The interface modules have none:
+// the anemometer's page writes its bytes back as they were.
 void AppliqueReglesModule(TModCde* module, const TContexteRegles& contexte);
-void AppliqueReglesModule(TModInt* module, const TContexteRegles& contexte);
 
 // The Quarnel's keys at these positions hold the names of its two pads.
 constexpr unsigned char QuarnelPositionPad6 = 0;
@@ -52,6 +51,9 @@ constexpr unsigned char QuarnelPositionPad10 = 3;
 // The Quarnel's back-light byte: 255 (lamps) when the module has none, 0 (back-lit) for any
 // value but 255. Its page settles it as soon as it is built.
 void RegleRetroQuarnel(TModCde* module);
+// The Quarnel's keys T1 to T6 as every save of its page writes them: the keys at the two
+// pads' positions name the pads, the four others hold no picture.
+void EcritClesPadsQuarnel(TModCde* module, const std::string& pad6, const std::string& pad10);
 
 // The message panel's card count where its field holds none: the parameter map's default,
 // or the fixed one without the map's entry.

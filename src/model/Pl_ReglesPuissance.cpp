@@ -60,8 +60,8 @@ constexpr TRegleLigneSortie kBrakkaSorties[] = {
     Sortie(0, C | D | P), Sortie(1, C | D | P), Sortie(2, C | D | P), Sortie(3, C | D | P),
     Lampe(16, C | D), Lampe(17, C | D), Lampe(18, C | D), Lampe(19, C | D),
     Lampe(20, C | D), Lampe(21, C | D), Lampe(22, C | D), Lampe(23, C | D),
-    {.position = 24, .genre = C | D, .genreEsclave = D},
-    {.position = 25, .genre = C | D, .genreEsclave = D},
+    {.position = 24, .genre = C | D, .genreEsclave = D, .sansCircuitOuvert = true},
+    {.position = 25, .genre = C | D, .genreEsclave = D, .sansCircuitOuvert = true},
 };
 
 constexpr TRegleLigneEntree kVelganEntrees[] = {
@@ -119,12 +119,14 @@ constexpr TRegleLigneEntree kCavroEntrees[] = {
 };
 constexpr TRegleLigneSortie kCavroSorties[] = {Sortie(0, C | P), Sortie(1, C | P)};
 
+// The upper input row edits input 1 (the day/night cell), the lower one input 0.
 constexpr TRegleLigneEntree kPmvEntrees[] = {
     {.position = 1},
     {.position = 0},
     {.analog = true, .position = 0},
 };
-// Mode and alias only.
+// Mode and alias only; the modes are the not-used item, mode 1 and mode 2, so no used output
+// is lost on save.
 constexpr TRegleLigneSortie Panneau(unsigned char position)
 {
     return {.position = position, .genre = C | P, .genreEsclave = C | P, .clign = false, .inv = false,
@@ -133,14 +135,14 @@ constexpr TRegleLigneSortie Panneau(unsigned char position)
 constexpr TRegleLigneSortie kPmvSorties[] = {Panneau(0), Panneau(1), Panneau(2), Panneau(4), Panneau(6)};
 
 const TReglesPuissance kModeles[] = {
-    {.type = TypeMorwen, .entrees = kMorwenEntrees, .sorties = kMorwenSorties, .nuit = TNuitRegle::Simple},
+    {.type = TypeMorwen, .entrees = kMorwenEntrees, .sorties = kMorwenSorties, .nuit = TNuit::LienMaitre},
     {.type = TypeTessal, .entrees = kTessalEntrees, .sorties = kTessalSorties},
-    {.type = TypeBrakka, .entrees = kBrakkaEntrees, .sorties = kBrakkaSorties, .nuit = TNuitRegle::Avancee,
+    {.type = TypeBrakka, .entrees = kBrakkaEntrees, .sorties = kBrakkaSorties, .nuit = TNuit::Avancee,
      .defilement = true, .couplage = TCouplageJN::Defilement},
-    {.type = TypeVelgan, .entrees = kVelganEntrees, .sorties = kVelganSorties, .nuit = TNuitRegle::Avancee,
+    {.type = TypeVelgan, .entrees = kVelganEntrees, .sorties = kVelganSorties, .nuit = TNuit::Avancee,
      .defilement = true, .couplage = TCouplageJN::EnUsage},
-    {.type = TypeNerith, .entrees = kNerithEntrees, .sorties = kNerithSorties, .nuit = TNuitRegle::Simple},
-    {.type = TypeHalvek, .entrees = kHalvekEntrees, .sorties = kHalvekSorties, .nuit = TNuitRegle::Simple},
+    {.type = TypeNerith, .entrees = kNerithEntrees, .sorties = kNerithSorties, .nuit = TNuit::LienMaitre},
+    {.type = TypeHalvek, .entrees = kHalvekEntrees, .sorties = kHalvekSorties, .nuit = TNuit::LienMaitre},
     {.type = TypeCavro, .entrees = kCavroEntrees, .sorties = kCavroSorties},
     {.type = TypePmv, .entrees = kPmvEntrees, .sorties = kPmvSorties},
 };
@@ -310,7 +312,7 @@ std::array<std::optional<bool>, TModPui::MaxSorties> JourNuitLampes(TModPui* m, 
 
 void RegleReglages(TModPui* m, const TReglesPuissance& t, const TContexteRegles& contexte)
 {
-    if (t.nuit != TNuitRegle::Avancee)
+    if (t.nuit != TNuit::Avancee)
         return;
     unsigned char jour = 0, nuit = 0;
     if (m->GetRatioMPower(jour, nuit))

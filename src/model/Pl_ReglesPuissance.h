@@ -1,7 +1,7 @@
-// What the power-module family's rules read of each model: the rows its frame shows, with
-// the entries each row edits, the modes an output row offers and the boxes it has. The
-// frames' own tables say where and how the rows are drawn; these say what the rows do to
-// the module, and a test keeps the two in step.
+// The rows of each power-module model: the entries each row edits, the modes an output row
+// offers, the boxes it has, the outputs and lamps it pairs or couples, and the model's night
+// settings. The frames build their rows from these and keep only where the rows are drawn;
+// the configuration's rules read the same rows to settle a module as its frame's load would.
 #pragma once
 
 #include "Pl_ReglesModules.h"
@@ -27,17 +27,26 @@ struct TRegleLigneSortie {
     bool clign = true, inv = true, veille = true, co = true, jn = true; // the row's boxes
     int positionPaire = -1; // a second output driven by the row
     bool lampeCouplee = false; // a lamp whose day/night box goes with the other lamps'
+    // A ground output that cannot sense an open circuit: its box shows what is stored but
+    // cannot be changed.
+    bool sansCircuitOuvert = false;
 };
 
 // Which lamps share their day/night box: those in scrolling mode, or those in use.
 enum class TCouplageJN { Aucun, Defilement, EnUsage };
-enum class TNuitRegle { Aucune, Simple, Avancee };
+
+// The night mode of a model.
+enum class TNuit {
+    Aucune,     // neither shown nor saved: it passes through untouched
+    LienMaitre, // period and on-time, edited on the main module only
+    Avancee,    // period, on-time and the M_Power lamps' day and night ratios, on every module
+};
 
 struct TReglesPuissance {
     unsigned char type = 0;
     std::span<const TRegleLigneEntree> entrees;
     std::span<const TRegleLigneSortie> sorties;
-    TNuitRegle nuit = TNuitRegle::Aucune;
+    TNuit nuit = TNuit::Aucune;
     bool defilement = false; // outputs know the scrolling mode
     TCouplageJN couplage = TCouplageJN::Aucun;
 };
@@ -66,6 +75,9 @@ constexpr int NerithIndexNuitDefaut = 0;  // "Min"
 // The outputs of the three tone slots, and the id of the custom tone.
 constexpr unsigned char NerithSortieSlot[3] = {8, 9, 10};
 constexpr unsigned char NerithIdPersonnalisee = 255;
+// The name a slot shows the custom tone by (Windows-1252), whether the library lists it or
+// not: a slot showing it keeps the module's own tone and steps.
+constexpr const char* NerithNomPersonnalisee = "Personnalis\xE9" "e";
 // Index of the first entry with that code; 255 when none has it.
 int NerithChercheCode(unsigned char code, const TCodeNerith* table, int nombre);
 // Code at that index; 255 outside the table.

@@ -1,6 +1,7 @@
 #include "App_dlg_pmv.h"
 
 #include "Pictures.h"
+#include "Pl_Catalogue.h"
 #include "Pl_InOut.h"
 #include "Pl_ModPui.h"
 #include "PowerStageEdit.h"
@@ -71,33 +72,25 @@ const TDescEntete kEntetes[] = {
 
 // The upper input row edits input 1 (day/night cell), the lower one input 0.
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 5, .analog = false, .position = 1},
-    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 6, .analog = false, .position = 0},
-    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 7, .analog = true, .position = 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 5},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 6},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 7},
 };
 
-// The outputs offer the not-used item, mode 1 and mode 2, so no used output is lost on save.
-constexpr int kGenre = P::GenreCommande | P::GenrePermanent;
-
-// Row k: 30 pixels below the one above, caption row k, mode and alias only.
-constexpr TDescSortie Sortie(const char* n, int k, unsigned char position)
+// Row k: 30 pixels below the one above, caption row k.
+constexpr TDescSortie Sortie(const char* n, int k)
 {
-    return {.groupe = GSorties, .suffixe = n, .y = 40 + 30 * k, .libelle = k, .position = position,
-            .genre = kGenre, .genreEsclave = kGenre,
-            .clign = false, .inv = false, .veille = false, .co = false, .jn = false};
+    return {.groupe = GSorties, .suffixe = n, .y = 40 + 30 * k, .libelle = k};
 }
 
-const TDescSortie kSorties[] = {
-    Sortie("1", 0, 0), Sortie("2", 1, 1), Sortie("3", 2, 2), Sortie("4", 3, 4), Sortie("5", 4, 6),
-};
+const TDescSortie kSorties[] = {Sortie("1", 0), Sortie("2", 1), Sortie("3", 2), Sortie("4", 3), Sortie("5", 4)};
 
 } // namespace
 
 const TModelePuissance TFramePmv::Modele = {
-    .modele = nullptr,
+    .type = TypePmv, .modele = nullptr,
     .lignesLibelles = kLignesTextes,
     .libelles = kTextes, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::Aucune,
     .groupeAnalog = -1, // the analog row shows on every module
 };
 

@@ -27,35 +27,34 @@ const TDescEntete kEntetes[] = {
     {1, "LabelJN", TColonne::JN},
 };
 const TDescEntree kEntrees[] = {
-    {0, "1", 40, 3, false, 0},
-    {0, "Aru", 70, 4, false, 1},
+    {0, "1", 40, 3},
+    {0, "Aru", 70, 4},
 };
-TDescSortie Paire()
-{
-    TDescSortie d{1, "Rev", 64, 2, 14, 1, 1, TAsserSortie::Sorties};
-    d.clign = d.inv = d.veille = d.jn = false;
-    d.positionPaire = 15;
-    return d;
-}
-TDescSortie Lampe()
-{
-    TDescSortie d{1, "2", 34, 1, 16, 3, 2, TAsserSortie::Sorties};
-    d.numPseMaitre = 0;
-    return d;
-}
 const TDescSortie kSorties[] = {
-    {1, "1", 4, 0, 0, 7, 7, TAsserSortie::Sorties},
-    Lampe(),
-    Paire(),
+    {1, "1", 4, 0},
+    {.groupe = 1, .suffixe = "2", .y = 34, .libelle = 1, .numPseMaitre = 0},
+    {1, "Rev", 64, 2},
 };
 const TModelePuissance kModele = {
-    nullptr, 0, 0, 0, 0, 31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties,
-    TNuit::Avancee, -1, false, true, true,
+    TypeVelgan, nullptr, 0, 0, 0, 0, 31, kLibelles, kGroupes, kEntetes, kEntrees, kSorties, -1, false, true,
+};
+// The rows the layout above draws: an ordinary output, a lamp, and one row for the pair of
+// outputs 14 and 15.
+const TRegleLigneEntree kReglesEntrees[] = {{.position = 0}, {.position = 1}};
+const TRegleLigneSortie kReglesSorties[] = {
+    {.position = 0, .genre = 7, .genreEsclave = 7},
+    {.position = 16, .genre = 3, .genreEsclave = 2},
+    {.position = 14, .genre = 1, .genreEsclave = 1, .clign = false, .inv = false, .veille = false, .jn = false,
+     .positionPaire = 15},
+};
+const TReglesPuissance kRegles = {
+    .type = TypeVelgan, .entrees = kReglesEntrees, .sorties = kReglesSorties, .nuit = TNuit::Avancee,
+    .defilement = true,
 };
 
 class FrameDefil : public TFramePuissance {
 public:
-    explicit FrameDefil(QWidget* parent = nullptr) : TFramePuissance(parent, kModele) {}
+    explicit FrameDefil(QWidget* parent = nullptr) : TFramePuissance(parent, kModele, kRegles) {}
     int ouvertures = 0;
     std::vector<std::pair<int, bool>> jn;
     using TFramePuissance::LabelDefil;

@@ -2,8 +2,6 @@
 // two alarm speeds, parameter bytes 0 to 2 of the module, each a whole number 0 to 255.
 #pragma once
 
-#include "Pl_ReglesModules.h"
-
 #include "Widgets.h"
 
 #include <QWidget>
@@ -16,8 +14,6 @@ class TModInt;
 class TFrame_Anemo : public QWidget {
     Q_OBJECT
 public:
-    // What the configuration's rules read; the editor gives it when it builds the frame.
-    TContexteRegles Regles;
 
     explicit TFrame_Anemo(QWidget* owner);
 

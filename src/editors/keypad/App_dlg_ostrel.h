@@ -3,8 +3,6 @@
 // PowerStageEdit as the input rows of the power pages are.
 #pragma once
 
-#include "Pl_ReglesModules.h"
-
 #include "TextTable.h"
 #include "Widgets.h"
 
@@ -22,8 +20,6 @@ class TModCde;
 class TFrameOstrel : public QWidget {
     Q_OBJECT
 public:
-    // What the configuration's rules read; the editor gives it when it builds the frame.
-    TContexteRegles Regles;
 
     static constexpr int kEntrees = 6;
 

@@ -7,6 +7,7 @@
 #include "NameValidator.h"
 #include "Pictures.h"
 #include "Pl_ModCde.h"
+#include "Pl_ReglesModules.h"
 #include "Pl_gestionpads.h"
 
 #include <QCheckBox>
@@ -241,13 +242,8 @@ unsigned char TFrameQuarnel::ChargeModule(TModCde* module)
 
 void TFrameQuarnel::SauveModule(TModCde* module)
 {
-    // The four other pad keys hold no picture: the configuration's rule, which every
-    // copy-back ends with.
     TFrameClavier::SauveModule(module);
-    if (TTouche* t = module->GetTouche(QuarnelPositionPad6))
-        t->SetImageFile(VersModele(NomPad6));
-    if (TTouche* t = module->GetTouche(QuarnelPositionPad10))
-        t->SetImageFile(VersModele(NomPad10));
+    EcritClesPadsQuarnel(module, VersModele(NomPad6), VersModele(NomPad10));
 }
 
 void TFrameQuarnel::Label1Click()

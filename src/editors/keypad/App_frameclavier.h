@@ -157,8 +157,6 @@ protected:
 class TFrameClavier : public QWidget {
     Q_OBJECT
 public:
-    // What the configuration's rules read; the editor gives it when it builds the frame.
-    TContexteRegles Regles;
 
     static constexpr int kTagGrille = 10;
 

@@ -1,5 +1,6 @@
 #include "App_dlg_brakka.h"
 
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 
 #include <QCheckBox>
@@ -43,55 +44,43 @@ const TDescEntete kEntetes[] = {
 };
 
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 14, .analog = false, .position = 0},
-    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 15, .analog = true, .position = 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 14},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 15},
 };
 
 // Row N (1..14) lies 30 pixels below the one above, with caption row N-1. The lamp rows
 // give PowerStageEdit output number 0 on the main module, and their day/night boxes go
 // together while they scroll.
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0, .position = 0, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1, .position = 1, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2, .position = 2, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3, .position = 3, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4, .position = 16, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5, .position = 17, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .position = 18, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .position = 19, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .position = 20, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .position = 21, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .position = 22, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .position = 23, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 24, .genre = 3, .genreEsclave = 2,
-     .role = TRoleSortie::SansCircuitOuvert},
-    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 25, .genre = 3, .genreEsclave = 2,
-     .role = TRoleSortie::SansCircuitOuvert},
+    {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1},
+    {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2},
+    {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3},
+    {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12},
+    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13},
 };
 
 } // namespace
 
 const TModelePuissance TFrameBrakka::Modele = {
-    .modele = "Brakka", .px = 410, .py = 10, .plargeur = 141, .phauteur = 111,
+    .type = TypeBrakka, .modele = "Brakka", .px = 410, .py = 10, .plargeur = 141, .phauteur = 111,
     .lignesLibelles = 31,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::Avancee,
     .groupeAnalog = GAnalog,
     .photoEsclaveSeule = true,
-    .defilement = true,
     .sortiesAuChargement = true, // kinds depend on the module number
 };
 
 TFrameBrakka::TFrameBrakka(QWidget* parent)
-    : TFramePuissanceDefil(parent, Modele, TCouplage::Defilement)
+    : TFramePuissanceDefil(parent, Modele)
 {
 }
 
@@ -99,6 +88,6 @@ void TFrameBrakka::ChangeModeSortie(int ligne)
 {
     TFramePuissanceDefil::ChangeModeSortie(ligne);
     // The ground outputs cannot sense an open circuit.
-    if (Sorties()[ligne].desc->role == TRoleSortie::SansCircuitOuvert && Sorties()[ligne].CO != nullptr)
+    if (Sorties()[ligne].regle->sansCircuitOuvert && Sorties()[ligne].CO != nullptr)
         Sorties()[ligne].CO->setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "App_dlg_cavro.h"
 
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 
 namespace {
@@ -42,26 +43,25 @@ const TDescEntete kEntetes[] = {
 };
 
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 45, .libelle = 2, .analog = false, .position = 0},
-    {.groupe = GEntrees, .suffixe = "2", .y = 85, .libelle = 3, .analog = false, .position = 1},
-    {.groupe = GEntrees, .suffixe = "3", .y = 125, .libelle = 4, .analog = false, .position = 2},
-    {.groupe = GAnalog, .suffixe = "1", .y = 45, .libelle = 5, .analog = true, .position = 0},
-    {.groupe = GAnalog, .suffixe = "2", .y = 85, .libelle = 6, .analog = true, .position = 1},
-    {.groupe = GAnalog, .suffixe = "3", .y = 125, .libelle = 7, .analog = true, .position = 2},
+    {.groupe = GEntrees, .suffixe = "1", .y = 45, .libelle = 2},
+    {.groupe = GEntrees, .suffixe = "2", .y = 85, .libelle = 3},
+    {.groupe = GEntrees, .suffixe = "3", .y = 125, .libelle = 4},
+    {.groupe = GAnalog, .suffixe = "1", .y = 45, .libelle = 5},
+    {.groupe = GAnalog, .suffixe = "2", .y = 85, .libelle = 6},
+    {.groupe = GAnalog, .suffixe = "3", .y = 125, .libelle = 7},
 };
 
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "2", .y = 90, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 90, .libelle = 1},
 };
 
 } // namespace
 
 const TModelePuissance TFrame_Cavro::Modele = {
-    .modele = nullptr,
+    .type = TypeCavro, .modele = nullptr,
     .lignesLibelles = 15,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::Aucune, // the night mode passes through untouched
 };
 
 TFrame_Cavro::TFrame_Cavro(QWidget* parent) : TFramePuissance(parent, Modele) {}

@@ -1,5 +1,6 @@
 #include "App_dlg_halvek.h"
 
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 
 namespace {
@@ -50,33 +51,29 @@ const TDescEntete kEntetes[] = {
 };
 
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 5, .analog = false, .position = 0},
-    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 6, .analog = false, .position = 1, .positionPlus = 2},
-    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 10, .analog = true, .position = 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 5},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 6},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 10},
 };
 
 // In load order: the ordinary rows, then the PC row, then the radio row. A special supply
 // row has mode, alias and standby only; its save clears the flashing and the other flags.
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .position = 6, .genre = 5, .genreEsclave = 5,
-     .asser = TAsserSortie::CO},
-    {.groupe = GSpeciales, .suffixe = "PC", .y = 80, .libelle = 9, .position = 4, .genre = 5, .genreEsclave = 5,
-     .clign = false, .inv = false, .co = false, .jn = false, .noms = TNoms::Court},
-    {.groupe = GSpeciales, .suffixe = "RN", .y = 50, .libelle = 8, .position = 5, .genre = 5, .genreEsclave = 5,
-     .clign = false, .inv = false, .co = false, .jn = false, .noms = TNoms::Court},
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1},
+    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2},
+    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3},
+    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .asser = TAsserSortie::CO},
+    {.groupe = GSpeciales, .suffixe = "PC", .y = 80, .libelle = 9, .noms = TNoms::Court},
+    {.groupe = GSpeciales, .suffixe = "RN", .y = 50, .libelle = 8, .noms = TNoms::Court},
 };
 
 } // namespace
 
 const TModelePuissance TFrameHalvek::Modele = {
-    .modele = nullptr,
+    .type = TypeHalvek, .modele = nullptr,
     .lignesLibelles = 15,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::LienMaitre,
     .groupeAnalog = -1, // the analog row shows on every module
 };
 

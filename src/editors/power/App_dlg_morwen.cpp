@@ -1,5 +1,6 @@
 #include "App_dlg_morwen.h"
 
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 
 namespace {
@@ -49,36 +50,32 @@ const TDescEntete kEntetes[] = {
 
 // Input row 2 and analog row 2 are two uses of one physical input.
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 9, .analog = false, .position = 0},
-    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 10, .analog = false, .position = 1, .positionPlus = 2,
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 9},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 10,
      .partenaire = 3},
-    {.groupe = GAnalog, .suffixe = "1", .y = 38, .libelle = 11, .analog = true, .position = 0},
-    {.groupe = GAnalog, .suffixe = "2", .y = 72, .libelle = 12, .analog = true, .position = 1, .partenaire = 1},
+    {.groupe = GAnalog, .suffixe = "1", .y = 38, .libelle = 11},
+    {.groupe = GAnalog, .suffixe = "2", .y = 72, .libelle = 12, .partenaire = 1},
 };
 
 // Row N (1..9) lies 30 pixels below the one above, with caption row N-1.
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .position = 4, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "6", .y = 200, .libelle = 5, .position = 5, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "7", .y = 230, .libelle = 6, .position = 6, .genre = 5, .genreEsclave = 5,
-     .asser = TAsserSortie::CO},
-    {.groupe = GSorties, .suffixe = "8", .y = 260, .libelle = 7, .position = 7, .genre = 5, .genreEsclave = 5,
-     .asser = TAsserSortie::CO},
-    {.groupe = GSorties, .suffixe = "9", .y = 290, .libelle = 8, .position = 8, .genre = 1, .genreEsclave = 1,
-     .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1},
+    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2},
+    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3},
+    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4},
+    {.groupe = GSorties, .suffixe = "6", .y = 200, .libelle = 5},
+    {.groupe = GSorties, .suffixe = "7", .y = 230, .libelle = 6, .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "8", .y = 260, .libelle = 7, .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "9", .y = 290, .libelle = 8, .asser = TAsserSortie::CO},
 };
 
 } // namespace
 
 const TModelePuissance TFrame_Morwen::Modele = {
-    .modele = "Morwen", .px = 530, .py = 5, .plargeur = 214, .phauteur = 126,
+    .type = TypeMorwen, .modele = "Morwen", .px = 530, .py = 5, .plargeur = 214, .phauteur = 126,
     .lignesLibelles = 15,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::LienMaitre,
     .groupeAnalog = GAnalog,
     .photoEsclaveSeule = true,
 };

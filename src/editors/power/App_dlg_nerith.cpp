@@ -4,6 +4,7 @@
 
 #include "Pictures.h"
 #include "Pl_GestionTon.h"
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 #include "Prompt.h"
 #include "Widgets.h"
@@ -70,19 +71,16 @@ const TDescEntete kEntetes[] = {
 
 // The two logical inputs come through the case's wires; the resin case has none.
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 4, .analog = false, .position = 0, .positionPlus = 1,
-     .role = TRoleEntree::Filaire},
-    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 5, .analog = false, .position = 2,
-     .role = TRoleEntree::Filaire},
-    {.groupe = GAnalog, .suffixe = "1", .y = 50, .libelle = 13, .analog = true, .position = 0},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 4},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 5},
+    {.groupe = GAnalog, .suffixe = "1", .y = 50, .libelle = 13},
 };
 
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 40, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "2", .y = 70, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "3", .y = 100, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "4", .y = 130, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5,
-     .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "1", .y = 40, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 70, .libelle = 1},
+    {.groupe = GSorties, .suffixe = "3", .y = 100, .libelle = 2},
+    {.groupe = GSorties, .suffixe = "4", .y = 130, .libelle = 3, .asser = TAsserSortie::CO},
 };
 
 // Outputs of the three tone slots.
@@ -116,10 +114,9 @@ void CouleurTexte(QWidget* w, const QColor& c)
 } // namespace
 
 const TModelePuissance TFrameNerith::Modele = {
-    .modele = nullptr, // the case picture is the frame's own
+    .type = TypeNerith, .modele = nullptr, // the case picture is the frame's own
     .lignesLibelles = 31,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::LienMaitre,
 };
 
 TFrameNerith::TFrameNerith(QWidget* parent) : TFramePuissance(parent, Modele)
@@ -407,7 +404,9 @@ void TFrameNerith::ApparenceEntrees(bool actives)
 void TFrameNerith::RdBtn_TypeProfileClick()
 {
     ApparenceEntrees(true);
-    for (int e : modele_.LignesEntree(TRoleEntree::Filaire)) {
+    for (int e = 0; e < entrees_.size(); ++e) {
+        if (!entrees_[e].regle->filaire)
+            continue;
         Couleurs(entrees_[e].Mode, Qt::white, Qt::black);
         entrees_[e].Mode->setEnabled(true);
         ChangeModeEntree(e);
@@ -419,7 +418,9 @@ void TFrameNerith::RdBtn_TypeResineClick()
 {
     // The resin case has no input wires: both input rows are taken out of use.
     ApparenceEntrees(false);
-    for (int e : modele_.LignesEntree(TRoleEntree::Filaire)) {
+    for (int e = 0; e < entrees_.size(); ++e) {
+        if (!entrees_[e].regle->filaire)
+            continue;
         SelectionneTexte(entrees_[e].Mode, NonUtilisee());
         ChangeModeEntree(e);
         Couleurs(entrees_[e].Mode, kFondInactif, kGris);

@@ -56,31 +56,28 @@ QString Nom(const char* prefixe, const char* suffixe, const char* fin = "")
 } // namespace
 
 // ---------------------------------------------------------------------------------------
-// TModelePuissance
-
-std::vector<int> TModelePuissance::LignesEntree(TRoleEntree role) const
-{
-    std::vector<int> lignes;
-    for (int e = 0; e < std::ssize(entrees); ++e)
-        if (entrees[e].role == role)
-            lignes.push_back(e);
-    return lignes;
-}
-
-std::vector<int> TModelePuissance::LignesSortie(TRoleSortie role) const
-{
-    std::vector<int> lignes;
-    for (int s = 0; s < std::ssize(sorties); ++s)
-        if (sorties[s].role == role)
-            lignes.push_back(s);
-    return lignes;
-}
-
-// ---------------------------------------------------------------------------------------
 // TFramePuissance
 
+namespace {
+
+// The rows a layout draws, one layout row for each: a frame laid out for rows the model does
+// not have would show entries no rule settles.
+const TReglesPuissance& Verifie(const TModelePuissance& modele, const TReglesPuissance* r)
+{
+    if (r == nullptr || r->entrees.size() != modele.entrees.size() || r->sorties.size() != modele.sorties.size())
+        qFatal("power frame of type %d: its layout does not match the model's rows", int{modele.type});
+    return *r;
+}
+
+} // namespace
+
 TFramePuissance::TFramePuissance(QWidget* parent, const TModelePuissance& modele)
-    : QFrame(parent), Libelles(modele.lignesLibelles), modele_(modele)
+    : TFramePuissance(parent, modele, Verifie(modele, ReglesPuissance(modele.type)))
+{
+}
+
+TFramePuissance::TFramePuissance(QWidget* parent, const TModelePuissance& modele, const TReglesPuissance& regles)
+    : QFrame(parent), Libelles(modele.lignesLibelles), modele_(modele), regles_(Verifie(modele, &regles))
 {
     setFixedSize(751, 646);
     setAutoFillBackground(true);
@@ -154,26 +151,28 @@ void TFramePuissance::Construit()
             LabelClignot = l;
         else if (nom == QLatin1String("LabelJN"))
             LabelJN = l;
-        else if (nom == QLatin1String("LabelFct2") && modele_.defilement)
+        else if (nom == QLatin1String("LabelFct2") && regles_.defilement)
             LabelDefil = l;
     }
     for (int e = 0; e < std::ssize(modele_.entrees); ++e) {
         const TDescEntree& d = modele_.entrees[e];
+        const bool analog = regles_.entrees[e].analog;
         const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         QWidget* parent = conteneurs_[d.groupe];
         const int dx = dxDe(d.groupe);
         const bool numero = d.suffixe[0] >= '0' && d.suffixe[0] <= '9';
         LigneEntree l;
+        l.regle = &regles_.entrees[e];
         l.desc = &d;
         l.Texte = new QLabel(parent);
-        l.Texte->setObjectName(d.analog ? Nom("TxtAnalog", d.suffixe) : Nom("TextEnt", d.suffixe));
+        l.Texte->setObjectName(analog ? Nom("TxtAnalog", d.suffixe) : Nom("TextEnt", d.suffixe));
         l.Texte->setGeometry(c.texteX + dx, d.y - 5, c.texteL, 31);
         l.Texte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l.Mode = new QComboBox(parent);
-        l.Mode->setObjectName(d.analog ? Nom("ComboAnalog", d.suffixe, "Mode") : Nom("ComboEnt", d.suffixe, "Mode"));
+        l.Mode->setObjectName(analog ? Nom("ComboAnalog", d.suffixe, "Mode") : Nom("ComboEnt", d.suffixe, "Mode"));
         l.Mode->setGeometry(c.modeX + dx, d.y, c.modeL, kHauteurCombo);
         l.Alias = new QLineEdit(parent);
-        l.Alias->setObjectName(d.analog ? Nom("AliasAnalog", d.suffixe)
+        l.Alias->setObjectName(analog ? Nom("AliasAnalog", d.suffixe)
                                         : Nom(numero ? "AliasEntLog" : "AliasEnt", d.suffixe));
         l.Alias->setGeometry(c.aliasX + dx, d.y, c.aliasL, kHauteurCombo);
         PowerStageEdit::PrepareAlias(l.Alias);
@@ -182,11 +181,13 @@ void TFramePuissance::Construit()
     }
     for (int s = 0; s < std::ssize(modele_.sorties); ++s) {
         const TDescSortie& d = modele_.sorties[s];
+        const TRegleLigneSortie& r = regles_.sorties[s];
         const Colonnes c = ColonnesDe(modele_.groupes[d.groupe].colonnes);
         QWidget* parent = conteneurs_[d.groupe];
         const int dx = dxDe(d.groupe);
         const bool court = d.noms == TNoms::Court;
         LigneSortie l;
+        l.regle = &r;
         l.desc = &d;
         l.Texte = new QLabel(parent);
         l.Texte->setObjectName(Nom("TextPow", d.suffixe));
@@ -202,7 +203,7 @@ void TFramePuissance::Construit()
         l.Alias->setGeometry(c.aliasX + dx, d.y, c.aliasL, kHauteurCombo);
         PowerStageEdit::PrepareAlias(l.Alias);
         const char* chk = court ? "Chk" : "ChkPow";
-        if (d.clign) {
+        if (r.clign) {
             l.Clign = new QComboBox(parent);
             l.Clign->setObjectName(Nom(court ? "Combo" : "ComboPow", d.suffixe, "Clign"));
             l.Clign->setGeometry(kClignX + dx, d.y, kClignL, kHauteurCombo);
@@ -216,14 +217,14 @@ void TFramePuissance::Construit()
             b->setGeometry(x + dx, d.y + 2, largeur, 17);
             return b;
         };
-        l.Inv = boite(d.inv, "ClignInv", kInvX, 45);
+        l.Inv = boite(r.inv, "ClignInv", kInvX, 45);
         if (l.Inv != nullptr) {
             l.Inv->setText(QStringLiteral("Inv"));
             l.Inv->setEnabled(false);
         }
-        l.Veille = boite(d.veille, "Veille", kVeilleX, 17);
-        l.CO = boite(d.co, "CO", kCOX, 17);
-        l.JN = boite(d.jn, "JN", kJNX, 17);
+        l.Veille = boite(r.veille, "Veille", kVeilleX, 17);
+        l.CO = boite(r.co, "CO", kCOX, 17);
+        l.JN = boite(r.jn, "JN", kJNX, 17);
         if (l.JN != nullptr)
             connect(l.JN, &QCheckBox::toggled, this, [this, s](bool on) { ChangeJN(s, on); });
         connect(l.Mode, &QComboBox::activated, this, [this, s] { ChangeModeSortie(s); });
@@ -326,10 +327,15 @@ void TFramePuissance::InitAffichage()
         PrepareSorties(true);
 }
 
+// A row hands PowerStageEdit the modes the model's row offers.
+static_assert(int{PowerStageEdit::GenreCommande} == int{TGenreSortie::Commande});
+static_assert(int{PowerStageEdit::GenreDefilement} == int{TGenreSortie::Defilement});
+static_assert(int{PowerStageEdit::GenrePermanent} == int{TGenreSortie::Permanent});
+
 void TFramePuissance::InitSortiesLigne(int ligne, bool maitre)
 {
     LigneSortie& l = sorties_[ligne];
-    Pse_->InitSortie(l.Texte, TLib(l.desc->libelle), l.Mode, maitre ? l.desc->genre : l.desc->genreEsclave,
+    Pse_->InitSortie(l.Texte, TLib(l.desc->libelle), l.Mode, maitre ? l.regle->genre : l.regle->genreEsclave,
                      l.Clign, l.Inv, Langue_);
 }
 
@@ -371,15 +377,17 @@ void TFramePuissance::SauveModule(TModPui* module)
         SauveEntree(module, e);
     for (int s = 0; s < sorties_.size(); ++s)
         SauveSortie(module, s);
+    // The entries without a row that the module always drives or reads.
+    module->MetEnUsageBornesFixes();
     SauveReglages(module);
 }
 
 void TFramePuissance::ChargeReglages(TModPui* module)
 {
     module->GetClignotement(S0_Tb, S0_TOn, S0_TOff, S1_Tb, S1_TOn, S1_TOff);
-    if (modele_.nuit != TNuit::Aucune)
+    if (regles_.nuit != TNuit::Aucune)
         module->GetModeNuit(Periode, TOn);
-    if (modele_.nuit == TNuit::Avancee) {
+    if (regles_.nuit == TNuit::Avancee) {
         unsigned char j = RatioJour, n = RatioNuit;
         if (module->GetRatioMPower(j, n)) {
             RatioJour = j;
@@ -387,15 +395,15 @@ void TFramePuissance::ChargeReglages(TModPui* module)
         }
     }
     if (LabelJN != nullptr)
-        LabelJN->SetLien(modele_.nuit == TNuit::Avancee || (modele_.nuit == TNuit::LienMaitre && Maitre));
+        LabelJN->SetLien(regles_.nuit == TNuit::Avancee || (regles_.nuit == TNuit::LienMaitre && Maitre));
 }
 
 void TFramePuissance::SauveReglages(TModPui* module)
 {
     module->SetClignotement(S0_Tb, S0_TOn, S0_TOff, S1_Tb, S1_TOn, S1_TOff);
-    if (modele_.nuit != TNuit::Aucune)
+    if (regles_.nuit != TNuit::Aucune)
         module->SetModeNuit(Periode, TOn);
-    if (modele_.nuit == TNuit::Avancee)
+    if (regles_.nuit == TNuit::Avancee)
         module->SetRatioMPower(RatioJour, RatioNuit);
 }
 
@@ -413,7 +421,7 @@ TBorneUtilisee* ChercheEntree(TModPui* module, bool analog, unsigned char positi
 void TFramePuissance::ChargeEntree(TModPui* module, int ligne)
 {
     LigneEntree& l = entrees_[ligne];
-    const TDescEntree& d = *l.desc;
+    const TRegleLigneEntree& d = *l.regle;
     auto charge = [&](unsigned char position) {
         TBorneUtilisee* b = ChercheEntree(module, d.analog, position);
         if (b == nullptr)
@@ -439,7 +447,7 @@ void TFramePuissance::ChargeEntree(TModPui* module, int ligne)
 void TFramePuissance::SauveEntree(TModPui* module, int ligne)
 {
     LigneEntree& l = entrees_[ligne];
-    const TDescEntree& d = *l.desc;
+    const TRegleLigneEntree& d = *l.regle;
     const bool nonUtilisee = l.Mode->currentIndex() >= 0
         && l.Mode->currentIndex() == l.Mode->findText(TPse(PowerStageEdit::LigneNonUtilisee));
     auto sauve = [&](unsigned char position, const QString& label) {
@@ -464,8 +472,8 @@ void TFramePuissance::SauveEntree(TModPui* module, int ligne)
 void TFramePuissance::ChargeSortie(TModPui* module, int ligne)
 {
     LigneSortie& l = sorties_[ligne];
-    const TDescSortie& d = *l.desc;
-    const int num = Maitre ? d.numPseMaitre : d.numPseEsclave;
+    const TRegleLigneSortie& d = *l.regle;
+    const int num = Maitre ? l.desc->numPseMaitre : l.desc->numPseEsclave;
     l.NumSortiePse = static_cast<unsigned char>(num >= 0 ? num : (d.positionPaire >= 0 ? PowerStageEdit::DeuxSorties : d.position));
     auto charge = [&](unsigned char position) {
         TSortie* s = module->GetSortie(position);
@@ -477,7 +485,7 @@ void TFramePuissance::ChargeSortie(TModPui* module, int ligne)
                 ligneMode = PowerStageEdit::LigneModeCommande;
             else if (s->GetMode() == ModePerm)
                 ligneMode = PowerStageEdit::LigneModePermanent;
-            else if (s->GetMode() == ModeDef && modele_.defilement)
+            else if (s->GetMode() == ModeDef && regles_.defilement)
                 ligneMode = PowerStageEdit::LigneModeDefilement;
         }
         SelectionneTexte(l.Mode, TPse(ligneMode));
@@ -516,7 +524,7 @@ void TFramePuissance::ChargeSortie(TModPui* module, int ligne)
 void TFramePuissance::SauveSortie(TModPui* module, int ligne)
 {
     LigneSortie& l = sorties_[ligne];
-    const TDescSortie& d = *l.desc;
+    const TRegleLigneSortie& d = *l.regle;
     const QString mode = l.Mode->currentIndex() >= 0 ? l.Mode->currentText() : QString();
     const bool paire = d.positionPaire >= 0;
     auto sauve = [&](unsigned char position, const QString& label) {
@@ -529,12 +537,12 @@ void TFramePuissance::SauveSortie(TModPui* module, int ligne)
         } else if (mode == TPse(PowerStageEdit::LigneModePermanent)) {
             s->SetMode(ModePerm);
             s->SetUsed();
-        } else if (modele_.defilement && mode == TPse(PowerStageEdit::LigneModeDefilement)) {
+        } else if (regles_.defilement && mode == TPse(PowerStageEdit::LigneModeDefilement)) {
             s->SetMode(ModeDef);
             s->SetUsed();
         } else {
             // The models with scrolling channels return an unused output to its new state.
-            if (modele_.defilement)
+            if (regles_.defilement)
                 s->SetMode(ModePerm);
             s->ClrUsed();
         }
@@ -599,7 +607,7 @@ void TFramePuissance::ChangeModeSortie(int ligne)
         Pse_->ApplyAsserSortiesPWM(l.Alias, l.Mode, l.Clign, l.Inv, l.Veille, l.CO, l.JN, l.NumSortiePse, Langue_);
         break;
     }
-    if (modele_.defilement)
+    if (regles_.defilement)
         MajLienDefilement();
 }
 
@@ -626,7 +634,7 @@ void TFramePuissance::MajLienDefilement()
         return;
     bool defil = false;
     for (int s = 0; s < sorties_.size() && !defil; ++s)
-        defil = sorties_[s].desc->positionPaire < 0 && MontreDefilement(s);
+        defil = sorties_[s].regle->positionPaire < 0 && MontreDefilement(s);
     if (defil != LienDefilActif) {
         LienDefilActif = defil;
         LabelDefil->SetLien(defil);
@@ -650,13 +658,13 @@ void TFramePuissance::OuvreConfigJN()
     // A plain caption (night mode edited on the main module only) opens nothing.
     if (LabelJN == nullptr || !LabelJN->EstLien())
         return;
-    if (modele_.nuit == TNuit::Avancee) {
+    if (regles_.nuit == TNuit::Avancee) {
         TDlg_AdvancedConfigJn dlg(this);
         dlg.InitTextes(Langue_);
         dlg.SetParametres(Periode, TOn, RatioJour, RatioNuit);
         if (dlg.exec() == QDialog::Accepted)
             dlg.GetParametres(Periode, TOn, RatioJour, RatioNuit);
-    } else if (modele_.nuit == TNuit::LienMaitre) {
+    } else if (regles_.nuit == TNuit::LienMaitre) {
         TDlg_ConfigJn dlg(this);
         dlg.InitTextes(Langue_);
         dlg.SetModeNuit(Periode, TOn);

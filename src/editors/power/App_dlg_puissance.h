@@ -4,11 +4,17 @@
 // beside its class, and this base builds, loads, saves and wires them. A model's own class
 // adds only what its table cannot say.
 //
+// What a row does to the module (the entries it edits, the modes it offers, its boxes, its
+// pairs, the lamps' coupling, the night mode) is the model's row table (Pl_ReglesPuissance.h),
+// which the configuration's rules read too; a frame adds only where and how its rows are
+// drawn, so the page and the rules cannot drift apart.
+//
 // Adding a model takes three pieces:
-// - its table, in the model's unit: the captions, then TDescGroupe, TDescEntete, TDescEntree
-//   and TDescSortie rows and the TModelePuissance, every field named where it is given. A row
-//   the code must find again carries a role (TRoleEntree, TRoleSortie) that the code asks
-//   the table for (LignesEntree, LignesSortie), never a row number written in the code;
+// - its rows in the model's row table, and its layout in the frame's unit: the captions,
+//   then TDescGroupe, TDescEntete, TDescEntree and TDescSortie rows (one per row of the
+//   model's table, in the same order) and the TModelePuissance, every field named where it
+//   is given. Code that treats a row apart asks the row for what it is (a wired input, a
+//   coupled lamp), never for its number;
 // - its class, derived from TFramePuissance (TFramePuissanceDefil for a model with scrolling
 //   channels): a `static const TModelePuissance Modele` handed to the base by its
 //   constructor, and overrides of the hooks only for what the table cannot say;
@@ -18,6 +24,7 @@
 
 #include "EditorFrames.h"
 #include "Pl_ModPui.h"
+#include "Pl_ReglesPuissance.h"
 #include "TextTable.h"
 #include "Widgets.h"
 
@@ -88,72 +95,40 @@ struct TDescEntete {
 // or the short names of the special rows ("ComboRNMode", "AliasRN", "ChkRNVeille").
 enum class TNoms { Standard, Court };
 
-// What other code looks an input row up for, rather than by its place in the table.
-enum class TRoleEntree {
-    Aucun,
-    Filaire, // wired through the case: a case without input wires takes the row out of use
-};
-
+// Where an input row of the model's table is drawn.
 struct TDescEntree {
     int groupe;
     const char* suffixe;     // "1" → TextEnt1 / ComboEnt1Mode / AliasEntLog1
     int y;
     int libelle;             // caption-table row of the label
-    bool analog;
-    unsigned char position;
-    int positionPlus = -1;   // two-pole row: the plus side's Position (Position is the minus side)
     int partenaire = -1;     // index of the input row on the same pin (ApplyAsserXOR)
-    TRoleEntree role = TRoleEntree::Aucun;
 };
 
-// What other code looks an output row up for, rather than by its place in the table.
-enum class TRoleSortie {
-    Aucun,
-    LampeCouplee,      // a lamp whose day/night box goes with the other lamps' (TFramePuissanceDefil)
-    SansCircuitOuvert, // a ground output: it cannot sense an open circuit, whatever its mode
-};
-
+// Where an output row of the model's table is drawn, and what PowerStageEdit is told of it.
 struct TDescSortie {
     int groupe;
     const char* suffixe;     // "1" → TextPow1, ComboPow1Mode, AliasPow1, ComboPow1Clign, ChkPow1...
     int y;
     int libelle;
-    unsigned char position;
-    int genre;               // kind handed to InitSortie on the master module
-    int genreEsclave;        // ... on the other modules
     TAsserSortie asser = TAsserSortie::Sorties;
-    bool clign = true, inv = true, veille = true, co = true, jn = true;
     TNoms noms = TNoms::Standard;
-    int positionPaire = -1;  // a second output driven by the row (saved with "(+)"/"(-)")
     int numPseMaitre = -1;   // output number handed to PowerStageEdit; -1: the Position
     int numPseEsclave = -1;
-    TRoleSortie role = TRoleSortie::Aucun;
-};
-
-enum class TNuit {
-    Aucune,      // the night mode is neither shown nor saved
-    LienMaitre,  // LabelJN opens the night-mode dialog on module 0
-    Avancee,     // LabelJN opens the advanced dialog (with the M_Power ratios) on every module
 };
 
 struct TModelePuissance {
+    unsigned char type;                  // the module's type code: its rows in the model's table
     const char* modele;                  // "Morwen": picture "ModPui_Morwen.bmp"; null: none
     int px = 0, py = 0, plargeur = 0, phauteur = 0; // Photo
     int lignesLibelles;                  // caption table rows (15 or 31)
     std::span<const char* const> libelles; // UTF-8, "\n" for a line break
     std::span<const TDescGroupe> groupes;
     std::span<const TDescEntete> entetes;
-    std::span<const TDescEntree> entrees;
-    std::span<const TDescSortie> sorties;
-    TNuit nuit;
+    std::span<const TDescEntree> entrees; // one per input row of the model's table
+    std::span<const TDescSortie> sorties; // one per output row
     int groupeAnalog = -1;               // hidden on the other modules; -1: never hidden
     bool photoEsclaveSeule = false;      // the picture shows on the other modules only
-    bool defilement = false;             // outputs know the scrolling Mode 3 (link on LabelFct2)
     bool sortiesAuChargement = false;    // output rows are set up by ChargeModule (kinds per module)
-
-    // The rows with that role, in table order.
-    std::vector<int> LignesEntree(TRoleEntree role) const;
-    std::vector<int> LignesSortie(TRoleSortie role) const;
 };
 
 class TFramePuissance : public QFrame {
@@ -161,12 +136,14 @@ class TFramePuissance : public QFrame {
 public:
     // The row controls, in table order.
     struct LigneEntree {
+        const TRegleLigneEntree* regle = nullptr;
         const TDescEntree* desc = nullptr;
         QLabel* Texte = nullptr;
         QComboBox* Mode = nullptr;
         QLineEdit* Alias = nullptr;
     };
     struct LigneSortie {
+        const TRegleLigneSortie* regle = nullptr;
         const TDescSortie* desc = nullptr;
         QLabel* Texte = nullptr;
         QComboBox* Mode = nullptr;
@@ -186,8 +163,6 @@ public:
     virtual void ChargeModule(TModPui* module);
     virtual void SauveModule(TModPui* module);
 
-    // What the configuration's rules read; the editor gives it when it builds the frame.
-    TContexteRegles Regles;
 
     int Langue() const { return Langue_; }
     // The model's caption table, rows x 5 languages.
@@ -216,7 +191,10 @@ public slots:
     void OuvreConfigJN();
 
 protected:
+    // The rows are the model's for the layout's type.
     TFramePuissance(QWidget* parent, const TModelePuissance& modele);
+    // A family member drawn over rows of its own (a test's small model).
+    TFramePuissance(QWidget* parent, const TModelePuissance& modele, const TReglesPuissance& regles);
 
     // Hooks for a model's own behaviour; each default applies the family rule.
     virtual void ChargeLibelles();
@@ -249,6 +227,8 @@ protected:
     QString TexteSource(const TSourceTexte& s) const;
 
     const TModelePuissance& modele_;
+    // The model's rows, which modele_'s rows lay out.
+    const TReglesPuissance& regles_;
     QVector<QGroupBox*> groupes_;
     QVector<QWidget*> conteneurs_;   // where each group's rows lie
     QVector<LigneEntree> entrees_;

@@ -1,5 +1,4 @@
 #include "App_dlg_puissancedefil.h"
-#include "Pl_ReglesPuissance.h"
 
 #include "App_dlg_configdefil.h"
 #include "Pl_GestionParam.h"
@@ -9,23 +8,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include <algorithm>
-
-TFramePuissanceDefil::TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele, TCouplage couplage)
-    : TFramePuissance(parent, modele), couplees_(modele.LignesSortie(TRoleSortie::LampeCouplee)), couplage_(couplage)
+TFramePuissanceDefil::TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele)
+    : TFramePuissance(parent, modele)
 {
 }
 
 bool TFramePuissanceDefil::Couplee(int ligne) const
 {
-    return std::find(couplees_.begin(), couplees_.end(), ligne) != couplees_.end();
+    return Sorties()[ligne].regle->lampeCouplee && regles_.couplage != TCouplageJN::Aucun;
 }
 
 bool TFramePuissanceDefil::DansLeCouplage(int ligne) const
 {
     if (!Couplee(ligne))
         return false;
-    if (couplage_ == TCouplage::Defilement)
+    if (regles_.couplage == TCouplageJN::Defilement)
         return MontreDefilement(ligne);
     const QComboBox* mode = Sorties()[ligne].Mode;
     return mode->currentIndex() >= 0 && mode->currentText() != TPse(PowerStageEdit::LigneNonUtilisee);
@@ -53,7 +50,7 @@ void TFramePuissanceDefil::ChangeModeSortie(int ligne)
         return;
     }
     QCheckBox* jn = Sorties()[ligne].JN;
-    if (couplage_ == TCouplage::EnUsage)
+    if (regles_.couplage == TCouplageJN::EnUsage)
         ligneSuspendue_ = ligne;
     TFramePuissance::ChangeModeSortie(ligne);
     // The row's box follows the shared flag; on a Brakka a change of it carries the others.

@@ -1,12 +1,9 @@
 // What the Brakka and Velgan frames share beyond the power family: the six scrolling
 // channels edited in the sequence editor, the coupled day/night boxes of their lamp rows,
-// and M_Power ratios that are never left outside what the lamps take (the model's rules,
-// which every copy-back ends with, put the battery-level inputs in use).
+// and M_Power ratios that are never left outside what the lamps take.
 #pragma once
 
 #include "App_dlg_puissance.h"
-
-#include <vector>
 
 class TGestionParam;
 
@@ -28,12 +25,10 @@ public:
     }
 
 protected:
-    // Which lamp rows a ticked box carries along: Brakka those in scrolling mode, Velgan
-    // every row in use. A Velgan row's own mode change never starts the coupling.
-    enum class TCouplage { Defilement, EnUsage };
-
-    // The coupled rows are the table's TRoleSortie::LampeCouplee rows.
-    TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele, TCouplage couplage);
+    // The coupled rows are the model's coupled lamps; which of them a ticked box carries
+    // along is the model's coupling: Brakka those in scrolling mode, Velgan every row in use.
+    // A Velgan row's own mode change never starts the coupling.
+    TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele);
 
     void ChangeModeSortie(int ligne) override;
     void ChangeJN(int ligne, bool coche) override;
@@ -43,7 +38,5 @@ protected:
     bool DansLeCouplage(int ligne) const;
 
 private:
-    std::vector<int> couplees_;
-    TCouplage couplage_;
     int ligneSuspendue_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "App_dlg_velgan.h"
 
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 
 namespace {
@@ -54,11 +55,11 @@ const TDescEntete kEntetes[] = {
 
 // Loaded in this order: input 0, analog 0, then the lifting drive's three inputs.
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 24, .analog = false, .position = 0},
-    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 30, .analog = true, .position = 0},
-    {.groupe = GRelevage, .suffixe = "Aru", .y = 66, .libelle = 27, .analog = false, .position = 1},
-    {.groupe = GRelevage, .suffixe = "CaptHaut", .y = 94, .libelle = 28, .analog = false, .position = 2},
-    {.groupe = GRelevage, .suffixe = "CaptBas", .y = 122, .libelle = 29, .analog = false, .position = 3},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 24},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 30},
+    {.groupe = GRelevage, .suffixe = "Aru", .y = 66, .libelle = 27},
+    {.groupe = GRelevage, .suffixe = "CaptHaut", .y = 94, .libelle = 28},
+    {.groupe = GRelevage, .suffixe = "CaptBas", .y = 122, .libelle = 29},
 };
 
 // Row N (1..24) lies 30 pixels below the one above, with caption row N-1; the lamp rows
@@ -67,66 +68,46 @@ const TDescEntree kEntrees[] = {
 // drive: outputs 14 (up) and 15 (down), commanded only, with only its open-circuit box;
 // PowerStageEdit is told 255.
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0, .position = 0, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1, .position = 1, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2, .position = 2, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3, .position = 3, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4, .position = 4, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5, .position = 5, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6, .position = 6, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7, .position = 7, .genre = 7, .genreEsclave = 7},
-    {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .position = 16, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .position = 17, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .position = 18, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .position = 19, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .position = 20, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .position = 21, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "15", .y = 424, .libelle = 14, .position = 22, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "16", .y = 454, .libelle = 15, .position = 23, .genre = 3, .genreEsclave = 2,
-     .numPseMaitre = 0, .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "17", .y = 484, .libelle = 16, .position = 26, .genre = 2, .genreEsclave = 2,
-     .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "18", .y = 514, .libelle = 17, .position = 27, .genre = 2, .genreEsclave = 2,
-     .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "19", .y = 544, .libelle = 18, .position = 28, .genre = 2, .genreEsclave = 2,
-     .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "20", .y = 574, .libelle = 19, .position = 29, .genre = 2, .genreEsclave = 2,
-     .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "21", .y = 604, .libelle = 20, .position = 30, .genre = 2, .genreEsclave = 2,
-     .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "22", .y = 634, .libelle = 21, .position = 31, .genre = 2, .genreEsclave = 2,
-     .role = TRoleSortie::LampeCouplee},
-    {.groupe = GSorties, .suffixe = "23", .y = 664, .libelle = 22, .position = 24, .genre = 3, .genreEsclave = 2,
-     .asser = TAsserSortie::CO},
-    {.groupe = GSorties, .suffixe = "24", .y = 694, .libelle = 23, .position = 25, .genre = 3, .genreEsclave = 2,
-     .asser = TAsserSortie::CO},
-    {.groupe = GRelevage, .suffixe = "Rev", .y = 38, .libelle = 26, .position = 14, .genre = 1, .genreEsclave = 1,
-     .clign = false, .inv = false, .veille = false, .jn = false, .positionPaire = 15, .numPseMaitre = 255,
-     .numPseEsclave = 255},
+    {.groupe = GSorties, .suffixe = "1", .y = 4, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 34, .libelle = 1},
+    {.groupe = GSorties, .suffixe = "3", .y = 64, .libelle = 2},
+    {.groupe = GSorties, .suffixe = "4", .y = 94, .libelle = 3},
+    {.groupe = GSorties, .suffixe = "5", .y = 124, .libelle = 4},
+    {.groupe = GSorties, .suffixe = "6", .y = 154, .libelle = 5},
+    {.groupe = GSorties, .suffixe = "7", .y = 184, .libelle = 6},
+    {.groupe = GSorties, .suffixe = "8", .y = 214, .libelle = 7},
+    {.groupe = GSorties, .suffixe = "9", .y = 244, .libelle = 8, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "10", .y = 274, .libelle = 9, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "11", .y = 304, .libelle = 10, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "12", .y = 334, .libelle = 11, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "13", .y = 364, .libelle = 12, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "14", .y = 394, .libelle = 13, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "15", .y = 424, .libelle = 14, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "16", .y = 454, .libelle = 15, .numPseMaitre = 0},
+    {.groupe = GSorties, .suffixe = "17", .y = 484, .libelle = 16},
+    {.groupe = GSorties, .suffixe = "18", .y = 514, .libelle = 17},
+    {.groupe = GSorties, .suffixe = "19", .y = 544, .libelle = 18},
+    {.groupe = GSorties, .suffixe = "20", .y = 574, .libelle = 19},
+    {.groupe = GSorties, .suffixe = "21", .y = 604, .libelle = 20},
+    {.groupe = GSorties, .suffixe = "22", .y = 634, .libelle = 21},
+    {.groupe = GSorties, .suffixe = "23", .y = 664, .libelle = 22, .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "24", .y = 694, .libelle = 23, .asser = TAsserSortie::CO},
+    {.groupe = GRelevage, .suffixe = "Rev", .y = 38, .libelle = 26, .numPseMaitre = 255, .numPseEsclave = 255},
 };
 
 } // namespace
 
 const TModelePuissance TFrameVelgan::Modele = {
-    .modele = "Velgan", .px = 410, .py = 5, .plargeur = 141, .phauteur = 111,
+    .type = TypeVelgan, .modele = "Velgan", .px = 410, .py = 5, .plargeur = 141, .phauteur = 111,
     .lignesLibelles = 31,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::Avancee,
     .groupeAnalog = GAnalog,
     .photoEsclaveSeule = true,
-    .defilement = true,
     .sortiesAuChargement = true, // kinds depend on the module number
 };
 
 TFrameVelgan::TFrameVelgan(QWidget* parent)
-    : TFramePuissanceDefil(parent, Modele, TCouplage::EnUsage)
+    : TFramePuissanceDefil(parent, Modele)
 {
     // The lifting caption is longer than a row's label: it takes two lines.
     if (auto* l = findChild<QLabel*>(QStringLiteral("TextPowRev")))
@@ -136,6 +117,6 @@ TFrameVelgan::TFrameVelgan(QWidget* parent)
 void TFrameVelgan::ChangeModeEntree(int ligne)
 {
     TFramePuissanceDefil::ChangeModeEntree(ligne);
-    if (!Entrees()[ligne].desc->analog)
+    if (!Entrees()[ligne].regle->analog)
         MajLienDefilement();
 }

@@ -1,5 +1,6 @@
 #include "App_dlg_zandor_8.h"
 
+#include "Pl_Catalogue.h"
 #include "PowerStageEdit.h"
 
 namespace {
@@ -51,38 +52,34 @@ const TDescEntete kEntetes[] = {
 
 // Every input row is a two-pole pair.
 const TDescEntree kEntrees[] = {
-    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 9, .analog = false, .position = 0, .positionPlus = 1},
-    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 10, .analog = false, .position = 2, .positionPlus = 3},
-    {.groupe = GEntrees, .suffixe = "3", .y = 100, .libelle = 11, .analog = false, .position = 4, .positionPlus = 5},
-    {.groupe = GEntrees, .suffixe = "4", .y = 130, .libelle = 12, .analog = false, .position = 6, .positionPlus = 7},
-    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 13, .analog = true, .position = 0},
-    {.groupe = GAnalog, .suffixe = "2", .y = 80, .libelle = 14, .analog = true, .position = 1},
-    {.groupe = GAnalog, .suffixe = "3", .y = 120, .libelle = 15, .analog = true, .position = 2},
+    {.groupe = GEntrees, .suffixe = "1", .y = 40, .libelle = 9},
+    {.groupe = GEntrees, .suffixe = "2", .y = 70, .libelle = 10},
+    {.groupe = GEntrees, .suffixe = "3", .y = 100, .libelle = 11},
+    {.groupe = GEntrees, .suffixe = "4", .y = 130, .libelle = 12},
+    {.groupe = GAnalog, .suffixe = "1", .y = 40, .libelle = 13},
+    {.groupe = GAnalog, .suffixe = "2", .y = 80, .libelle = 14},
+    {.groupe = GAnalog, .suffixe = "3", .y = 120, .libelle = 15},
 };
 
 // Row N (1..9) lies 30 pixels below the one above, with caption row N-1.
 const TDescSortie kSorties[] = {
-    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0, .position = 0, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1, .position = 1, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2, .position = 2, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3, .position = 3, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .position = 4, .genre = 5, .genreEsclave = 5,
-     .asser = TAsserSortie::PWM},
-    {.groupe = GSorties, .suffixe = "6", .y = 200, .libelle = 5, .position = 5, .genre = 5, .genreEsclave = 5,
-     .asser = TAsserSortie::PWM},
-    {.groupe = GSorties, .suffixe = "7", .y = 230, .libelle = 6, .position = 6, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "8", .y = 260, .libelle = 7, .position = 7, .genre = 5, .genreEsclave = 5},
-    {.groupe = GSorties, .suffixe = "9", .y = 290, .libelle = 8, .position = 8, .genre = 1, .genreEsclave = 1,
-     .asser = TAsserSortie::CO},
+    {.groupe = GSorties, .suffixe = "1", .y = 50, .libelle = 0},
+    {.groupe = GSorties, .suffixe = "2", .y = 80, .libelle = 1},
+    {.groupe = GSorties, .suffixe = "3", .y = 110, .libelle = 2},
+    {.groupe = GSorties, .suffixe = "4", .y = 140, .libelle = 3},
+    {.groupe = GSorties, .suffixe = "5", .y = 170, .libelle = 4, .asser = TAsserSortie::PWM},
+    {.groupe = GSorties, .suffixe = "6", .y = 200, .libelle = 5, .asser = TAsserSortie::PWM},
+    {.groupe = GSorties, .suffixe = "7", .y = 230, .libelle = 6},
+    {.groupe = GSorties, .suffixe = "8", .y = 260, .libelle = 7},
+    {.groupe = GSorties, .suffixe = "9", .y = 290, .libelle = 8, .asser = TAsserSortie::CO},
 };
 
 } // namespace
 
 const TModelePuissance TFrame_Zandor_8::Modele = {
-    .modele = nullptr,
+    .type = TypeTessal, .modele = nullptr,
     .lignesLibelles = 31,
     .libelles = kLibelles, .groupes = kGroupes, .entetes = kEntetes, .entrees = kEntrees, .sorties = kSorties,
-    .nuit = TNuit::Aucune, // night mode and Type_HW pass through untouched
 };
 
 TFrame_Zandor_8::TFrame_Zandor_8(QWidget* parent) : TFramePuissance(parent, Modele) {}
