@@ -51,14 +51,16 @@ TSlot SlotMaitre(const TModPui* m, unsigned char sortie, const TPl_BiblioTonalit
     const TTonalite* t = m->GetTonalite(sortie);
     if (o == nullptr || t == nullptr || o->GetUsed() != 1 || o->GetMode() != ModeCde)
         return s;
+    // The slot shows the library's name for the tone's id; the library lists the custom tone
+    // too, under the name that keeps the module's own steps. Without a library entry the
+    // custom tone is still offered, so its steps are never lost.
     const TTonalite* lib = bibliotheque != nullptr ? bibliotheque->GetTonaliteParId(t->GetId()) : nullptr;
-    if (lib != nullptr) {
+    if (lib != nullptr ? lib->GetNom() == NerithNomPersonnalisee : t->GetId() == NerithIdPersonnalisee) {
+        s.genre = TSlot::Personnalise;
+    } else if (lib != nullptr) {
         // Chosen by name: the first tone of the library with that name.
         s.genre = TSlot::Bibliotheque;
         s.tonalite = bibliotheque->GetTonaliteParNom(lib->GetNom());
-    } else if (t->GetId() == NerithIdPersonnalisee) {
-        // The custom tone keeps its own steps even when the library has no entry for it.
-        s.genre = TSlot::Personnalise;
     }
     return s;
 }

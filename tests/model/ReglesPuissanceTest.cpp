@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -61,8 +62,18 @@ protected:
                 r += "L" + std::to_string(j) + "/" + std::to_string(n) + ";";
         for (int p = 8; p <= 10; ++p)
             if (const TTonalite* t = m->GetTonalite(static_cast<unsigned char>(p)))
-                r += "T" + std::to_string(p) + ":" + std::to_string(t->GetId()) + ";";
+                r += "T" + std::to_string(p) + ":" + std::to_string(t->GetId()) + t->GetNom() + Pas(t) + ";";
         return r + "HW" + std::to_string(m->GetTypeHW());
+    }
+
+    // A tone's steps, frequency/time each.
+    static std::string Pas(const TTonalite* t)
+    {
+        std::string r;
+        for (unsigned char k = 0; k < t->GetNbSeqTonal(); ++k)
+            if (const TSeqTonal* q = t->GetSeqTonal(k))
+                r += " " + std::to_string(q->GetFreq()) + "/" + std::to_string(q->GetTiming());
+        return r;
     }
 
     // Applies the rules; applying them again changes nothing.
@@ -288,7 +299,7 @@ TEST_F(ReglesPuissance, NerithCaseAndToneSlots)
         EXPECT_EQ(m->GetTonalite(8), nullptr);
     }
     {
-        SCOPED_TRACE("master: a library tone and the custom tone stay");
+        SCOPED_TRACE("master: a library tone and the custom tone, with its own steps, stay");
         TModPui* m = Construit({{NbMod_Nerith, 1}}, TypeNerith, TypeNerith);
         ASSERT_NE(m, nullptr);
         for (unsigned char p : {8, 9}) {
@@ -299,13 +310,26 @@ TEST_F(ReglesPuissance, NerithCaseAndToneSlots)
             }
         }
         m->GetTonalite(8)->SetId(2);
-        m->GetTonalite(9)->SetId(NerithIdPersonnalisee);
+        // The library lists the custom tone too, with steps of its own: the module's stay.
+        ASSERT_NE(tons_.GetTonaliteParId(NerithIdPersonnalisee), nullptr);
+        ASSERT_TRUE(m->DeleteChild(m->GetTonalite(9)));
+        TTonalite* perso = m->AjouteTonalite(9);
+        ASSERT_NE(perso, nullptr);
+        ASSERT_TRUE(perso->Copie(tons_.GetTonaliteParId(NerithIdPersonnalisee)));
+        perso->SetPosition(9);
+        ASSERT_EQ(perso->GetNbSeqTonal(), 2);
+        for (auto [k, f, t] : {std::tuple{0, 1234, 77}, std::tuple{1, 4321, 88}}) {
+            perso->GetSeqTonal(static_cast<unsigned char>(k))->SetFreq(f);
+            perso->GetSeqTonal(static_cast<unsigned char>(k))->SetTiming(t);
+        }
         Applique(m);
         EXPECT_EQ(m->GetSortie(8)->GetUsed() + m->GetSortie(9)->GetUsed(), 2);
         ASSERT_NE(m->GetTonalite(8), nullptr);
         EXPECT_EQ(m->GetTonalite(8)->GetNom(), tons_.GetTonaliteParId(2)->GetNom());
+        EXPECT_EQ(Pas(m->GetTonalite(8)), Pas(tons_.GetTonaliteParId(2)));
         ASSERT_NE(m->GetTonalite(9), nullptr);
         EXPECT_EQ(m->GetTonalite(9)->GetId(), NerithIdPersonnalisee);
+        EXPECT_EQ(Pas(m->GetTonalite(9)), " 1234/77 4321/88");
     }
 }
 
