@@ -24,6 +24,7 @@
 #include "Pl_ModPui.h"
 #include "Pl_ReglesPuissance.h"
 #include "ProgramFolder.h"
+#include "XmlSeal.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -71,6 +72,15 @@ const Modele kModeles[] = {
 
 // The test's name for the model, in place of its bytes.
 void PrintTo(const Modele& m, std::ostream* os) { *os << m.nom; }
+
+const Modele& ModeleDeType(unsigned char type)
+{
+    for (const Modele& m : kModeles)
+        if (m.type == type)
+            return m;
+    ADD_FAILURE() << int(type);
+    return kModeles[0];
+}
 
 // Seeds of the draws; each draws this many modules of each model and place.
 constexpr std::uint32_t kGraines[] = {20260412u, 7u, 90125u};
@@ -758,6 +768,68 @@ TEST_F(FramesContreRegles, EveryRegisteredFrameIsDrawn)
         }
     for (const Modele& m : kModeles)
         EXPECT_NE(FrameModule(m.classe, m.type), nullptr) << m.nom;
+}
+
+// ---- the data files the two sides read otherwise ----
+
+// A tone library without the custom tone's entry, where two tones bear one name: the master
+// keeps a custom tone by its Id alone, and a tone chosen by name is the first of that name.
+TEST_F(FramesContreRegles, NerithWithAnotherToneLibrary)
+{
+    const QString chemin = Home(QStringLiteral("datas/Std_Tones.xml"));
+    QFile::remove(chemin);
+    EcritFichier(chemin,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Standard_Tones>\n"
+                 "  <Tonalite Name=\"Deux tons\" Id=\"01\">\n"
+                 "    <Tonal_Step Num=\"00\" Signal=\"Type_1\" Traitement=\"Affectation\" Freq=\"01B8\" Timing=\"01F4\"/>\n"
+                 "  </Tonalite>\n"
+                 "  <Tonalite Name=\"Wail\" Id=\"03\">\n"
+                 "    <Tonal_Step Num=\"00\" Signal=\"Type_2\" Traitement=\"Increment\" Freq=\"0640\" Timing=\"0FA0\"/>\n"
+                 "  </Tonalite>\n"
+                 "  <Tonalite Name=\"Deux tons\" Id=\"09\">\n"
+                 "    <Tonal_Step Num=\"00\" Signal=\"Type_3\" Traitement=\"Decrement\" Freq=\"0258\" Timing=\"0100\"/>\n"
+                 "    <Tonal_Step Num=\"01\" Signal=\"Type_1\" Traitement=\"Affectation\" Freq=\"0300\" Timing=\"0100\"/>\n"
+                 "  </Tonalite>\n"
+                 "</Standard_Tones>\n");
+    TGestionSignXml sceau(nullptr);
+    ASSERT_EQ(sceau.Lock_XML_KorvaneFile(chemin.toStdString()), 1);
+    std::unique_ptr<TAPP_Dlg_Parametrage> w = OuvreEditeur();
+    ASSERT_NE(w->Tonalites, nullptr);
+    ASSERT_EQ(w->Tonalites->GetNbTonalites(), 3);
+    ASSERT_EQ(w->Tonalites->GetTonaliteParId(NerithIdPersonnalisee), nullptr);
+    CompareModele(*w, ModeleDeType(TypeNerith));
+}
+
+// Pad lists the page and the rules could read otherwise: a section without a name in the
+// editor's language whose picture a listed section also names, a listed pad with an empty
+// picture name, one with none; and no pad list at all.
+TEST_F(FramesContreRegles, QuarnelWithOtherPadLists)
+{
+    const QString chemin = Home(QStringLiteral("Images/Touches/Pads.ini"));
+    {
+        SCOPED_TRACE("a pad list with unlisted and unnamed pads");
+        QFile::remove(chemin);
+        EcritFichier(chemin, "[PAD6_0]\r\nENGLISH=Arrows\r\nFILENAME=Pad6Fleches\r\n"
+                             "[PAD6_1]\r\nFRENCH=Vide\r\nFILENAME=\r\n"
+                             "[PAD6_2]\r\nFRENCH=Fleches\r\nFILENAME=Pad6Fleches\r\n"
+                             "[PAD6_3]\r\nFRENCH=Travail\r\nFILENAME=Pad6Travail\r\n"
+                             "[PAD10_0]\r\nFRENCH=Sans image\r\n"
+                             "[PAD10_1]\r\nFRENCH=Chiffres\r\nFILENAME=Pad10Chiffres\r\n");
+        TOriginCheck origine;
+        ASSERT_TRUE(origine.Lock_KorvaneFile(chemin.toStdString()));
+        std::unique_ptr<TAPP_Dlg_Parametrage> w = OuvreEditeur();
+        const TContexteRegles regles = w->ContexteRegles();
+        ASSERT_EQ(regles.pads6->fichiers, (std::vector<std::string>{"", "Pad6Fleches", "Pad6Travail"}));
+        ASSERT_EQ(regles.pads10->fichiers, (std::vector<std::string>{"", "Pad10Chiffres"}));
+        CompareModele(*w, ModeleDeType(TypeQuarnel));
+    }
+    {
+        SCOPED_TRACE("no pad list");
+        ASSERT_TRUE(QFile::remove(chemin));
+        std::unique_ptr<TAPP_Dlg_Parametrage> w = OuvreEditeur();
+        ASSERT_TRUE(w->ContexteRegles().pads6->fichiers.empty());
+        CompareModele(*w, ModeleDeType(TypeQuarnel));
+    }
 }
 
 } // namespace
