@@ -544,41 +544,6 @@ Exemplaire Construit(const Modele& m, bool maitre, TGestionParam* parametres)
     return x;
 }
 
-// The entries no control of a frame shows, as the rules settle them: the battery-level inputs
-// of the Brakka and Velgan, the Nerith's outputs 4 and 6, the panel's stop output and the
-// pictures of the Quarnel's pad keys other than the pads' own. A frame's own copy-back leaves
-// them to the rules the editor runs after it, so a draw that unsettled them would only show
-// that the frame never writes what it never shows.
-void RegleCeQueNulleLigneNeMontre(Component* module)
-{
-    auto enUsage = [](TSortie* s) {
-        if (s == nullptr)
-            return;
-        s->SetUsed();
-        s->SetMode(ModeCde);
-    };
-    if (auto* p = dynamic_cast<TModPui*>(module)) {
-        switch (p->GetTypeModul()) {
-        case TypeBrakka:
-        case TypeVelgan:
-            for (unsigned char position : {4, 5, 6})
-                if (TEntreeLogique* e = p->GetEntLog(position))
-                    e->SetUsed();
-            break;
-        case TypeNerith:
-            enUsage(p->GetSortie(4));
-            enUsage(p->GetSortie(6));
-            break;
-        case TypePmv: enUsage(p->GetSortie(3)); break;
-        default: break;
-        }
-    } else if (auto* k = dynamic_cast<TModCde*>(module); k != nullptr && k->GetTypeModul() == TypeQuarnel) {
-        for (unsigned char position : {1, 2, 4, 5})
-            if (TTouche* touche = k->GetTouche(position))
-                touche->SetImageFile(std::string());
-    }
-}
-
 void Tire(Exemplaire& x, Tirage& t, const TPl_BiblioTonalites& bibliotheque)
 {
     if (auto* p = dynamic_cast<TModPui*>(x.module))
@@ -588,7 +553,6 @@ void Tire(Exemplaire& x, Tirage& t, const TPl_BiblioTonalites& bibliotheque)
     else if (auto* i = dynamic_cast<TModInt*>(x.module))
         TireInterface(i, t);
     RetireUneBorne(x.module, t);
-    RegleCeQueNulleLigneNeMontre(x.module);
 }
 
 // The frame's own copy-back, found through its family, and nothing after it.
@@ -607,15 +571,14 @@ void CopieSeule(QWidget* frame, Component* module)
 }
 
 // The model's rules alone, for one module: the configuration-wide entry would also give a
-// module without a user name its generic name, which no frame does.
+// module without a user name its generic name, which no frame does. The interface modules
+// have no rules: their page writes back what it shows as it was.
 void ReglesSeules(Component* module, const TContexteRegles& contexte)
 {
     if (auto* p = dynamic_cast<TModPui*>(module))
         AppliqueReglesModule(p, contexte);
     else if (auto* k = dynamic_cast<TModCde*>(module))
         AppliqueReglesModule(k, contexte);
-    else if (auto* i = dynamic_cast<TModInt*>(module))
-        AppliqueReglesModule(i, contexte);
 }
 
 // ---- the fixture: an editor that has read the data files, and a panel for the frames ----
@@ -670,7 +633,6 @@ struct FramesContreRegles : Editeur {
         c.nomsRondes = &w.NomsTouchesRondes;
         c.touchesCarrees = &w.LstTouchesCarrees;
         c.nomsCarrees = &w.NomsTouchesCarrees;
-        c.regles = w.ContexteRegles();
         return c;
     }
 
