@@ -14,7 +14,6 @@ class TModInt;
 class TFrame_Anemo : public QWidget {
     Q_OBJECT
 public:
-
     explicit TFrame_Anemo(QWidget* owner);
 
     void InitFrame(int langue);

@@ -20,7 +20,6 @@ class TModCde;
 class TFrameOstrel : public QWidget {
     Q_OBJECT
 public:
-
     static constexpr int kEntrees = 6;
 
     explicit TFrameOstrel(QWidget* owner);

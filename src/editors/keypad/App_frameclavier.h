@@ -157,7 +157,6 @@ protected:
 class TFrameClavier : public QWidget {
     Q_OBJECT
 public:
-
     static constexpr int kTagGrille = 10;
 
     ~TFrameClavier() override;
