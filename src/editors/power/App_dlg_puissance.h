@@ -163,7 +163,6 @@ public:
     virtual void ChargeModule(TModPui* module);
     virtual void SauveModule(TModPui* module);
 
-
     int Langue() const { return Langue_; }
     // The model's caption table, rows x 5 languages.
     TextTable Libelles;
