@@ -18,9 +18,6 @@
 #include <atomic>
 #include <thread>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using qtrsim::ModuleMode;
 
 namespace {
@@ -722,14 +719,7 @@ TEST_F(DiagTest, TheNetworkButtonShowsTheNetworkWhileTheThreadSearchesAgain)
     ASSERT_TRUE(Attend([&] { return essai.frame->isVisible() && essai.frame->vivant; }));
 
     // The adapter goes away: the thread searches again, the frame says it has no diagnostic.
-    // The device is held open meanwhile, so no other pseudo-terminal takes its number and the
-    // search finds nothing.
-    const int tenu = ::open(sim.PortPaths()[0].c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(tenu, 0);
-    struct Relache {
-        int fd;
-        ~Relache() { ::close(fd); }
-    } relache{tenu};
+    // The simulator keeps the terminal's number meanwhile, so the search finds nothing.
     sim.Unplug(0);
     ASSERT_TRUE(Attend([&] { return d.ThreadDiag->PortTrouve().isEmpty() && !essai.frame->vivant; }));
     const int inits = essai.frame->inits;

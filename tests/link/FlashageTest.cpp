@@ -400,6 +400,9 @@ TEST_F(FlashageTroisPorts, NoPortAnswersAndUnopenablePortsAreSkipped)
     p.choixVitesse = 2;
     ProgrammationModule travail(p, obs);
     EXPECT_EQ(travail.Execute(), FlashNonTrouve);
+    // On a loaded machine the simulator may read the last request after the search has
+    // stopped waiting for its reply.
+    ASSERT_TRUE(sim.WaitForRequests(3 * 7, 5000));
     for (int port = 0; port < 3; ++port) {
         const auto t = sim.Texts(port);
         EXPECT_EQ(t, Suite({"U", "U", "U", "U", "X", "X", "X"}));

@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <future>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 using qtrsim::Fault;
@@ -167,4 +170,39 @@ TEST_F(SimulatorTest, StopsWhileAReplyWaitsForRoomThatNeverComes)
         while (::read(hote, tampon, sizeof tampon) > 0) {
         }
     EXPECT_TRUE(arrete);
+}
+
+// Numbers of pseudo-terminals go out again as soon as they are free, lowest first. A worker
+// that lost its adapter goes on searching the path it had: if a simulator started since (in
+// another test program) had been given that number, the worker would send it requests it
+// never asked for. An unplugged port keeps its number as long as its simulator lives.
+TEST_F(SimulatorTest, AnUnpluggedPortsNumberIsNotHandedOutAgain)
+{
+    const std::string chemin = sim.PortPaths()[0];
+    const auto numero = [](const std::string& p) { return std::stoi(p.substr(p.rfind('/') + 1)); };
+    sim.Unplug(0);
+    ASSERT_TRUE(WaitUntil([&] { return ::access(chemin.c_str(), F_OK) != 0; }));
+    SerialPort autre;
+    EXPECT_FALSE(autre.Open(QString::fromStdString(chemin), PortSettings::Application()));
+
+    // New terminals until one is numbered past the unplugged one: every free number below it
+    // goes out first, and its own number would have if it were free.
+    std::vector<int> nouveaux;
+    auto ferme = qScopeGuard([&] {
+        for (int fd : nouveaux)
+            ::close(fd);
+    });
+    for (;;) {
+        const int m = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(m, 0) << std::strerror(errno);
+        nouveaux.push_back(m);
+        char nom[128] = {};
+        ASSERT_EQ(::ptsname_r(m, nom, sizeof nom), 0) << std::strerror(errno);
+        ASSERT_NE(std::string(nom), chemin) << "a new terminal took the unplugged port's number";
+        if (numero(nom) > numero(chemin))
+            break;
+    }
+    // The other port carries on.
+    OpenApplication(1);
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
 }

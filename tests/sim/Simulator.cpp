@@ -121,6 +121,11 @@ bool ModuleSimulator::Start()
     for (Port& p : ports_) {
         if (p.master >= 0)
             continue;
+        if (p.slave >= 0) {
+            // What is left of an unplugged port: it is plugged in again on a new terminal.
+            ::close(p.slave);
+            p.slave = -1;
+        }
         p.master = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (p.master < 0 || ::grantpt(p.master) != 0 || ::unlockpt(p.master) != 0) {
             error_ = std::string("pseudo-terminal: ") + std::strerror(errno);
@@ -484,12 +489,15 @@ void ModuleSimulator::Run()
             std::lock_guard lock(mutex_);
             for (int u : unplugged_) {
                 Port& p = ports_[u];
-                // Closing both sides leaves the host's descriptor hung up.
+                // Closing the master leaves the host's descriptor hung up and takes the path
+                // away. Our own slave descriptor stays open until the simulator goes: while
+                // any descriptor holds the terminal, the system hands its number to no other
+                // pair. A worker still searching the path it had (as one does after losing its
+                // adapter) then finds nothing there, never the port of a simulator started
+                // since, another test program's among them.
                 if (p.master >= 0)
                     ::close(p.master);
-                if (p.slave >= 0)
-                    ::close(p.slave);
-                p.master = p.slave = -1;
+                p.master = -1;
                 fds[u + 1].revents = 0;
             }
             unplugged_.clear();

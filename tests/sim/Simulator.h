@@ -64,7 +64,9 @@ public:
     std::string PortList() const;
 
     void SetMode(int port, ModuleMode mode);
-    // Takes the port away as an unplugged adapter would: the host's next read or write fails.
+    // Takes the port away as an unplugged adapter would: the host's next read or write fails
+    // and the path no longer opens. Its terminal's number stays taken while the simulator
+    // lives, so no pair made meanwhile (in this program or another) answers at that path.
     void Unplug(int port);
     ModuleMode Mode(int port) const;
     // After an accepted "Y" the module goes to its loader (as after the unplug and replug the
@@ -123,7 +125,9 @@ private:
     };
     struct Port {
         int master = -1;
-        int slave = -1; // kept open so the master never sees a hang-up between host sessions
+        // Kept open so the master never sees a hang-up between host sessions, and once the
+        // port is unplugged so that its number is not handed out again.
+        int slave = -1;
         std::string path;
         ModuleMode mode = ModuleMode::Application;
         std::string input;
