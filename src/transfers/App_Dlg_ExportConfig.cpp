@@ -9,6 +9,7 @@
 #include "QtPrompt.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +65,30 @@ QString AvecSeparateur(QString dossier)
 } // namespace
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+namespace {
+
+// The opener belongs to the application object, which outlives every window and deletes it
+// when the program ends, however it ends. One still running then would meet QProcess's own
+// destructor, which kills it and waits for it, and on the way reports it finished, with a
+// status its handlers take for a failure: a message box while the program goes. Its
+// handlers are dropped first, then it is killed and reaped here: a killed process ends at
+// once, so the exit waits for nothing and no zombie is left. A file browser it started runs
+// in a process of its own and stays.
+class OuvreurDossier : public QProcess {
+public:
+    explicit OuvreurDossier(QObject* proprietaire) : QProcess(proprietaire) {}
+    ~OuvreurDossier() override
+    {
+        if (state() == QProcess::NotRunning)
+            return;
+        disconnect();
+        kill();
+        waitForFinished();
+    }
+};
+
+} // namespace
+
 // The desktop's opener, xdg-open, answers 0 once a program shows the folder and another
 // status when none can (3: no method for a folder), which may take seconds; some openers
 // stay as long as the file browser they started. QDesktopServices answers true as soon as
@@ -71,7 +96,7 @@ QString AvecSeparateur(QString dossier)
 // decides. Nothing waits for it: the window takes input meanwhile.
 QProcess* LanceOuvreurDossier(const QUrl& dossier, std::function<void()> echec)
 {
-    auto* opener = new QProcess;
+    auto* opener = new OuvreurDossier(QCoreApplication::instance());
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({dossier.toLocalFile()});
     opener->setStandardInputFile(QProcess::nullDevice());

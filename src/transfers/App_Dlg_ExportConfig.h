@@ -94,8 +94,9 @@ TOuvreDossier& OuvreDossierExport();
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 class QProcess;
 // The default of OuvreDossierExport: starts the desktop's opener on the folder and answers
-// it. The opener belongs to no window, so closing the dialog neither stops it nor misses its
-// answer; it frees itself when it ends, after running `echec` if it ended with another
-// status than 0 or could not start.
+// it. The opener belongs to the application, not to a window, so closing the dialog neither
+// stops it nor misses its answer; it frees itself when it ends, after running `echec` if it
+// ended with another status than 0 or could not start. One still running when the program
+// ends is stopped with it, and `echec` does not run.
 QProcess* LanceOuvreurDossier(const QUrl& dossier, std::function<void()> echec);
 #endif

@@ -10,6 +10,7 @@
 #include "Settings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,9 @@
 #include <QToolButton>
 
 #include <optional>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -330,6 +334,30 @@ TEST_F(ExportConfig, TheWindowAnswersWhileTheOpenerRuns)
     ouvreur.Finit(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ouvreur.AFini(); }, 10000));
     EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages()[0];
+}
+
+// The program may end while the opener still runs. The application owns it and deletes it
+// then, as it deletes whatever it owns: the opener is stopped and reaped, and the user is
+// told of no failure, as nobody waits for its answer any more.
+TEST_F(ExportConfig, AnOpenerStillRunningWhenTheProgramEndsGoesWithTheApplication)
+{
+    const QString bin = Dossier(QStringLiteral("bin"));
+    RestoreEnv path("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
+    Ecrit(bin + QStringLiteral("xdg-open"), "#!/bin/sh\nexec sleep 60\n");
+    QFile::setPermissions(bin + QStringLiteral("xdg-open"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    int echecs = 0;
+    QPointer<QProcess> ouvreur = LanceOuvreurDossier(QUrl::fromLocalFile(bin), [&echecs] { ++echecs; });
+    ASSERT_TRUE(ouvreur->waitForStarted(10000));
+    const auto pid = static_cast<pid_t>(ouvreur->processId());
+    const bool possede = ouvreur->parent() == QCoreApplication::instance();
+
+    delete ouvreur.data(); // what the application does to its children when it goes
+    EXPECT_TRUE(possede) << "the opener belongs to nothing that goes with the program";
+    EXPECT_EQ(echecs, 0) << "the user was told of a failure of an opener the program stopped";
+    // Reaped: a zombie would still answer.
+    EXPECT_EQ(::kill(pid, 0), -1) << "the opener was left running or unreaped";
 }
 
 // An opener that fails long after the click is still told to the user, also when the dialog
