@@ -260,52 +260,60 @@ void RegleSortie(TModPui* m, const TRegleLigneSortie& r, int genre, bool defilem
 }
 
 // The lamps' day/night boxes go together: the boxes of the lamps in the coupling (in
-// scrolling mode on a Brakka, in use on a Velgan) share one flag, the others are clear. The
-// flag is what the frame's loading leaves it: each row's box is loaded in turn, a box that
-// changes carries the lamps already loaded with it, and a row then takes the shared flag.
+// scrolling mode on a Brakka, in use on a Velgan) share one flag, the others are clear. On a
+// Brakka the flag is set when any scrolling lamp holds it, so a commanded lamp's tick, which
+// ticked the scrolling ones, comes back on them alone. On a Velgan the flag is what the
+// frame's loading leaves it: each row's box is loaded in turn, a box that changes carries the
+// lamps already loaded with it, and a row then takes the shared flag.
 std::array<std::optional<bool>, TModPui::MaxSorties> JourNuitLampes(TModPui* m, const TReglesPuissance& t, bool maitre)
 {
     std::array<std::optional<bool>, TModPui::MaxSorties> resultat;
     if (t.couplage == TCouplageJN::Aucun)
         return resultat;
     const int n = static_cast<int>(t.sorties.size());
-    std::vector<bool> charge(n, false), boite(n, false), couple(n, false);
-    auto dansLeCouplage = [&](int k) { return charge[k] && couple[k]; };
-    bool partage = false;
-    // A box changed while its handler runs: it gives the flag to the lamps in the coupling.
-    std::function<void(int, bool)> change = [&](int k, bool coche) {
-        partage = coche;
-        for (int o = 0; o < n; ++o)
-            if (o != k && t.sorties[o].lampeCouplee && t.sorties[o].jn && dansLeCouplage(o) && boite[o] != coche) {
-                boite[o] = coche;
-                change(o, coche);
-            }
-    };
+    std::vector<const TSortie*> sortie(n, nullptr);
+    std::vector<bool> boite(n, false), couple(n, false);
     for (int k = 0; k < n; ++k) {
         const TRegleLigneSortie& r = t.sorties[k];
-        if (!r.lampeCouplee || !r.jn || r.positionPaire >= 0)
+        sortie[k] = r.lampeCouplee && r.jn && r.positionPaire < 0 ? m->GetSortie(r.position) : nullptr;
+        if (sortie[k] == nullptr)
             continue;
-        TSortie* s = m->GetSortie(r.position);
-        if (s == nullptr)
-            continue;
-        const unsigned char mode = ModeMontre(s, maitre ? r.genre : r.genreEsclave, t.defilement);
-        charge[k] = true;
+        const unsigned char mode = ModeMontre(sortie[k], maitre ? r.genre : r.genreEsclave, t.defilement);
         couple[k] = t.couplage == TCouplageJN::Defilement ? mode == ModeDef : mode != 0;
-        const bool lu = s->GetJN() == 1;
-        if (boite[k] != lu) {
-            boite[k] = lu;
-            change(k, lu);
-        }
-        const bool voulu = dansLeCouplage(k) && partage;
-        if (boite[k] != voulu) {
-            boite[k] = voulu;
-            // On a Velgan the row's own change is not passed on.
-            if (t.couplage == TCouplageJN::Defilement)
-                change(k, voulu);
+    }
+    bool partage = false;
+    if (t.couplage == TCouplageJN::Defilement) {
+        for (int k = 0; k < n; ++k)
+            partage = partage || (couple[k] && sortie[k]->GetJN() == 1);
+        for (int k = 0; k < n; ++k)
+            boite[k] = couple[k] && partage;
+    } else {
+        std::vector<bool> charge(n, false);
+        auto dansLeCouplage = [&](int k) { return charge[k] && couple[k]; };
+        // A box changed while its handler runs: it gives the flag to the lamps in the coupling.
+        std::function<void(int, bool)> change = [&](int k, bool coche) {
+            partage = coche;
+            for (int o = 0; o < n; ++o)
+                if (o != k && dansLeCouplage(o) && boite[o] != coche) {
+                    boite[o] = coche;
+                    change(o, coche);
+                }
+        };
+        for (int k = 0; k < n; ++k) {
+            if (sortie[k] == nullptr)
+                continue;
+            charge[k] = true;
+            const bool lu = sortie[k]->GetJN() == 1;
+            if (boite[k] != lu) {
+                boite[k] = lu;
+                change(k, lu);
+            }
+            // The row's own change to the shared flag is not passed on.
+            boite[k] = dansLeCouplage(k) && partage;
         }
     }
     for (int k = 0; k < n; ++k)
-        if (charge[k])
+        if (sortie[k] != nullptr)
             resultat[t.sorties[k].position] = boite[k];
     return resultat;
 }

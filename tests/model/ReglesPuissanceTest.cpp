@@ -201,8 +201,9 @@ TEST_F(ReglesPuissance, TheLiftingPairFollowsItsDownOutput)
     EXPECT_EQ(bas->GetUserLabel(), "Bras(-)");
 }
 
-// The lamps in the coupling share one day/night flag, which a lamp's box carries to those
-// already loaded; the lamps out of it have theirs clear.
+// The lamps in the coupling share one day/night flag; the lamps out of it have theirs clear.
+// A Brakka's flag is set when any scrolling lamp holds it; a Velgan lamp's box carries it to
+// those already loaded.
 TEST_F(ReglesPuissance, TheLampsDayNightBoxesGoTogether)
 {
     struct Lampe {
@@ -218,8 +219,15 @@ TEST_F(ReglesPuissance, TheLampsDayNightBoxesGoTogether)
     for (const Cas& c : std::vector<Cas>{
              {"Brakka: a scrolling lamp's flag reaches the later one", TypeBrakka, TypeBrakka,
               {{16, ModeDef, true}, {17, ModeDef, false}, {18, ModeCde, false}}, "110"},
-             {"Brakka: a lamp out of the coupling has its flag clear, and carries that", TypeBrakka, TypeBrakka,
-              {{16, ModeDef, true}, {18, ModeCde, true}}, "00"},
+             {"Brakka: a lamp out of the coupling has its flag clear, and the scrolling lamps keep theirs",
+              TypeBrakka, TypeBrakka, {{16, ModeDef, true}, {18, ModeCde, true}}, "10"},
+             {"Brakka: a commanded lamp's tick saved on the scrolling lamps before and after it", TypeBrakka,
+              TypeBrakka, {{17, ModeDef, true}, {19, ModeDef, true}, {21, ModeDef, true}, {22, ModeCde, true}, {23, ModeDef, true}},
+              "11101"},
+             {"Brakka: no scrolling lamp holds the flag", TypeBrakka, TypeBrakka,
+              {{16, ModeDef, false}, {17, ModeCde, true}, {18, ModeDef, false}}, "000"},
+             {"Brakka slave: every lamp scrolls", TypeVelgan, TypeBrakka,
+              {{16, ModeDef, false}, {17, ModeDef, true}}, "11"},
              {"Brakka: a later scrolling lamp's flag reaches the earlier", TypeBrakka, TypeBrakka,
               {{16, ModeDef, false}, {17, ModeDef, true}}, "11"},
              {"Velgan: lamps in use share the flag", TypeVelgan, TypeVelgan,

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 
 TFramePuissanceDefil::TFramePuissanceDefil(QWidget* parent, const TModelePuissance& modele)
     : TFramePuissance(parent, modele)
@@ -33,6 +34,8 @@ void TFramePuissanceDefil::ChargeModule(TModPui* module)
     TFramePuissance::ChargeModule(module);
     if (module == nullptr)
         return;
+    if (regles_.couplage == TCouplageJN::Defilement)
+        ChargeJNDefilement(module);
     unsigned char jour = 0, nuit = 0;
     if (!module->GetRatioMPower(jour, nuit)) {
         jour = RatioJour;
@@ -41,6 +44,25 @@ void TFramePuissanceDefil::ChargeModule(TModPui* module)
         RatioJour = jour;
         RatioNuit = nuit;
     }
+}
+
+void TFramePuissanceDefil::ChargeJNDefilement(const TModPui* module)
+{
+    // Whichever lamp was ticked last, a scrolling lamp stored with the flag brings it back:
+    // a commanded lamp's tick, which ticked the scrolling ones, is kept on them alone.
+    bool partage = false;
+    for (int s = 0; s < Sorties().size(); ++s) {
+        if (!DansLeCouplage(s) || Sorties()[s].JN == nullptr)
+            continue;
+        const TSortie* o = module->GetSortie(Sorties()[s].regle->position);
+        partage = partage || (o != nullptr && o->GetJN() == 1);
+    }
+    JNDefilement = partage;
+    for (int s = 0; s < Sorties().size(); ++s)
+        if (Couplee(s) && Sorties()[s].JN != nullptr) {
+            const QSignalBlocker bloque(Sorties()[s].JN);
+            Sorties()[s].JN->setChecked(DansLeCouplage(s) && partage);
+        }
 }
 
 void TFramePuissanceDefil::ChangeModeSortie(int ligne)

@@ -38,5 +38,8 @@ protected:
     bool DansLeCouplage(int ligne) const;
 
 private:
+    // The scrolling lamps' shared day/night flag, rebuilt from the stored flags once loaded.
+    void ChargeJNDefilement(const TModPui* module);
+
     int ligneSuspendue_ = -1;
 };
