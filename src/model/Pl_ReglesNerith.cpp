@@ -33,6 +33,14 @@ unsigned char NerithCodeParIndex(int index, const TCodeNerith* table, int nombre
     return table[index].code;
 }
 
+bool NerithTonPersonnalise(const TTonalite* tonalite, const TPl_BiblioTonalites* bibliotheque)
+{
+    if (tonalite == nullptr)
+        return false;
+    const TTonalite* lib = bibliotheque != nullptr ? bibliotheque->GetTonaliteParId(tonalite->GetId()) : nullptr;
+    return lib != nullptr ? lib->GetNom() == NerithNomPersonnalisee : tonalite->GetId() == NerithIdPersonnalisee;
+}
+
 namespace {
 
 // What a tone slot holds: nothing, the custom tone, a library tone (master), a standard
@@ -55,7 +63,7 @@ TSlot SlotMaitre(const TModPui* m, unsigned char sortie, const TPl_BiblioTonalit
     // too, under the name that keeps the module's own steps. Without a library entry the
     // custom tone is still offered, so its steps are never lost.
     const TTonalite* lib = bibliotheque != nullptr ? bibliotheque->GetTonaliteParId(t->GetId()) : nullptr;
-    if (lib != nullptr ? lib->GetNom() == NerithNomPersonnalisee : t->GetId() == NerithIdPersonnalisee) {
+    if (NerithTonPersonnalise(t, bibliotheque)) {
         s.genre = TSlot::Personnalise;
     } else if (lib != nullptr) {
         // Chosen by name: the first tone of the library with that name.

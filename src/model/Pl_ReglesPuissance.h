@@ -8,6 +8,8 @@
 
 #include <span>
 
+class TTonalite;
+
 // The modes an output row offers, besides not used.
 struct TGenreSortie {
     enum : int { Commande = 1, Defilement = 2, Permanent = 4 };
@@ -78,6 +80,10 @@ constexpr unsigned char NerithIdPersonnalisee = 255;
 // The name a slot shows the custom tone by (Windows-1252), whether the library lists it or
 // not: a slot showing it keeps the module's own tone and steps.
 constexpr const char* NerithNomPersonnalisee = "Personnalis\xE9" "e";
+// Whether a module's tone is the custom one, as its slot shows it: the library's entry for
+// the tone's id bears the custom name, or the library has no entry and the id is the custom
+// tone's.
+bool NerithTonPersonnalise(const TTonalite* tonalite, const TPl_BiblioTonalites* bibliotheque);
 // Index of the first entry with that code; 255 when none has it.
 int NerithChercheCode(unsigned char code, const TCodeNerith* table, int nombre);
 // Code at that index; 255 outside the table.

@@ -24,6 +24,7 @@ namespace {
 
 // The saved configuration, read back, and the folder of the device images the save wrote.
 struct Sauvegarde {
+    TConfig_Etendu& config;
     const TModPui& module;
     const TGestionParam& parametres;
     const TPl_BiblioTonalites& tonalites;
@@ -46,7 +47,9 @@ struct Etape {
 };
 
 // A configuration, the module whose page is edited, its entries as the file holds them,
-// and the steps of one session.
+// and the steps of one session. A row may then reopen the file: the reopened page shows
+// `rouvert` as the last page showed it and `rouvertVaut` as given, and a second save, with
+// no edit, writes both as the reopened page shows them.
 struct Cas {
     const char* id; // the row's test name
     const char* nom;
@@ -55,6 +58,10 @@ struct Cas {
     unsigned char type;
     std::function<void(TModPui&)> prepare;
     std::vector<Etape> etapes;
+    std::vector<Champ> rouvert = {};
+    std::vector<std::pair<Champ, std::string>> rouvertVaut = {};
+    // Interlocks added to the file before it is opened.
+    std::function<void(Configuration&)> asservissements = nullptr;
 };
 
 const char* OuiNon(bool b) { return b ? "yes" : "no"; }
@@ -256,6 +263,108 @@ Champ TonBibliotheque(int slot, int sortie)
             }};
 }
 
+// The steps the tone library gives the tone a slot shows by name; a slot that shows the
+// custom tone over another tone, or over none, takes the library's entry as any other.
+Champ EtapesBibliotheque(int slot, int sortie)
+{
+    return {"slot " + std::to_string(slot) + " steps (output " + std::to_string(sortie) + ")",
+            [slot](QWidget* f) {
+                auto* c = Controle<QComboBox>(f, QStringLiteral("ComboTonal%1Mode").arg(slot));
+                if (c == nullptr || c->currentIndex() < 0)
+                    return std::string("no choice");
+                TPl_BiblioTonalites bibliotheque;
+                if (!bibliotheque.ChargeBibliotheque(ProgramPath("datas\\Std_Tones.xml")))
+                    return std::string("no library");
+                return Etapes(bibliotheque.GetTonaliteParNom(VersModele(c->currentText())));
+            },
+            [sortie](const Sauvegarde& s) { return Etapes(s.module.GetTonalite(static_cast<unsigned char>(sortie))); }};
+}
+
+TAPP_Dlg_Parametrage* EditeurDe(QWidget* frame)
+{
+    auto* w = frame != nullptr ? dynamic_cast<TAPP_Dlg_Parametrage*>(frame->window()) : nullptr;
+    EXPECT_NE(w, nullptr);
+    return w;
+}
+
+// Leaves the power page for the interlock page and comes back: the page copies itself back.
+void ChangePage(QWidget* frame)
+{
+    TAPP_Dlg_Parametrage* w = EditeurDe(frame);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->BtnParaAsserv, Qt::LeftButton);
+    ASSERT_FALSE(frame->isVisible());
+    QTest::mouseClick(w->BtnParaModPui, Qt::LeftButton);
+    ASSERT_TRUE(frame->isVisible());
+}
+
+// Interlock `n`'s output 0, bound on the interlock page as the user binds it.
+QString LiaisonTexte(int module, int position)
+{
+    return module == 255 ? QStringLiteral("unbound") : QStringLiteral("module %1 output %2").arg(module).arg(position);
+}
+
+// The module and output item `index` of interlock `n`'s output 0 choice stands for.
+std::pair<int, int> ElementMontre(TAPP_Dlg_Parametrage& w, int n, int index)
+{
+    Component proprio;
+    TListe choix(&proprio, "Choix");
+    TListe::RemplitListeChoix(w.Listes->GetListeParId(w.Config->GetAsservissement(n)->GetAssInOut(0, 0)->GetIdListe()),
+                              w.Config, &choix, "-");
+    const TElement* e = choix.GetElement(index);
+    return e == nullptr ? std::pair{255, 255} : std::pair<int, int>{e->GetIdModule(), e->GetPosition()};
+}
+
+QComboBox* SortieAsservissement(TAPP_Dlg_Parametrage& w, int n)
+{
+    QTest::mouseClick(w.BtnParaAsserv, Qt::LeftButton);
+    while (w.PageAsserv.index < n && w.BtnAsserSuivant->isEnabled())
+        QTest::mouseClick(w.BtnAsserSuivant, Qt::LeftButton);
+    QWidget* page = w.PageAsserv.places[w.PageAsserv.index].frame;
+    auto* c = page != nullptr ? page->findChild<QComboBox*>(QStringLiteral("COMBO_O_0")) : nullptr;
+    EXPECT_NE(c, nullptr);
+    return c;
+}
+
+void LieSortie(QWidget* frame, int n, int module, int position)
+{
+    TAPP_Dlg_Parametrage* w = EditeurDe(frame);
+    ASSERT_NE(w, nullptr);
+    QComboBox* c = SortieAsservissement(*w, n);
+    ASSERT_NE(c, nullptr);
+    int trouve = -1;
+    for (int i = 0; i < c->count() && trouve < 0; ++i) {
+        if (ElementMontre(*w, n, i) == std::pair{module, position})
+            trouve = i;
+    }
+    ASSERT_GE(trouve, 0) << "the interlock page offers no " << LiaisonTexte(module, position).toStdString();
+    c->setCurrentIndex(trouve);
+    emit c->activated(trouve);
+    QTest::mouseClick(w->BtnParaModPui, Qt::LeftButton);
+    ASSERT_TRUE(frame->isVisible());
+}
+
+// What interlock `n`'s output 0 is bound to, on its page and in the file.
+Champ LiaisonSortie(int n)
+{
+    return {"interlock " + std::to_string(n) + " output",
+            [n](QWidget* f) {
+                TAPP_Dlg_Parametrage* w = EditeurDe(f);
+                QComboBox* c = w != nullptr ? SortieAsservissement(*w, n) : nullptr;
+                if (c == nullptr)
+                    return std::string("no page");
+                const auto [module, position] = ElementMontre(*w, n, c->currentIndex());
+                QTest::mouseClick(w->BtnParaModPui, Qt::LeftButton);
+                return LiaisonTexte(module, position).toStdString();
+            },
+            [n](const Sauvegarde& s) {
+                const TPl_Asservissement* a = s.config.GetAsservissement(n);
+                if (a == nullptr)
+                    return std::string("no interlock");
+                return LiaisonTexte(a->GetAssInOut(0, 0)->GetModule(), a->GetAssInOut(0, 0)->GetPosition()).toStdString();
+            }};
+}
+
 Champ NiveauNuit(int slot)
 {
     return {"slot " + std::to_string(slot) + " night level",
@@ -331,6 +440,62 @@ void NerithTonPerso(TModPui& m)
         ASSERT_NE(perso->AjouteSeqTonal(static_cast<unsigned char>(k), SignalType2, TraitIncrement, kPersoFreq[k],
                                         kPersoTemps[k]),
                   nullptr);
+}
+
+// A Nerith master whose slots play the library's tones named, slot by slot; the slots after
+// them are not used.
+void NerithTonsBibliotheque(TModPui& m, std::initializer_list<const char*> noms)
+{
+    TPl_BiblioTonalites bibliotheque;
+    ASSERT_TRUE(bibliotheque.ChargeBibliotheque(ProgramPath("datas\\Std_Tones.xml")));
+    auto nom = noms.begin();
+    for (int k = 0; k < 3; ++k) {
+        const unsigned char sortie = NerithSortieSlot[k];
+        m.SetTonesLevel(k + 1, 28, 5);
+        TSortie* o = m.GetSortie(sortie);
+        ASSERT_NE(o, nullptr);
+        if (TTonalite* t = m.GetTonalite(sortie))
+            m.DeleteChild(t);
+        if (nom == noms.end()) {
+            o->ClrUsed();
+            o->SetMode(ModePerm);
+            continue;
+        }
+        const TTonalite* lib = bibliotheque.GetTonaliteParNom(VersModele(QString::fromUtf8(*nom++)));
+        ASSERT_NE(lib, nullptr);
+        TTonalite* t = m.AjouteTonalite(sortie);
+        ASSERT_NE(t, nullptr);
+        t->Copie(lib);
+        t->SetPosition(sortie);
+        o->SetUsed();
+        o->SetMode(ModeCde);
+    }
+}
+
+// The tones of the three slots, by name, and whether their outputs are used.
+std::vector<Champ> TonsDesSlots()
+{
+    std::vector<Champ> c;
+    for (int k = 0; k < 3; ++k) {
+        const int sortie = NerithSortieSlot[k];
+        const Champ ton = TonBibliotheque(k + 1, sortie);
+        c.push_back({ton.nom,
+                     [ton](QWidget* f) {
+                         const std::string montre = ton.page(f);
+                         return montre == TexteMode(PowerStageEdit::LigneNonUtilisee).toStdString() ? "no tone" : montre;
+                     },
+                     ton.fichier});
+        c.push_back({"output " + std::to_string(sortie) + " used",
+                     [k](QWidget* f) {
+                         return std::string(OuiNon(!NonUtilisee(f, QStringLiteral("ComboTonal%1Mode").arg(k + 1).toLatin1().constData())));
+                     },
+                     [sortie](const Sauvegarde& s) {
+                         const TSortie* o = s.module.GetSortie(static_cast<unsigned char>(sortie));
+                         return o == nullptr ? std::string("no output")
+                                             : std::string(OuiNon(o->GetUsed() == 1 && o->GetMode() == ModeCde));
+                     }});
+    }
+    return c;
 }
 
 // ---- the table ----
@@ -424,6 +589,99 @@ const std::vector<Cas>& Table()
          TypeNerith,
          NerithTonPerso,
          {{"nothing shown", nullptr, TonPerso()}}},
+
+        // "Personnalisée" chosen where the module holds no custom tone: the library's
+        // custom entry is the slot's tone, steps and all, as any tone chosen by name.
+        {"NerithCustomChosenOnAnUnusedSlot",
+         "Nerith master: the custom tone chosen on a slot that was not used",
+         {{NbMod_Nerith, 1}},
+         TypeNerith,
+         TypeNerith,
+         [](TModPui& m) { NerithTonsBibliotheque(m, {"Deux tons", "Yelp"}); },
+         {{"slot 3's tone chosen",
+           [](QWidget* f) { Choisit(f, "ComboTonal3Mode", QStringLiteral("Personnalisée")); },
+           Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(3, 10)})}},
+         Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(3, 10)})},
+
+        {"NerithCustomChosenOverALibraryTone",
+         "Nerith master: the custom tone chosen on a slot playing a library tone",
+         {{NbMod_Nerith, 1}},
+         TypeNerith,
+         TypeNerith,
+         [](TModPui& m) { NerithTonsBibliotheque(m, {"Deux tons", "Yelp"}); },
+         {{"slot 2's tone chosen",
+           [](QWidget* f) { Choisit(f, "ComboTonal2Mode", QStringLiteral("Personnalisée")); },
+           Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(2, 9)})}},
+         Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(2, 9)})},
+
+        // The page change writes "Deux tons" in place of the custom tone: coming back to
+        // the custom tone then takes the library's entry.
+        {"NerithCustomToneLeftAcrossAPageChangeAndChosenAgain",
+         "Nerith master with the custom tone in slot 1: another tone, a page change, the custom tone again",
+         {{NbMod_Nerith, 1}},
+         TypeNerith,
+         TypeNerith,
+         NerithTonPerso,
+         {{"slot 1 to \"Deux tons\", the page changed, slot 1 back to the custom tone",
+           [](QWidget* f) {
+               Choisit(f, "ComboTonal1Mode", QStringLiteral("Deux tons"));
+               ChangePage(f);
+               Choisit(f, "ComboTonal1Mode", QStringLiteral("Personnalisée"));
+           },
+           Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(1, 8)})}},
+         Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(1, 8)})},
+
+        // With no page change between, the module still holds its own custom tone.
+        {"NerithCustomToneLeftAndChosenAgainOnThePage",
+         "Nerith master with the custom tone in slot 1: another tone, then the custom tone again",
+         {{NbMod_Nerith, 1}},
+         TypeNerith,
+         TypeNerith,
+         NerithTonPerso,
+         {{"slot 1 to \"Deux tons\" and back",
+           [](QWidget* f) {
+               Choisit(f, "ComboTonal1Mode", QStringLiteral("Deux tons"));
+               Choisit(f, "ComboTonal1Mode", QStringLiteral("Personnalisée"));
+           },
+           TonPerso()}},
+         TonPerso()},
+
+        // The slot chain holds on the saved file: slot 1 must still be set when the file is
+        // reopened, or slot 2 and the interlock bound to its output would go with it.
+        {"NerithCustomToneAboveASlotAnInterlockIsBoundTo",
+         "Nerith master: the custom tone in slot 1, a tone in slot 2, an interlock bound to slot 2's output",
+         {{NbMod_Nerith, 1}},
+         TypeNerith,
+         TypeNerith,
+         [](TModPui& m) { NerithTonsBibliotheque(m, {}); },
+         {{"slots 1 and 2 chosen, the interlock bound to output 9",
+           [](QWidget* f) {
+               Choisit(f, "ComboTonal1Mode", QStringLiteral("Personnalisée"));
+               Choisit(f, "ComboTonal2Mode", QStringLiteral("Yelp"));
+               LieSortie(f, 0, 0, 9);
+           },
+           Champs(TonsDesSlots(), std::vector<Champ>{LiaisonSortie(0)})}},
+         Champs(TonsDesSlots(), std::vector<Champ>{LiaisonSortie(0)}),
+         {},
+         [](Configuration& c) { c.Ajoute(0x0101, "Sirène"); }},
+
+        // The commanded lamp's tick carried the scrolling lamps': reopened, they keep it,
+        // and the commanded lamp's own box comes back clear.
+        {"BrakkaScrollingLampsKeepACommandedLampsTick",
+         "Brakka master: a commanded lamp's day/night box ticked while three lamps scroll, then reopened",
+         {{NbMod_Brakka, 1}},
+         TypeBrakka,
+         TypeBrakka,
+         [](TModPui& m) { Lampes(m, kLampesBrakka, {{17, ModeDef}, {19, ModeDef}, {21, ModeDef}, {22, ModeCde}}); },
+         {{"row 11's box ticked",
+           [](QWidget* f) {
+               Coche(f, BoiteJN(11));
+               for (int ligne : {6, 8, 10})
+                   EXPECT_TRUE(Cochee(f, BoiteJN(ligne))) << ligne;
+           },
+           JourNuitLampes(5, kLampesBrakka)}},
+         {JourNuit(6, 17), JourNuit(8, 19), JourNuit(10, 21)},
+         {{JourNuit(11, 22), "no"}, {JourNuit(5, 16), "no"}}},
 
         {"MorwenTwoPoleAlias",
          "Morwen master: the two-pole input row's alias typed",
@@ -528,18 +786,18 @@ struct EditionsEnregistrees : Sessions, ::testing::WithParamInterface<std::size_
             ASSERT_NE(m, nullptr);
             ASSERT_NO_FATAL_FAILURE(cas.prepare(*m));
             nomModule = m->Name();
+            if (cas.asservissements)
+                cas.asservissements(c);
             c.Sauve(qcf);
         }
 
         TAPP_Dlg_Parametrage w;
         Ouvre(w, qcf);
         w.show();
-        int place = -1;
-        for (int i = 0; i < w.PagePuissance.count; ++i)
-            if (w.PagePuissance.places[i].nomComposant == nomModule)
-                place = i;
+        const int place = Place(w, nomModule);
         ASSERT_GE(place, 0) << nomModule;
 
+        std::vector<std::string> dernier; // what the last page showed of `rouvert`
         for (const Etape& e : cas.etapes) {
             SCOPED_TRACE(e.nom);
             QWidget* frame = nullptr;
@@ -550,22 +808,66 @@ struct EditionsEnregistrees : Sessions, ::testing::WithParamInterface<std::size_
             } else {
                 EXPECT_EQ(w.PagePuissance.places[place].frame, nullptr) << "the module's page was built";
             }
-            std::vector<std::string> montre;
-            for (const Champ& c : e.champs)
-                montre.push_back(c.nom + ": " + c.page(frame));
-
+            const std::vector<std::string> montre = Page(e.champs, frame);
+            dernier = Page(cas.rouvert, frame);
             Enregistre(w, dossier);
-            std::unique_ptr<TConfig_Etendu> relu = Relit(qcf);
-            const TModPui* m = relu->ArchiHard->GetModPui(nomModule);
-            ASSERT_NE(m, nullptr);
-            const Sauvegarde s{*m, *relecture_.back(), tonalites, dossier};
-            std::vector<std::string> ecrit;
-            for (const Champ& c : e.champs)
-                ecrit.push_back(c.nom + ": " + c.fichier(s));
-            EXPECT_EQ(ecrit, montre) << "left: the saved file, right: the page";
+            EXPECT_EQ(Fichier(e.champs, qcf, nomModule, dossier), montre) << "left: the saved file, right: the page";
         }
         prompt.answers = {PromptAnswer::No};
         w.close();
+        if (cas.rouvert.empty() && cas.rouvertVaut.empty())
+            return;
+
+        SCOPED_TRACE("reopened");
+        TAPP_Dlg_Parametrage r;
+        Ouvre(r, qcf);
+        r.show();
+        QWidget* frame = MontrePuissance(r, Place(r, nomModule));
+        ASSERT_NE(frame, nullptr);
+        std::vector<Champ> champs = cas.rouvert;
+        std::vector<std::string> attendu = dernier;
+        for (const auto& [c, valeur] : cas.rouvertVaut) {
+            champs.push_back(c);
+            attendu.push_back(c.nom + ": " + valeur);
+        }
+        const std::vector<std::string> montre = Page(champs, frame);
+        EXPECT_EQ(montre, attendu) << "left: the reopened page, right: the page saved before";
+        Enregistre(r, dossier);
+        EXPECT_EQ(Fichier(champs, qcf, nomModule, dossier), montre)
+            << "left: the file saved again, right: the reopened page";
+        prompt.answers = {PromptAnswer::No};
+        r.close();
+    }
+
+    static int Place(const TAPP_Dlg_Parametrage& w, const std::string& nomModule)
+    {
+        for (int i = 0; i < w.PagePuissance.count; ++i)
+            if (w.PagePuissance.places[i].nomComposant == nomModule)
+                return i;
+        return -1;
+    }
+
+    static std::vector<std::string> Page(const std::vector<Champ>& champs, QWidget* frame)
+    {
+        std::vector<std::string> r;
+        for (const Champ& c : champs)
+            r.push_back(c.nom + ": " + c.page(frame));
+        return r;
+    }
+
+    std::vector<std::string> Fichier(const std::vector<Champ>& champs, const QString& qcf, const std::string& nomModule,
+                                     const QString& dossier)
+    {
+        std::unique_ptr<TConfig_Etendu> relu = Relit(qcf);
+        const TModPui* m = relu->ArchiHard->GetModPui(nomModule);
+        EXPECT_NE(m, nullptr);
+        if (m == nullptr)
+            return {};
+        const Sauvegarde s{*relu, *m, *relecture_.back(), tonalites, dossier};
+        std::vector<std::string> r;
+        for (const Champ& c : champs)
+            r.push_back(c.nom + ": " + c.fichier(s));
+        return r;
     }
 };
 

@@ -26,6 +26,7 @@
 #include "ProgramFolder.h"
 #include "XmlSeal.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDirIterator>
 
@@ -692,6 +693,89 @@ struct FramesContreRegles : Editeur {
                                  << " draws differ (the first " << kEchecsDetailles << " are shown above)";
     }
 
+    // What the Nerith's tone slots show: tone, day level and night level of each.
+    static std::vector<std::string> SlotsMontres(QWidget* frame)
+    {
+        std::vector<std::string> r;
+        for (int k = 1; k <= 3; ++k)
+            for (const char* c : {"Mode", "Jour", "Nuit"}) {
+                auto* combo = frame->findChild<QComboBox*>(QStringLiteral("ComboTonal%1%2").arg(k).arg(QLatin1String(c)));
+                r.push_back(combo == nullptr ? "no choice" : combo->currentText().toStdString());
+            }
+        return r;
+    }
+
+    // A user's choices on the tone slots of Nerith modules drawn at random, copied back now
+    // and then as a page change does, then saved: the rules the opening applies leave the
+    // saved module as it is, and the page reopened on it shows what was saved.
+    void CompareChoixNerith(const TAPP_Dlg_Parametrage& w, bool maitre)
+    {
+        const Modele& m = ModeleDeType(TypeNerith);
+        const TFrameModule* f = FrameModule(m.classe, m.type);
+        ASSERT_NE(f, nullptr);
+        int differents = 0, tirages = 0;
+        for (std::uint32_t graine : kGraines)
+            for (int n = 0; n < kTiragesParGraine; ++n) {
+                ++tirages;
+                SCOPED_TRACE("seed " + std::to_string(graine) + ", Nerith " + (maitre ? "master" : "slave") + ", draw " +
+                             std::to_string(n));
+                Exemplaire a = Construit(m, maitre, w.Parametres);
+                ASSERT_NE(a.module, nullptr);
+                auto* module = dynamic_cast<TModPui*>(a.module);
+                Tirage t(graine, m, maitre, n);
+                Tire(a, t, *w.Tonalites);
+                // The opening settles the module first.
+                ReglesSeules(module, w.ContexteRegles());
+
+                QWidget* frame = f->cree(&panneau_, module, Contexte(w, a.config.get()));
+                ASSERT_NE(frame, nullptr);
+                frame->show();
+                QCoreApplication::processEvents();
+                std::string suite;
+                for (int action = 3 + t.Sous(6); action > 0; --action) {
+                    const int k = t.Sous(3);
+                    // A slot whose output the module lacks saves nothing: its choice is left.
+                    if (module->GetSortie(NerithSortieSlot[k]) == nullptr)
+                        continue;
+                    const char* colonne = t.UnSur(4) ? (t.UnSur(2) ? "Jour" : "Nuit") : "Mode";
+                    auto* c = frame->findChild<QComboBox*>(QStringLiteral("ComboTonal%1%2").arg(k + 1).arg(QLatin1String(colonne)));
+                    ASSERT_NE(c, nullptr);
+                    if (!c->isEnabled() || c->count() == 0)
+                        continue;
+                    const int i = t.Sous(c->count());
+                    suite += " slot " + std::to_string(k + 1) + " " + colonne + " \"" + c->itemText(i).toStdString() + "\"";
+                    c->setCurrentIndex(i);
+                    emit c->activated(i);
+                    if (t.UnSur(3)) {
+                        CopieSeule(frame, module);
+                        suite += ", page changed;";
+                    }
+                }
+                SCOPED_TRACE("choices:" + suite);
+                const std::vector<std::string> montre = SlotsMontres(frame);
+                CopieSeule(frame, module);
+                delete frame;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const Etat sauve = EtatDe(module);
+
+                ReglesSeules(module, w.ContexteRegles());
+                const Etat regle = EtatDe(module);
+                QWidget* rouvert = f->cree(&panneau_, module, Contexte(w, a.config.get()));
+                ASSERT_NE(rouvert, nullptr);
+                const std::vector<std::string> remontre = SlotsMontres(rouvert);
+                delete rouvert;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (regle == sauve && remontre == montre)
+                    continue;
+                if (++differents > kEchecsDetailles)
+                    continue;
+                EXPECT_EQ(remontre, montre) << "left: the page reopened on the saved module, right: the page saved";
+                if (regle != sauve)
+                    ADD_FAILURE() << "the opening's rules change the saved module: " << Differences(sauve, sauve, regle);
+            }
+        EXPECT_EQ(differents, 0) << differents << " of " << tirages << " draws differ";
+    }
+
     void CompareModele(const TAPP_Dlg_Parametrage& w, const Modele& m)
     {
         CompareTirages(w, m, false);
@@ -715,6 +799,14 @@ TEST_P(ChaqueModele, FrameAloneLeavesWhatTheRulesAloneLeave)
 
 INSTANTIATE_TEST_SUITE_P(FramesContreRegles, ChaqueModele, ::testing::ValuesIn(kModeles),
                          [](const ::testing::TestParamInfo<Modele>& i) { return std::string(i.param.nom); });
+
+TEST_F(FramesContreRegles, NerithToneChoicesAreWhatTheFileHolds)
+{
+    std::unique_ptr<TAPP_Dlg_Parametrage> w = OuvreEditeur();
+    ASSERT_NE(w->Tonalites, nullptr);
+    CompareChoixNerith(*w, true);
+    CompareChoixNerith(*w, false);
+}
 
 // A model whose frame the program registers but this test does not draw would go unchecked.
 TEST_F(FramesContreRegles, EveryRegisteredFrameIsDrawn)
@@ -760,6 +852,38 @@ TEST_F(FramesContreRegles, NerithWithAnotherToneLibrary)
     ASSERT_EQ(w->Tonalites->GetNbTonalites(), 3);
     ASSERT_EQ(w->Tonalites->GetTonaliteParId(NerithIdPersonnalisee), nullptr);
     CompareModele(*w, ModeleDeType(TypeNerith));
+    CompareChoixNerith(*w, true);
+
+    // The custom tone left for another, written by a page change, then chosen again: the
+    // library cannot give it back, the slot's own load still can.
+    Exemplaire x = Construit(ModeleDeType(TypeNerith), true, w->Parametres);
+    auto* m = dynamic_cast<TModPui*>(x.module);
+    ASSERT_NE(m, nullptr);
+    m->GetSortie(8)->SetUsed();
+    m->GetSortie(8)->SetMode(ModeCde);
+    TTonalite* perso = m->AjouteTonaliteId(8, NerithIdPersonnalisee);
+    ASSERT_NE(perso, nullptr);
+    perso->AjouteSeqTonal(0, SignalType3, TraitDecrement, 0x1234, 0x0042);
+    ReglesSeules(m, w->ContexteRegles());
+    const Etat avant = EtatDe(m);
+    const TFrameModule* f = FrameModule(TClasseModule::ModPui, TypeNerith);
+    ASSERT_NE(f, nullptr);
+    QWidget* frame = f->cree(&panneau_, m, Contexte(*w, x.config.get()));
+    ASSERT_NE(frame, nullptr);
+    auto* ton = frame->findChild<QComboBox*>(QStringLiteral("ComboTonal1Mode"));
+    ASSERT_NE(ton, nullptr);
+    for (const char* choix : {"Wail", "Personnalisée"}) {
+        const int i = ton->findText(QString::fromUtf8(choix));
+        ASSERT_GE(i, 0) << choix;
+        ton->setCurrentIndex(i);
+        emit ton->activated(i);
+        CopieSeule(frame, m);
+    }
+    delete frame;
+    EXPECT_EQ(EtatDe(m), avant);
+    ASSERT_NE(m->GetTonalite(8), nullptr);
+    ASSERT_NE(m->GetTonalite(8)->GetSeqTonal(0), nullptr);
+    EXPECT_EQ(m->GetTonalite(8)->GetSeqTonal(0)->GetFreq(), 0x1234);
 }
 
 // Pad lists the page and the rules could read otherwise: a section without a name in the

@@ -258,6 +258,7 @@ void TFrameNerith::ChargeModule(TModPui* module)
 
 void TFrameNerith::InitTonalites(Slot& s, bool bibliotheque)
 {
+    s.PersoCharge.reset();
     s.Tonalite->clear();
     s.Tonalite->addItem(NonUtilisee());
     if (bibliotheque) {
@@ -292,11 +293,14 @@ void TFrameNerith::ChargeTonaliteMaitre(TModPui* module, unsigned char sortie, S
         return;
     }
     // The custom tone keeps its own steps even when the library has no entry for it:
-    // the slot offers it by name so the next save keeps it.
+    // the slot offers it by name, and keeps a copy for a save after another tone was
+    // written in its place.
     if (t->GetId() == kIdPersonnalisee) {
         if (s.Tonalite->findText(Personnalisee(), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             s.Tonalite->addItem(Personnalisee());
         SelectionneTexte(s.Tonalite, Personnalisee());
+        s.PersoCharge = std::make_shared<TTonalite>(nullptr, std::string());
+        s.PersoCharge->Copie(t);
     }
 }
 
@@ -482,12 +486,20 @@ void TFrameNerith::SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Sl
         o->SetMode(ModePerm);
         return;
     }
-    // The custom tone keeps its own steps and its output as they are.
-    if (texte == Personnalisee())
+    // The custom tone the module holds keeps its own steps. A slot showing the custom tone
+    // over another tone, or over none, takes the library's custom entry as any tone chosen by
+    // name; without one, the custom tone the slot showed when it was loaded.
+    const bool perso = texte == Personnalisee();
+    if (perso && NerithTonPersonnalise(module->GetTonalite(sortie), Tonalites)) {
+        o->SetUsed();
+        o->SetMode(ModeCde);
         return;
+    }
     if (TTonalite* t = module->GetTonalite(sortie))
         module->DeleteChild(t);
-    TTonalite* lib = Tonalites != nullptr ? Tonalites->GetTonaliteParNom(VersModele(texte)) : nullptr;
+    const TTonalite* lib = Tonalites != nullptr ? Tonalites->GetTonaliteParNom(VersModele(texte)) : nullptr;
+    if (lib == nullptr && perso)
+        lib = s.PersoCharge.get();
     if (lib != nullptr) {
         if (TTonalite* t = module->AjouteTonalite(sortie)) {
             t->Copie(lib);

@@ -7,10 +7,13 @@
 #include "App_dlg_puissance.h"
 #include "Pl_ReglesPuissance.h"
 
+#include <memory>
+
 class QGroupBox;
 class QRadioButton;
 class QToolButton;
 class TPl_BiblioTonalites;
+class TTonalite;
 
 class TFrameNerith : public TFramePuissance {
     Q_OBJECT
@@ -54,6 +57,8 @@ private:
         QComboBox* Jour = nullptr;
         QComboBox* Nuit = nullptr;
         QToolButton* Perso = nullptr;
+        // The custom tone a library without a custom entry could not give back.
+        std::shared_ptr<TTonalite> PersoCharge;
     };
 
     void PlaceSortieSpe(int largeur);
