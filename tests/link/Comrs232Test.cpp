@@ -250,15 +250,13 @@ TEST_F(Comrs232, EventCommandAnswersByFlagOrZero)
 TEST_F(Comrs232, PortThatDisappearsMidCallFailsTheCall)
 {
     OpenApplication();
-    sim.InjectFault(Fault::Silence);
-    std::thread unplug([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        sim.Unplug(0);
-    });
+    // At the request, before its reply: the call is waiting for it. A thread unplugging
+    // after a while could run before the call even writes, on a loaded machine.
+    sim.UnplugAtRequest(0, 1);
     const auto t0 = MonotonicMs();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 3000, true), 0);
-    unplug.join();
     EXPECT_LT(MonotonicMs() - t0, 3000);
+    EXPECT_EQ(sim.Texts(0), std::vector<std::string>{"X"});
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 100, true), 0);
     std::string data = "unchanged";
     EXPECT_EQ(EnvoieRequete(port, "CR100010", "COR", 32, 100, true, &data), 0);
