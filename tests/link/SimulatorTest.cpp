@@ -249,3 +249,30 @@ TEST_F(SimulatorTest, UnplugsAtTheGivenRequestOfItsPortAndNotBefore)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
 }
+
+// A frame sent at a given request goes out after the module's reply to it, and not earlier.
+TEST_F(SimulatorTest, SendsAtTheGivenRequestAfterTheReply)
+{
+    OpenApplication(0);
+    sim.SendAtRequest(0, 2, "QQ");
+    // A reply held back is not overtaken.
+    sim.InjectFault(Fault::SlowFirstByte, 0, "I", 1, 100);
+    const auto recoit = [&](std::size_t n) {
+        std::string recu;
+        const auto t0 = MonotonicMs();
+        while (recu.size() < n && MonotonicMs() - t0 < 2000) {
+            port.WaitForMore(50);
+            recu += port.Read(port.BytesWaiting());
+        }
+        // Nothing more comes.
+        if (!port.WaitForMore(150))
+            return recu;
+        return recu + port.Read(port.BytesWaiting());
+    };
+    ASSERT_TRUE(port.Write(ConstruitTrame("X"), 1000));
+    EXPECT_EQ(recoit(6), std::string(1, '\x06') + ConstruitTrame("X"));
+    ASSERT_TRUE(port.Write(ConstruitTrame("I"), 1000));
+    EXPECT_EQ(recoit(22), std::string(1, '\x06') + ConstruitTrame("IOONNNNNNNN") + ConstruitTrame("QQ"));
+    ASSERT_TRUE(port.Write(ConstruitTrame("X"), 1000));
+    EXPECT_EQ(recoit(6), std::string(1, '\x06') + ConstruitTrame("X")); // once
+}

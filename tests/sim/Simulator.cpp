@@ -215,7 +215,7 @@ void ModuleSimulator::UnplugAtRequest(int port, std::size_t n)
 {
     std::lock_guard lock(mutex_);
     if (port >= 0 && port < PortCount() && n > 0)
-        atRequests_.push_back({port, n});
+        atRequests_.push_back({port, n, true, {}});
 }
 
 void ModuleSimulator::TakeAway(int index)
@@ -381,6 +381,13 @@ void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
         ports_[port].output.push_back({NowMs(), Frame(text)});
     }
     Wake();
+}
+
+void ModuleSimulator::SendAtRequest(int port, std::size_t n, const std::string& text)
+{
+    std::lock_guard lock(mutex_);
+    if (port >= 0 && port < PortCount() && n > 0)
+        atRequests_.push_back({port, n, false, text});
 }
 
 void ModuleSimulator::Flood(int port, int bytesPerSecond, const std::string& pattern)
@@ -624,6 +631,7 @@ void ModuleSimulator::Parse(int index)
 void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bool checkOk)
 {
     ModuleMode mode;
+    std::vector<std::string> sends; // frames to send after the reply
     {
         std::lock_guard lock(mutex_);
         // Acknowledgements are counted, not logged: a host acknowledging a flood sends tens
@@ -638,7 +646,10 @@ void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bo
                     ++it;
                     continue;
                 }
-                TakeAway(index); // absent from now on: no reply
+                if (it->unplug)
+                    TakeAway(index); // absent from now on: no reply
+                else
+                    sends.push_back(Frame(it->text));
                 it = atRequests_.erase(it);
             }
         }
@@ -664,6 +675,19 @@ void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bo
             std::lock_guard lock(mutex_);
             ports_[index].mode = ModuleMode::Application;
         }
+    }
+
+    if (!sends.empty()) {
+        std::lock_guard lock(mutex_);
+        // Unplugged at this same request: nothing goes out. Otherwise not before a reply
+        // that a fault holds back.
+        auto& out = ports_[index].output;
+        std::int64_t due = NowMs();
+        for (const Pending& o : out)
+            due = std::max(due, o.due);
+        if (!Unplugging(index))
+            for (std::string& bytes : sends)
+                out.push_back({due, std::move(bytes)});
     }
 }
 

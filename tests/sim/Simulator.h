@@ -107,6 +107,11 @@ public:
     // Sends the frame of `text` on `port` at once, unasked (no ACK before it), as a module
     // that speaks on its own; an unknown text makes an unknown packet.
     void SendUnsolicited(int port, const std::string& text);
+    // The same from the simulator's own thread, when it logs the port's `n`-th request
+    // (counted as UnplugAtRequest counts them), after the module's own reply to it if any: a
+    // peer that answers what the simulator does not know, in time for the shortest wait.
+    // Happens once.
+    void SendAtRequest(int port, std::size_t n, const std::string& text);
     // Lone ACK bytes (0x06) the host has sent on `port` since the last ClearRequests: the
     // acknowledgements of the packets it received. They are counted, not logged.
     int AckCount(int port) const;
@@ -153,10 +158,12 @@ private:
         int count;
         int delayMs;
     };
-    // What the simulator does itself at a port's given request: an unplug.
+    // What the simulator does itself at a port's given request.
     struct AtRequest {
         int port;
         std::size_t request;
+        bool unplug; // else sends the frame of `text`
+        std::string text;
     };
 
     void Run();
