@@ -15,8 +15,6 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
-#include <thread>
-
 using qtrsim::ModuleMode;
 
 class Console : public DiagTest {
@@ -94,24 +92,17 @@ TEST_F(Console, RepliesAreShownWithoutTheirFrameAndTwoSendsStack)
 TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
 {
     console->ChkFermetureAuto->setChecked(false);
-    // The simulator does not know "Q"; these answer it once it has arrived.
-    auto repond = [this](std::size_t n, std::string texte) {
-        return std::thread([this, n, texte] {
-            if (sim.WaitForRequests(n, 3000))
-                sim.SendUnsolicited(0, texte);
-        });
-    };
+    // The simulator does not know "Q": it answers the second and the third itself, as they
+    // arrive. A thread told of them may answer after the console's short wait has ended.
+    sim.SendAtRequest(0, 2, ""); // STX, ETX and two check digits: four bytes
+    sim.SendAtRequest(0, 3, "<b>gras</b>");
     Tape(QStringLiteral("Q"));
     EXPECT_EQ(Lignes().first(), QStringLiteral("*** Pas de réponse ***"));
     // A reply of 5 bytes or fewer shows the prefix alone.
-    std::thread t1 = repond(2, ""); // STX, ETX and two check digits: four bytes
     Tape(QStringLiteral("Q"));
-    t1.join();
     EXPECT_EQ(Lignes().first(), QStringLiteral("(Rx) : "));
     // Markup from the peer is text, not formatting.
-    std::thread t2 = repond(3, "<b>gras</b>");
     Tape(QStringLiteral("Q"));
-    t2.join();
     EXPECT_EQ(Lignes().first(), QStringLiteral("(Rx) : b>gras</b>"));
     EXPECT_TRUE(console->ListeInfo->toHtml().contains(QStringLiteral("b&gt;gras&lt;/b&gt;")));
     EXPECT_EQ(console->LblEtatPort->text(), QStringLiteral("Port OUVERT")); // automatic closing off

@@ -220,43 +220,43 @@ TEST_F(Comrs232, EventCommandAnswersByFlagOrZero)
     std::atomic<std::uint8_t> a{0}, b{0}, c{0};
     EXPECT_EQ(EnvoieCommandeEvenement(port, "@", event, &a, &b, &c, 50), 0); // nobody signals
 
-    struct Case {
-        int raise; // 0 none, 1 A, 2 B, 3 C
-        int expected;
-    };
-    for (const Case k : {Case{2, 2}, Case{3, 3}, Case{0, 0}}) {
-        std::thread handler([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (k.raise == 2)
-                b = 1;
-            if (k.raise == 3)
-                c = 1;
+    // Plays the packet handler: raises `flag` and signals once the request is out. Sooner,
+    // as a loaded machine may run it, the call would zero the flag and reset the event.
+    auto handler = [&](std::atomic<std::uint8_t>* flag) {
+        sim.ClearRequests();
+        return std::thread([&, flag] {
+            sim.WaitForRequests(1, 3000);
+            if (flag)
+                *flag = 1;
             event.Set();
         });
+    };
+
+    struct Case {
+        std::atomic<std::uint8_t>* raise;
+        int expected;
+    };
+    for (const Case k : {Case{&b, 2}, Case{&c, 3}, Case{nullptr, 0}}) {
+        std::thread h = handler(k.raise);
         EXPECT_EQ(EnvoieCommandeEvenement(port, "@", event, &a, &b, &c, 3000), k.expected);
-        handler.join();
+        h.join();
     }
     // Absent flags are allowed.
-    std::thread handler([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        event.Set();
-    });
+    std::thread h = handler(nullptr);
     EXPECT_EQ(EnvoieCommandeEvenement(port, "@", event, nullptr, nullptr, nullptr, 3000), 0);
-    handler.join();
+    h.join();
 }
 
 TEST_F(Comrs232, PortThatDisappearsMidCallFailsTheCall)
 {
     OpenApplication();
-    sim.InjectFault(Fault::Silence);
-    std::thread unplug([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        sim.Unplug(0);
-    });
+    // At the request, before its reply: the call is waiting for it. A thread unplugging
+    // after a while could run before the call even writes, on a loaded machine.
+    sim.UnplugAtRequest(0, 1);
     const auto t0 = MonotonicMs();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 3000, true), 0);
-    unplug.join();
     EXPECT_LT(MonotonicMs() - t0, 3000);
+    EXPECT_EQ(sim.Texts(0), std::vector<std::string>{"X"});
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 100, true), 0);
     std::string data = "unchanged";
     EXPECT_EQ(EnvoieRequete(port, "CR100010", "COR", 32, 100, true, &data), 0);

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <thread>
 
 using qtrsim::Fault;
 using qtrsim::Memory;
@@ -294,12 +293,13 @@ TEST_F(Flashage, UnpluggedPortEndsWithTheStepCode)
     }
     lignes.push_back(":00000001FF");
     Charge(image, lignes);
-    std::thread debranche([&] {
-        sim.WaitForRequests(20, 5000);
-        sim.Unplug(0);
-    });
+    // Unplugged by the simulator at that request: a thread told of it may run only once
+    // a loaded machine has let the programming echo all 512 lines.
+    sim.UnplugAtRequest(0, 20);
     EXPECT_EQ(Lance(), FlashErreurProgrammation);
-    debranche.join();
+    const auto textes = sim.Texts(0);
+    ASSERT_EQ(textes.size(), 20u);
+    EXPECT_EQ(textes.back().substr(0, 3), ":10"); // a data record
 }
 
 class FlashageTroisPorts : public Flashage {

@@ -9,8 +9,6 @@
 #include <array>
 #include <optional>
 
-#include <thread>
-
 using qtrsim::Fault;
 using qtrsim::Memory;
 using qtrsim::ModuleMode;
@@ -263,14 +261,13 @@ TEST_F(Relecture, RunsInItsThreadAndReportsThroughTheBridge)
 TEST_F(Relecture, UnpluggedPortEndsWithAReadError)
 {
     TMemory64 image;
-    std::thread debranche([&] {
-        sim.WaitForRequests(20, 5000);
-        sim.Unplug(0);
-    });
+    // Unplugged by the simulator at that request, in the middle of the read whatever the
+    // load: a thread told of it may run only once the whole memory has been read.
+    sim.UnplugAtRequest(0, 20);
     RelectureMemoire travail(Ports(), &image, obs);
     const auto t0 = MonotonicMs();
     EXPECT_EQ(travail.Execute(), RelectureErreur);
-    debranche.join();
     EXPECT_EQ(obs.results, std::vector<int>{RelectureErreur});
+    EXPECT_EQ(sim.Texts(0).size(), 20u);
     EXPECT_LT(MonotonicMs() - t0, 5000);
 }

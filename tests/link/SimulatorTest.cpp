@@ -206,3 +206,73 @@ TEST_F(SimulatorTest, AnUnpluggedPortsNumberIsNotHandedOutAgain)
     OpenApplication(1);
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
 }
+
+// An unplug at a given request falls at that request whatever the load, where a test thread
+// woken by the simulator may run only once the program has gone far past it. It counts the
+// port's own requests since the last ClearRequests, and takes the port away before it answers.
+TEST_F(SimulatorTest, UnplugsAtTheGivenRequestOfItsPortAndNotBefore)
+{
+    OpenApplication(0);
+    SerialPort autre;
+    ASSERT_TRUE(autre.Open(Path(1), PortSettings::Application()));
+    const std::string chemin = sim.PortPaths()[0];
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1); // before the count starts
+    sim.UnplugAtRequest(0, 3);
+    sim.ClearRequests();
+
+    EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
+    // The other port's requests are not counted.
+    EXPECT_EQ(EnvoieCommande(autre, "X", "X", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(autre, "X", "X", 500, true), 1);
+    EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 500, true), 1);
+    EXPECT_EQ(::access(chemin.c_str(), F_OK), 0);
+    // The third: heard, never answered.
+    EXPECT_EQ(EnvoieCommande(port, "V", "VOSIMULATEUR QTR2009 V1.00", 500, true), 0);
+    EXPECT_EQ(sim.Mode(0), ModuleMode::Absent);
+    // Gone, as Unplug leaves it; nothing after that request is heard.
+    EXPECT_EQ(::access(chemin.c_str(), F_OK), -1);
+    EXPECT_FALSE(port.Write(ConstruitTrame("X"), 500));
+    EXPECT_EQ(port.BytesWaiting(), -1);
+    SerialPort encore;
+    EXPECT_FALSE(encore.Open(QString::fromStdString(chemin), PortSettings::Application()));
+    EXPECT_EQ(sim.Texts(0), (std::vector<std::string>{"X", "I", "V"}));
+    EXPECT_EQ(EnvoieCommande(autre, "X", "X", 500, true), 1); // the other port carries on
+
+    // Once: plugged in again, the port answers its third request.
+    port.Close();
+    autre.Close();
+    sim.Stop();
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    sim.SetMode(0, ModuleMode::Application);
+    sim.ClearRequests();
+    OpenApplication(0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
+}
+
+// A frame sent at a given request goes out after the module's reply to it, and not earlier.
+TEST_F(SimulatorTest, SendsAtTheGivenRequestAfterTheReply)
+{
+    OpenApplication(0);
+    sim.SendAtRequest(0, 2, "QQ");
+    // A reply held back is not overtaken.
+    sim.InjectFault(Fault::SlowFirstByte, 0, "I", 1, 100);
+    const auto recoit = [&](std::size_t n) {
+        std::string recu;
+        const auto t0 = MonotonicMs();
+        while (recu.size() < n && MonotonicMs() - t0 < 2000) {
+            port.WaitForMore(50);
+            recu += port.Read(port.BytesWaiting());
+        }
+        // Nothing more comes.
+        if (!port.WaitForMore(150))
+            return recu;
+        return recu + port.Read(port.BytesWaiting());
+    };
+    ASSERT_TRUE(port.Write(ConstruitTrame("X"), 1000));
+    EXPECT_EQ(recoit(6), std::string(1, '\x06') + ConstruitTrame("X"));
+    ASSERT_TRUE(port.Write(ConstruitTrame("I"), 1000));
+    EXPECT_EQ(recoit(22), std::string(1, '\x06') + ConstruitTrame("IOONNNNNNNN") + ConstruitTrame("QQ"));
+    ASSERT_TRUE(port.Write(ConstruitTrame("X"), 1000));
+    EXPECT_EQ(recoit(6), std::string(1, '\x06') + ConstruitTrame("X")); // once
+}

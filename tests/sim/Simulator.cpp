@@ -207,14 +207,48 @@ void ModuleSimulator::SetMode(int port, ModuleMode mode)
 void ModuleSimulator::Unplug(int port)
 {
     std::lock_guard lock(mutex_);
-    if (port < 0 || port >= PortCount())
-        return;
-    Port& p = ports_[port];
+    if (port >= 0 && port < PortCount())
+        TakeAway(port);
+}
+
+void ModuleSimulator::UnplugAtRequest(int port, std::size_t n)
+{
+    std::lock_guard lock(mutex_);
+    if (port >= 0 && port < PortCount() && n > 0)
+        atRequests_.push_back({port, n, true, {}});
+}
+
+void ModuleSimulator::TakeAway(int index)
+{
+    Port& p = ports_[index];
     p.mode = ModuleMode::Absent;
     p.output.clear();
     // The thread polls the master without the lock; it is woken and skips a closed port.
-    unplugged_.push_back(port);
+    unplugged_.push_back(index);
     Wake();
+}
+
+bool ModuleSimulator::Unplugging(int index) const
+{
+    return std::find(unplugged_.begin(), unplugged_.end(), index) != unplugged_.end();
+}
+
+void ModuleSimulator::CloseUnplugged()
+{
+    std::lock_guard lock(mutex_);
+    for (int u : unplugged_) {
+        Port& p = ports_[u];
+        // Closing the master leaves the host's descriptor hung up and takes the path away.
+        // Our own slave descriptor stays open until the simulator goes: while any descriptor
+        // holds the terminal, the system hands its number to no other pair. A worker still
+        // searching the path it had (as one does after losing its adapter) then finds nothing
+        // there, never the port of a simulator started since, another test program's among
+        // them.
+        if (p.master >= 0)
+            ::close(p.master);
+        p.master = -1;
+    }
+    unplugged_.clear();
 }
 
 ModuleMode ModuleSimulator::Mode(int port) const
@@ -349,6 +383,13 @@ void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
     Wake();
 }
 
+void ModuleSimulator::SendAtRequest(int port, std::size_t n, const std::string& text)
+{
+    std::lock_guard lock(mutex_);
+    if (port >= 0 && port < PortCount() && n > 0)
+        atRequests_.push_back({port, n, false, text});
+}
+
 void ModuleSimulator::Flood(int port, int bytesPerSecond, const std::string& pattern)
 {
     {
@@ -434,8 +475,10 @@ void ModuleSimulator::ClearRequests()
 {
     std::lock_guard lock(mutex_);
     log_.clear();
-    for (Port& p : ports_)
+    for (Port& p : ports_) {
         p.acks = 0;
+        p.logged = 0;
+    }
 }
 
 bool ModuleSimulator::WaitForRequests(std::size_t count, int timeoutMs) const
@@ -485,23 +528,8 @@ void ModuleSimulator::Run()
             while (::read(wake_[0], buf, sizeof buf) > 0) {
             }
         }
-        {
-            std::lock_guard lock(mutex_);
-            for (int u : unplugged_) {
-                Port& p = ports_[u];
-                // Closing the master leaves the host's descriptor hung up and takes the path
-                // away. Our own slave descriptor stays open until the simulator goes: while
-                // any descriptor holds the terminal, the system hands its number to no other
-                // pair. A worker still searching the path it had (as one does after losing its
-                // adapter) then finds nothing there, never the port of a simulator started
-                // since, another test program's among them.
-                if (p.master >= 0)
-                    ::close(p.master);
-                p.master = -1;
-                fds[u + 1].revents = 0;
-            }
-            unplugged_.clear();
-        }
+        // A closed port is skipped: its master is no longer polled for.
+        CloseUnplugged();
         for (int i = 0; i < PortCount(); ++i) {
             if (ports_[i].master >= 0 && (fds[i + 1].revents & POLLIN)) {
                 char buf[4096];
@@ -509,6 +537,9 @@ void ModuleSimulator::Run()
                 if (n > 0) {
                     ports_[i].input.append(buf, static_cast<std::size_t>(n));
                     Parse(i);
+                    // Unplugged at one of these requests: the host's next read or write
+                    // fails from now on, not from the next turn, and no flood goes out.
+                    CloseUnplugged();
                 }
             }
             // Replies that are due, in order.
@@ -548,6 +579,14 @@ void ModuleSimulator::Parse(int index)
 {
     std::string& in = ports_[index].input;
     while (!in.empty()) {
+        {
+            // What the host sent after the unplug never reached the module.
+            std::lock_guard lock(mutex_);
+            if (Unplugging(index)) {
+                in.clear();
+                return;
+            }
+        }
         const char c = in[0];
         if (c == STX) {
             const std::size_t etx = in.find(ETX, 1);
@@ -592,14 +631,28 @@ void ModuleSimulator::Parse(int index)
 void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bool checkOk)
 {
     ModuleMode mode;
+    std::vector<std::string> sends; // frames to send after the reply
     {
         std::lock_guard lock(mutex_);
         // Acknowledgements are counted, not logged: a host acknowledging a flood sends tens
         // of thousands a second.
-        if (!framed && text == std::string(1, ACK))
+        if (!framed && text == std::string(1, ACK)) {
             ++ports_[index].acks;
-        else
+        } else {
             log_.push_back({index, text, framed, checkOk, HostBaud(index), NowMs()});
+            const std::size_t n = ++ports_[index].logged;
+            for (auto it = atRequests_.begin(); it != atRequests_.end();) {
+                if (it->port != index || it->request != n) {
+                    ++it;
+                    continue;
+                }
+                if (it->unplug)
+                    TakeAway(index); // absent from now on: no reply
+                else
+                    sends.push_back(Frame(it->text));
+                it = atRequests_.erase(it);
+            }
+        }
         mode = ports_[index].mode;
     }
     logged_.notify_all();
@@ -622,6 +675,19 @@ void ModuleSimulator::Handle(int index, const std::string& text, bool framed, bo
             std::lock_guard lock(mutex_);
             ports_[index].mode = ModuleMode::Application;
         }
+    }
+
+    if (!sends.empty()) {
+        std::lock_guard lock(mutex_);
+        // Unplugged at this same request: nothing goes out. Otherwise not before a reply
+        // that a fault holds back.
+        auto& out = ports_[index].output;
+        std::int64_t due = NowMs();
+        for (const Pending& o : out)
+            due = std::max(due, o.due);
+        if (!Unplugging(index))
+            for (std::string& bytes : sends)
+                out.push_back({due, std::move(bytes)});
     }
 }
 

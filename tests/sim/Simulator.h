@@ -68,6 +68,13 @@ public:
     // and the path no longer opens. Its terminal's number stays taken while the simulator
     // lives, so no pair made meanwhile (in this program or another) answers at that path.
     void Unplug(int port);
+    // Unplugs `port` as Unplug does, from the simulator's own thread, when it logs the port's
+    // `n`-th request (the first is 1), before any reply to it: nothing the host sends after
+    // that request is heard, so the unplug falls at that request whatever the machine's load,
+    // with no test thread to wake in time. Requests are counted as Requests(port) counts them:
+    // on that port alone, from the last ClearRequests, which restarts the count and leaves the
+    // unplug waiting; arm it before that request comes. Happens once.
+    void UnplugAtRequest(int port, std::size_t n);
     ModuleMode Mode(int port) const;
     // After an accepted "Y" the module goes to its loader (as after the unplug and replug the
     // program asks for). On by default.
@@ -100,6 +107,11 @@ public:
     // Sends the frame of `text` on `port` at once, unasked (no ACK before it), as a module
     // that speaks on its own; an unknown text makes an unknown packet.
     void SendUnsolicited(int port, const std::string& text);
+    // The same from the simulator's own thread, when it logs the port's `n`-th request
+    // (counted as UnplugAtRequest counts them), after the module's own reply to it if any: a
+    // peer that answers what the simulator does not know, in time for the shortest wait.
+    // Happens once.
+    void SendAtRequest(int port, std::size_t n, const std::string& text);
     // Lone ACK bytes (0x06) the host has sent on `port` since the last ClearRequests: the
     // acknowledgements of the packets it received. They are counted, not logged.
     int AckCount(int port) const;
@@ -137,6 +149,7 @@ private:
         std::int64_t floodStart = 0;
         std::int64_t floodSent = 0;
         int acks = 0; // lone ACK bytes received since the last ClearRequests
+        std::size_t logged = 0; // requests logged since the last ClearRequests
     };
     struct FaultRule {
         Fault fault;
@@ -145,8 +158,21 @@ private:
         int count;
         int delayMs;
     };
+    // What the simulator does itself at a port's given request.
+    struct AtRequest {
+        int port;
+        std::size_t request;
+        bool unplug; // else sends the frame of `text`
+        std::string text;
+    };
 
     void Run();
+    // Takes the port away; the thread closes its master at its next turn. Lock held.
+    void TakeAway(int index);
+    // Closes the masters of the ports taken away since the last call. Thread only.
+    void CloseUnplugged();
+    // Taken away, its master not closed yet. Lock held.
+    bool Unplugging(int index) const;
     // Writes what the flood of `index` owes by now, as much as the terminal takes.
     void FloodOut(int index);
     void Parse(int index);
@@ -165,6 +191,7 @@ private:
     mutable std::condition_variable logged_;
     std::vector<Port> ports_;
     std::vector<FaultRule> faults_;
+    std::vector<AtRequest> atRequests_;
     std::vector<int> unplugged_;
     std::vector<Request> log_;
     std::vector<std::uint8_t> program_, config_;
