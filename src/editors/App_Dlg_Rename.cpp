@@ -72,7 +72,7 @@ void TAPP_Dlg_Rename::InitTextes(int langue, const QString& nom)
     FenetreAide->setText(TexteAide);
     BtnOk->setText(QStringLiteral("Ok"));
     BtnCancel->setText(langue == 1 ? QStringLiteral("Cancel") : QStringLiteral("Annuler"));
-    SetTextKept(Edit, nom);
+    SetTextLoaded(Edit, nom);
     BtnOk->setIcon(QIcon(LoadProgramPicture("Images\\Icons\\Ok.bmp")));
     BtnCancel->setIcon(QIcon(LoadProgramPicture("Images\\Icons\\Cancel.bmp")));
 }

@@ -115,3 +115,9 @@ void SetTextKept(QLineEdit* edit, const QString& text)
     edit->setText(text);
     edit->setValidator(v.data());
 }
+
+void SetTextLoaded(QLineEdit* edit, const QString& text)
+{
+    SetTextKept(edit, text);
+    edit->setCursorPosition(0);
+}

@@ -57,3 +57,9 @@ private:
 // Sets an edit box's text without passing it through the box's validator (a name read
 // from a file is shown as stored); later edits are judged on what they bring in.
 void SetTextKept(QLineEdit* edit, const QString& text);
+
+// Fills an edit box with the text a load brings: kept whole, as SetTextKept keeps it, and
+// shown from its first character. Qt leaves the cursor after a text set by code, so a text
+// wider than its box would show only its end. The box's change handler runs, as for any
+// text set by code.
+void SetTextLoaded(QLineEdit* edit, const QString& text);

@@ -518,7 +518,7 @@ void TAPP_PMV_Mess::OuvreFichier(const QString& chemin)
         Message(Texte(20));
         return;
     }
-    EdtNomConfig->setText(DepuisModele(Configuration->GetDescription()));
+    SetTextLoaded(EdtNomConfig, DepuisModele(Configuration->GetDescription()));
     if (Configuration->Parameters != nullptr) {
         std::string c[4];
         Configuration->Parameters->GetUserPass(c[0], c[1], c[2], c[3]);
@@ -820,7 +820,7 @@ void TAPP_PMV_Mess::BtnPersoClick()
             Modifie();
         }
     }
-    EdtNomConfig->setText(DepuisModele(Configuration->GetDescription()));
+    SetTextLoaded(EdtNomConfig, DepuisModele(Configuration->GetDescription()));
 }
 
 void TAPP_PMV_Mess::BtnExitClick()

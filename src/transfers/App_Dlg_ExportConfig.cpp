@@ -320,7 +320,7 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
     QString nom = nomPropose;
     if (nom == QStringLiteral("NULL"))
         nom = configuration != nullptr ? DepuisModele(configuration->GetDescription()) : QString();
-    SetTextKept(EditNomFichier, nom);
+    SetTextLoaded(EditNomFichier, nom);
     EditNomFichierChange();
     FichiersCrees = false;
 }

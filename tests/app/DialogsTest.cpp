@@ -290,6 +290,26 @@ TEST_F(DialogsTest, NameDialogTextsAndKeys)
     }
 }
 
+// A name the code puts in a dialog's box is read from its start, the cursor before its first
+// character, whether or not it fits the box.
+TEST_F(DialogsTest, NamesFromCodeShowTheirStart)
+{
+    for (const char* nom : {"Depot_12", "Camion_pompier_1"}) {
+        SCOPED_TRACE(nom);
+        TAPP_CreationConfig config;
+        config.InitFenetre(0, 0);
+        config.SetNomConfig(QString::fromLatin1(nom));
+        TAPP_Dlg_Rename renomme(nullptr, 16);
+        renomme.InitTextes(0, QString::fromLatin1(nom));
+        for (QLineEdit* e : {config.findChild<QLineEdit*>(QStringLiteral("EditConfigName")),
+                             renomme.findChild<QLineEdit*>(QStringLiteral("Edit"))}) {
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->text(), QString::fromLatin1(nom));
+            EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- rename
 
 TEST_F(DialogsTest, RenameCancelCaptionOnlyEnglishReadsCancel)

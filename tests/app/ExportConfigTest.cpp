@@ -104,8 +104,12 @@ TEST_F(ExportConfig, RowsNamesAndOverwriteQuestion)
     }
     EXPECT_TRUE(dlg.FichiersCrees);
 
-    // A change of the base name hides the results again.
-    QTest::keyClicks(dlg.findChild<QLineEdit*>("EditNomFichier"), "2");
+    // A change of the base name hides the results again. The proposed name shows its start:
+    // the user goes to its end to add to it.
+    auto* nom = dlg.findChild<QLineEdit*>("EditNomFichier");
+    EXPECT_EQ(nom->cursorPosition(), 0);
+    QTest::keyClick(nom, Qt::Key_End);
+    QTest::keyClicks(nom, "2");
     EXPECT_EQ(Fichier(0), QStringLiteral("[Quarnel] - truck2.cfg"));
     EXPECT_FALSE(Etat(0)->isVisibleTo(&dlg));
 
@@ -325,7 +329,9 @@ TEST_F(ExportConfig, TheWindowAnswersWhileTheOpenerRuns)
     EXPECT_FALSE(ouvreur.AFini()) << "the click waited for the opener";
     ASSERT_TRUE(QTest::qWaitFor([&] { return ouvreur.ADemarre(); }, 10000));
 
-    QTest::keyClicks(dlg.findChild<QLineEdit*>("EditNomFichier"), "2");
+    auto* nom = dlg.findChild<QLineEdit*>("EditNomFichier");
+    QTest::keyClick(nom, Qt::Key_End);
+    QTest::keyClicks(nom, "2");
     Clique("BtnCreateFiles");
     EXPECT_FALSE(ouvreur.AFini()) << "the window's input waited for the opener";
     EXPECT_TRUE(QFileInfo(d + QStringLiteral("[Quarnel] - truck2.cfg")).isFile());

@@ -8,7 +8,10 @@
 #include "QtrApplication.h"
 #include "TextTable.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -17,8 +20,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <stdexcept>
 
@@ -298,4 +306,196 @@ TEST(QtPromptTest, AMessageTallerThanTheScreenScrollsAndKeepsItsButtonsOnIt)
         EXPECT_EQ(prompt.Message(texte, "Essai", PromptButtons::Ok, PromptIcon::Error), PromptAnswer::Ok);
         EXPECT_TRUE(vu);
     }
+}
+
+// ---- the wheel over a control the user has not gone into ----
+
+namespace {
+
+// One notch towards the user over the middle of `cible`; true when someone took it.
+bool Cran(QWidget* cible, bool systeme)
+{
+    const QPointF ici = QRectF(cible->rect()).center();
+    QWheelEvent e(ici, cible->mapToGlobal(ici), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    if (systeme) {
+        // Handed to notify() as QTest hands its mouse events: sendEvent() would clear the mark.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(cible, &e);
+    } else {
+        QApplication::sendEvent(cible, &e);
+    }
+    return e.isAccepted();
+}
+
+const char* Livraison(bool systeme) { return systeme ? "delivered by the window system" : "sent"; }
+
+// Where the wheels a widget received stood, in its own coordinates.
+class Temoin : public QObject {
+public:
+    explicit Temoin(QWidget* w) { w->installEventFilter(this); }
+    std::vector<QPointF> positions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Wheel)
+            positions.push_back(static_cast<QWheelEvent*>(e)->position());
+        return false;
+    }
+};
+
+// A window whose scrolled page holds a number box, an editable choice list and a slider, a
+// box that keeps the wheel from its parents holding a second number box, and a button that
+// holds the focus.
+struct PageDefilee {
+    QWidget fenetre;
+    QPushButton* bouton = new QPushButton(QStringLiteral("Ok"), &fenetre);
+    QScrollArea* zone = new QScrollArea(&fenetre);
+    QWidget* contenu = new QWidget;
+    QSpinBox* nombre = new QSpinBox(contenu);
+    QComboBox* choix = new QComboBox(contenu);
+    QSlider* curseur = new QSlider(Qt::Horizontal, contenu);
+    QWidget* bloc = new QWidget(contenu);
+    QSpinBox* nombreBloque = new QSpinBox(bloc);
+
+    PageDefilee()
+    {
+        fenetre.resize(300, 200);
+        bouton->setGeometry(0, 0, 80, 24);
+        zone->setGeometry(0, 30, 300, 170);
+        contenu->setFixedSize(280, 1000);
+        nombre->setGeometry(10, 10, 80, 24);
+        nombre->setValue(5);
+        choix->setGeometry(10, 40, 120, 24);
+        choix->setEditable(true);
+        choix->addItems({QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
+        curseur->setGeometry(10, 70, 120, 24);
+        curseur->setValue(50);
+        bloc->setGeometry(10, 100, 120, 40);
+        bloc->setAttribute(Qt::WA_NoMousePropagation);
+        nombreBloque->setGeometry(0, 0, 80, 24);
+        zone->setWidget(contenu);
+        fenetre.show();
+        fenetre.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        bouton->setFocus();
+    }
+    int Defilement() const { return zone->verticalScrollBar()->value(); }
+    // What each control shows.
+    std::vector<int> Valeurs() const
+    {
+        return {nombre->value(), choix->currentIndex(), curseur->value(), nombreBloque->value()};
+    }
+};
+
+} // namespace
+
+// The widget under the pointer may be a control's own part (a number box's or an editable
+// choice list's edit box): the control it belongs to keeps its value and its focus, and the
+// page scrolls as over its background.
+TEST(WheelTest, OverAnUnfocusedControlOrAPartOfItThePageScrolls)
+{
+    PageDefilee p;
+    ASSERT_TRUE(p.bouton->hasFocus());
+    auto* editNombre = p.nombre->findChild<QLineEdit*>();
+    ASSERT_NE(editNombre, nullptr);
+    const struct {
+        const char* nom;
+        QWidget* cible;
+    } cas[] = {
+        {"number box", p.nombre},
+        {"number box's edit box", editNombre},
+        {"editable choice list's edit box", p.choix->lineEdit()},
+        {"choice list", p.choix},
+        {"slider", p.curseur},
+        {"page itself", p.contenu},
+    };
+    const std::vector<int> valeurs = p.Valeurs();
+    for (const auto& c : cas)
+        for (bool systeme : {false, true}) {
+            SCOPED_TRACE(c.nom);
+            SCOPED_TRACE(Livraison(systeme));
+            p.zone->verticalScrollBar()->setValue(0);
+            // Over the page itself, a wheel sent by code stays with its receiver, as in Qt.
+            if (c.cible == p.contenu && !systeme)
+                continue;
+            Temoin vue(p.zone->viewport());
+            const QPointF ici = c.cible->mapTo(p.zone->viewport(), QRectF(c.cible->rect()).center());
+            EXPECT_TRUE(Cran(c.cible, systeme));
+            EXPECT_GT(p.Defilement(), 0);
+            EXPECT_EQ(p.Valeurs(), valeurs);
+            EXPECT_TRUE(p.bouton->hasFocus());
+            // The page is told where the pointer was on it.
+            EXPECT_EQ(vue.positions, std::vector<QPointF>{ici});
+        }
+}
+
+// Where Qt stops handing a wheel on, it stops here too; a control the user went into steps,
+// through its parts too when the window system delivers the wheel, and the page stays.
+TEST(WheelTest, TheWheelStopsWhereQtStopsAndStepsAFocusedControl)
+{
+    PageDefilee p;
+    for (bool systeme : {false, true}) {
+        SCOPED_TRACE(Livraison(systeme));
+        p.bouton->setFocus();
+        p.zone->verticalScrollBar()->setValue(0);
+        const std::vector<int> valeurs = p.Valeurs();
+        EXPECT_FALSE(Cran(p.nombreBloque, systeme));
+        EXPECT_EQ(p.Defilement(), 0) << "past a box that keeps the wheel from its parents";
+        EXPECT_EQ(p.Valeurs(), valeurs);
+
+        p.nombre->setFocus();
+        ASSERT_TRUE(p.nombre->hasFocus());
+        const int avant = p.nombre->value();
+        EXPECT_TRUE(Cran(systeme ? static_cast<QWidget*>(p.nombre->findChild<QLineEdit*>()) : p.nombre, systeme));
+        EXPECT_EQ(p.nombre->value(), avant - 1);
+        EXPECT_EQ(p.Defilement(), 0);
+    }
+}
+
+// A dialog without a scroll area: over an unfocused number box the wheel does nothing.
+TEST(WheelTest, AnUnfocusedNumberBoxOfADialogKeepsItsValue)
+{
+    QDialog d;
+    auto* bouton = new QPushButton(QStringLiteral("Ok"), &d);
+    auto* nombre = new QSpinBox(&d);
+    nombre->move(0, 40);
+    nombre->setValue(7);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    bouton->setFocus();
+    for (bool systeme : {false, true}) {
+        SCOPED_TRACE(Livraison(systeme));
+        EXPECT_FALSE(Cran(nombre, systeme));
+        EXPECT_EQ(nombre->value(), 7);
+        EXPECT_TRUE(bouton->hasFocus());
+    }
+}
+
+// A choice list's open list is a window whose parent is the choice list: the wheel scrolls
+// it, over its entries as over its scroll bar.
+TEST(WheelTest, AChoiceListsOpenListScrolls)
+{
+    PageDefilee p;
+    QComboBox* choix = p.choix;
+    choix->setEditable(false);
+    for (int i = 0; i < 100; ++i)
+        choix->addItem(QString::number(i));
+    QAbstractItemView* liste = choix->view();
+    QScrollBar* barre = liste->verticalScrollBar();
+    for (bool systeme : {false, true})
+        for (QWidget* cible : {liste->viewport(), static_cast<QWidget*>(barre)}) {
+            SCOPED_TRACE(Livraison(systeme));
+            SCOPED_TRACE(cible == barre ? "over the scroll bar" : "over the entries");
+            choix->showPopup();
+            ASSERT_TRUE(liste->isVisible());
+            ASSERT_FALSE(choix->hasFocus());
+            barre->setValue(0);
+            EXPECT_TRUE(Cran(cible, systeme));
+            EXPECT_GT(barre->value(), 0);
+            choix->hidePopup();
+            EXPECT_EQ(choix->currentIndex(), 0);
+        }
 }

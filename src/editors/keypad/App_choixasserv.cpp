@@ -4,6 +4,7 @@
 
 #include "App_dlg_asservgenerique.h"
 #include "App_dlg_showasserinfo.h"
+#include "NameValidator.h"
 #include "Pictures.h"
 #include "Pl_Asservissement.h"
 #include "Prompt.h"
@@ -160,7 +161,7 @@ void TAPP_Dlg_ChoixAsserv::AfficheBibliotheque()
     TreeViewAsserv->clear();
     if (bibliotheque_ == nullptr)
         return;
-    PathAsserv->setText(QString::fromStdString(bibliotheque_->GetRepertoire()));
+    SetTextLoaded(PathAsserv, QString::fromStdString(bibliotheque_->GetRepertoire()));
     // Nodes come parent first, so each one's parent item already exists; a node's place
     // in the list is the index the library finds its interlock by.
     std::vector<QTreeWidgetItem*> items;

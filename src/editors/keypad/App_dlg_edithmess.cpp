@@ -214,7 +214,7 @@ void TDlg_EdithMess::AfficheNom()
 
 void TDlg_EdithMess::AfficheMessage()
 {
-    SetTextKept(EditMess, ListeMessages[MessCourant].Message);
+    SetTextLoaded(EditMess, ListeMessages[MessCourant].Message);
     AfficheNom();
     AfficheEtat(static_cast<int>(EditMess->text().size()));
 }

@@ -118,7 +118,7 @@ unsigned char TFrameOstrel::ChargeModule(TModCde* module)
         if (TEntreeLogique* e = module->GetEntLog(static_cast<unsigned char>(p))) {
             const int ligne = e->GetUsed() == 1 ? PowerStageEdit::LigneUtilisee : PowerStageEdit::LigneNonUtilisee;
             ComboEntMode[p]->setCurrentIndex(ComboEntMode[p]->findText(stage_->Texte(ligne, langue_)));
-            SetTextKept(AliasEntLog[p], DepuisModele(e->GetUserLabel()));
+            SetTextLoaded(AliasEntLog[p], DepuisModele(e->GetUserLabel()));
         }
         ComboEntModeChange(p + 1);
     }

@@ -171,7 +171,7 @@ void TFrameQuarnel::ChkRetroClick()
         QLineEdit* e = AliasVoyant(n);
         if (e == nullptr)
             continue;
-        SetTextKept(e, retro ? TexteRetro.Get(1, langue_) : QString());
+        SetTextLoaded(e, retro ? TexteRetro.Get(1, langue_) : QString());
         e->setEnabled(!retro);
     }
     if (module_ != nullptr)

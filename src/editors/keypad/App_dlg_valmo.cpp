@@ -154,7 +154,7 @@ void TEntreeAnalogClavier::Charge(TModCde* module)
         return;
     const int ligne = e->GetUsed() == 1 ? PowerStageEdit::LigneUtilisee : PowerStageEdit::LigneNonUtilisee;
     ComboAnalog1Mode->setCurrentIndex(ComboAnalog1Mode->findText(stage_->Texte(ligne, langue_)));
-    SetTextKept(AliasAnalog1, DepuisModele(e->GetUserLabel()));
+    SetTextLoaded(AliasAnalog1, DepuisModele(e->GetUserLabel()));
     ComboAnalog1ModeChange();
 }
 

@@ -409,12 +409,12 @@ unsigned char TFrameClavier::ChargeModule(TModCde* module)
 {
     for (size_t i = 0; i < modele_.voyants.size(); ++i)
         if (TVoyant* v = module->GetVoyant(modele_.voyants[i].position))
-            SetTextKept(aliasV_[i], DepuisModele(v->GetUserLabel()));
+            SetTextLoaded(aliasV_[i], DepuisModele(v->GetUserLabel()));
     for (size_t i = 0; i < modele_.touches.size(); ++i) {
         TTouche* t = module->GetTouche(modele_.touches[i].position);
         if (t == nullptr)
             continue;
-        SetTextKept(aliasT_[i], DepuisModele(t->GetUserLabel()));
+        SetTextLoaded(aliasT_[i], DepuisModele(t->GetUserLabel()));
         const int k = LignePicto(modele_.touches[i].numero);
         if (k >= 0) {
             NomsPictos[k] = DepuisModele(t->GetImageFile());

@@ -427,7 +427,7 @@ void TFramePuissance::ChargeEntree(TModPui* module, int ligne)
         if (b == nullptr)
             return false;
         SelectionneTexte(l.Mode, TPse(b->GetUsed() == 1 ? PowerStageEdit::LigneUtilisee : PowerStageEdit::LigneNonUtilisee));
-        SetTextKept(l.Alias, DepuisModele(b->GetUserLabel()));
+        SetTextLoaded(l.Alias, DepuisModele(b->GetUserLabel()));
         return true;
     };
     if (d.positionPlus < 0) {
@@ -440,7 +440,7 @@ void TFramePuissance::ChargeEntree(TModPui* module, int ligne)
         if (charge(static_cast<unsigned char>(position))) {
             QString t = l.Alias->text();
             t.chop(4);
-            SetTextKept(l.Alias, t);
+            SetTextLoaded(l.Alias, t);
         }
 }
 
@@ -489,7 +489,7 @@ void TFramePuissance::ChargeSortie(TModPui* module, int ligne)
                 ligneMode = PowerStageEdit::LigneModeDefilement;
         }
         SelectionneTexte(l.Mode, TPse(ligneMode));
-        SetTextKept(l.Alias, DepuisModele(s->GetUserLabel()));
+        SetTextLoaded(l.Alias, DepuisModele(s->GetUserLabel()));
         if (l.Clign != nullptr && l.Inv != nullptr) {
             const int c = s->GetCligno();
             SelectionneTexte(l.Clign, TPse(c == ClignoS0 ? PowerStageEdit::LigneClignoS0
@@ -517,7 +517,7 @@ void TFramePuissance::ChargeSortie(TModPui* module, int ligne)
     if (premiere || seconde) {
         QString t = l.Alias->text();
         t.chop(3);
-        SetTextKept(l.Alias, t);
+        SetTextLoaded(l.Alias, t);
     }
 }
 
