@@ -108,16 +108,9 @@ QWidget* MontreModule(TAPP_Dlg_Parametrage& w, const std::string& nom)
     };
     for (Page p : {Page{w.BtnParaModPui, w.CtrlBP, w.PagePuissance}, Page{w.BtnParaModCde, w.CtrlBC, w.PageCommande},
                    Page{w.BtnParaModInt, w.CtrlInt, w.PageInterface}})
-        for (int i = 0; i < p.places.count; ++i) {
-            if (p.places.places[i].nomComposant != nom)
-                continue;
-            QTest::mouseClick(p.bouton, Qt::LeftButton);
-            while (p.places.index < i && p.ctrl.suivant->isEnabled())
-                QTest::mouseClick(p.ctrl.suivant, Qt::LeftButton);
-            while (p.places.index > i && p.ctrl.precedent->isEnabled())
-                QTest::mouseClick(p.ctrl.precedent, Qt::LeftButton);
-            return p.places.places[p.places.index].frame;
-        }
+        for (int i = 0; i < p.places.count; ++i)
+            if (p.places.places[i].nomComposant == nom)
+                return MontrePlace(p.bouton, p.ctrl, p.places, i);
     return nullptr;
 }
 

@@ -422,15 +422,21 @@ inline void Choisit(QWidget* frame, const char* combo, const QString& texte)
     emit c->activated(i);
 }
 
+// Shows place n of a module page, through its side bar button and its arrows.
+inline QWidget* MontrePlace(QToolButton* bouton, TAPP_Dlg_Parametrage::ControlesPage& ctrl, TPageSlots& places, int n)
+{
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    while (places.index < n && ctrl.suivant->isEnabled())
+        QTest::mouseClick(ctrl.suivant, Qt::LeftButton);
+    while (places.index > n && ctrl.precedent->isEnabled())
+        QTest::mouseClick(ctrl.precedent, Qt::LeftButton);
+    return places.places[places.index].frame;
+}
+
 // Shows place n of the power page.
 inline QWidget* MontrePuissance(TAPP_Dlg_Parametrage& w, int n)
 {
-    QTest::mouseClick(w.BtnParaModPui, Qt::LeftButton);
-    while (w.PagePuissance.index < n && w.CtrlBP.suivant->isEnabled())
-        QTest::mouseClick(w.CtrlBP.suivant, Qt::LeftButton);
-    while (w.PagePuissance.index > n && w.CtrlBP.precedent->isEnabled())
-        QTest::mouseClick(w.CtrlBP.precedent, Qt::LeftButton);
-    return w.PagePuissance.places[w.PagePuissance.index].frame;
+    return MontrePlace(w.BtnParaModPui, w.CtrlBP, w.PagePuissance, n);
 }
 
 // Renames what the page label shows, through the rename dialog its double-click opens.
