@@ -299,7 +299,7 @@ void TFrameNerith::ChargeTonaliteMaitre(TModPui* module, unsigned char sortie, S
         if (s.Tonalite->findText(Personnalisee(), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             s.Tonalite->addItem(Personnalisee());
         SelectionneTexte(s.Tonalite, Personnalisee());
-        s.PersoCharge = std::make_shared<TTonalite>(nullptr, std::string());
+        s.PersoCharge = std::make_unique<TTonalite>(nullptr, std::string());
         s.PersoCharge->Copie(t);
     }
 }

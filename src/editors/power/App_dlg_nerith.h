@@ -58,7 +58,7 @@ private:
         QComboBox* Nuit = nullptr;
         QToolButton* Perso = nullptr;
         // The custom tone a library without a custom entry could not give back.
-        std::shared_ptr<TTonalite> PersoCharge;
+        std::unique_ptr<TTonalite> PersoCharge;
     };
 
     void PlaceSortieSpe(int largeur);
