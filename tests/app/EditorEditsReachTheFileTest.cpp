@@ -615,7 +615,7 @@ const std::vector<Cas>& Table()
          Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(2, 9)})},
 
         // The page change writes "Deux tons" in place of the custom tone: coming back to
-        // the custom tone then takes the library's entry.
+        // the custom tone brings back its own steps, which nothing else could give back.
         {"NerithCustomToneLeftAcrossAPageChangeAndChosenAgain",
          "Nerith master with the custom tone in slot 1: another tone, a page change, the custom tone again",
          {{NbMod_Nerith, 1}},
@@ -628,8 +628,8 @@ const std::vector<Cas>& Table()
                ChangePage(f);
                Choisit(f, "ComboTonal1Mode", QStringLiteral("Personnalisée"));
            },
-           Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(1, 8)})}},
-         Champs(TonsDesSlots(), std::vector<Champ>{EtapesBibliotheque(1, 8)})},
+           TonPerso()}},
+         TonPerso()},
 
         // With no page change between, the module still holds its own custom tone.
         {"NerithCustomToneLeftAndChosenAgainOnThePage",

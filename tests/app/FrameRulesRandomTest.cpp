@@ -458,6 +458,18 @@ void Decrit(const Component* c, const std::string& cle, Etat& etat)
     }
 }
 
+// A tone's steps, in their order; nothing for no tone.
+std::string EtapesDe(const TTonalite* ton)
+{
+    std::string r;
+    if (ton != nullptr)
+        for (const Component* etape : ton->Children())
+            r += Champs(etape) + "; ";
+    return r;
+}
+
+std::string NerithNomPersonnaliseeUtf8() { return QString::fromLatin1(NerithNomPersonnalisee).toStdString(); }
+
 Etat EtatDe(const Component* module)
 {
     Etat e;
@@ -726,6 +738,17 @@ struct FramesContreRegles : Editeur {
                 Tire(a, t, *w.Tonalites);
                 // The opening settles the module first.
                 ReglesSeules(module, w.ContexteRegles());
+                // The steps a slot showing the custom tone must hold once saved, whatever was
+                // chosen and copied back between: the custom tone it loaded, own steps and
+                // all, or the library's entry when it loaded none.
+                std::string etapesPerso[3];
+                for (int k = 0; k < 3 && maitre; ++k) {
+                    const TSortie* o = module->GetSortie(NerithSortieSlot[k]);
+                    const TTonalite* ton = module->GetTonalite(NerithSortieSlot[k]);
+                    const bool charge = o != nullptr && o->GetUsed() == 1 && o->GetMode() == ModeCde
+                                        && NerithTonPersonnalise(ton, w.Tonalites);
+                    etapesPerso[k] = EtapesDe(charge ? ton : w.Tonalites->GetTonaliteParNom(NerithNomPersonnalisee));
+                }
 
                 QWidget* frame = f->cree(&panneau_, module, Contexte(w, a.config.get()));
                 ASSERT_NE(frame, nullptr);
@@ -742,7 +765,10 @@ struct FramesContreRegles : Editeur {
                     ASSERT_NE(c, nullptr);
                     if (!c->isEnabled() || c->count() == 0)
                         continue;
-                    const int i = t.Sous(c->count());
+                    // The custom tone is chosen often, so that a slot leaves its own custom
+                    // tone and comes back to it across copy-backs.
+                    const int perso = c->findText(QString::fromStdString(NerithNomPersonnaliseeUtf8()));
+                    const int i = perso >= 0 && t.UnSur(3) ? perso : t.Sous(c->count());
                     suite += " slot " + std::to_string(k + 1) + " " + colonne + " \"" + c->itemText(i).toStdString() + "\"";
                     c->setCurrentIndex(i);
                     emit c->activated(i);
@@ -757,6 +783,12 @@ struct FramesContreRegles : Editeur {
                 delete frame;
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 const Etat sauve = EtatDe(module);
+                for (int k = 0; k < 3 && maitre; ++k) {
+                    if (module->GetSortie(NerithSortieSlot[k]) != nullptr && montre[3 * k] == NerithNomPersonnaliseeUtf8()) {
+                        EXPECT_EQ(EtapesDe(module->GetTonalite(NerithSortieSlot[k])), etapesPerso[k])
+                            << "slot " << k + 1 << " shows the custom tone";
+                    }
+                }
 
                 ReglesSeules(module, w.ContexteRegles());
                 const Etat regle = EtatDe(module);

@@ -85,7 +85,6 @@ const TDescSortie kSorties[] = {
 
 // Outputs of the three tone slots.
 constexpr const unsigned char (&kSortieSlot)[3] = NerithSortieSlot;
-constexpr unsigned char kIdPersonnalisee = NerithIdPersonnalisee;
 constexpr int kLargeurEsclave = 491, kLargeurMaitre = 526;
 
 const QColor kFondInactif(216, 218, 224);
@@ -285,6 +284,13 @@ void TFrameNerith::ChargeTonaliteMaitre(TModPui* module, unsigned char sortie, S
     TTonalite* t = module->GetTonalite(sortie);
     if (o == nullptr || t == nullptr || o->GetUsed() != 1 || o->GetMode() != ModeCde)
         return;
+    // The custom tone's own steps (read back from a vehicle, say) exist nowhere else: the
+    // slot keeps a copy, so that choosing the custom tone again after another tone was
+    // written in its place brings them back rather than the library's.
+    if (NerithTonPersonnalise(t, Tonalites)) {
+        s.PersoCharge = std::make_unique<TTonalite>(nullptr, std::string());
+        s.PersoCharge->Copie(t);
+    }
     TTonalite* lib = Tonalites != nullptr ? Tonalites->GetTonaliteParId(t->GetId()) : nullptr;
     if (lib != nullptr) {
         const int i = s.Tonalite->findText(DepuisModele(lib->GetNom()), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -292,15 +298,11 @@ void TFrameNerith::ChargeTonaliteMaitre(TModPui* module, unsigned char sortie, S
             s.Tonalite->setCurrentIndex(i);
         return;
     }
-    // The custom tone keeps its own steps even when the library has no entry for it:
-    // the slot offers it by name, and keeps a copy for a save after another tone was
-    // written in its place.
-    if (t->GetId() == kIdPersonnalisee) {
+    // Without a library entry the slot still offers the custom tone by name.
+    if (s.PersoCharge != nullptr) {
         if (s.Tonalite->findText(Personnalisee(), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             s.Tonalite->addItem(Personnalisee());
         SelectionneTexte(s.Tonalite, Personnalisee());
-        s.PersoCharge = std::make_unique<TTonalite>(nullptr, std::string());
-        s.PersoCharge->Copie(t);
     }
 }
 
@@ -487,8 +489,9 @@ void TFrameNerith::SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Sl
         return;
     }
     // The custom tone the module holds keeps its own steps. A slot showing the custom tone
-    // over another tone, or over none, takes the library's custom entry as any tone chosen by
-    // name; without one, the custom tone the slot showed when it was loaded.
+    // over another tone, or over none, gets back the custom tone it loaded, own steps and
+    // all; only a slot that never held one takes the library's custom entry, as any tone
+    // chosen by name.
     const bool perso = texte == Personnalisee();
     if (perso && NerithTonPersonnalise(module->GetTonalite(sortie), Tonalites)) {
         o->SetUsed();
@@ -497,9 +500,9 @@ void TFrameNerith::SauveTonaliteMaitre(TModPui* module, unsigned char sortie, Sl
     }
     if (TTonalite* t = module->GetTonalite(sortie))
         module->DeleteChild(t);
-    const TTonalite* lib = Tonalites != nullptr ? Tonalites->GetTonaliteParNom(VersModele(texte)) : nullptr;
-    if (lib == nullptr && perso)
-        lib = s.PersoCharge.get();
+    const TTonalite* lib = perso ? s.PersoCharge.get() : nullptr;
+    if (lib == nullptr && Tonalites != nullptr)
+        lib = Tonalites->GetTonaliteParNom(VersModele(texte));
     if (lib != nullptr) {
         if (TTonalite* t = module->AjouteTonalite(sortie)) {
             t->Copie(lib);

@@ -57,7 +57,7 @@ private:
         QComboBox* Jour = nullptr;
         QComboBox* Nuit = nullptr;
         QToolButton* Perso = nullptr;
-        // The custom tone a library without a custom entry could not give back.
+        // The custom tone the slot loaded, own steps and all: nothing else could give them back.
         std::unique_ptr<TTonalite> PersoCharge;
     };
 
