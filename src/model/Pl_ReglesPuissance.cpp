@@ -283,8 +283,7 @@ std::array<std::optional<bool>, TModPui::MaxSorties> JourNuitLampes(TModPui* m, 
     }
     bool partage = false;
     if (t.couplage == TCouplageJN::Defilement) {
-        for (int k = 0; k < n; ++k)
-            partage = partage || (couple[k] && sortie[k]->GetJN() == 1);
+        partage = JourNuitDefilement(m, t, maitre);
         for (int k = 0; k < n; ++k)
             boite[k] = couple[k] && partage;
     } else {
@@ -330,6 +329,18 @@ void RegleReglages(TModPui* m, const TReglesPuissance& t, const TContexteRegles&
 }
 
 } // namespace
+
+bool JourNuitDefilement(const TModPui* m, const TReglesPuissance& t, bool maitre)
+{
+    if (t.couplage != TCouplageJN::Defilement)
+        return false;
+    for (const TRegleLigneSortie& r : t.sorties) {
+        const TSortie* s = r.lampeCouplee && r.jn && r.positionPaire < 0 ? m->GetSortie(r.position) : nullptr;
+        if (s != nullptr && s->GetJN() == 1 && ModeMontre(s, maitre ? r.genre : r.genreEsclave, t.defilement) == ModeDef)
+            return true;
+    }
+    return false;
+}
 
 void RatiosMPowerParDefaut(const TModPui* module, const TGestionParam* parametres, unsigned char& jour,
                            unsigned char& nuit)

@@ -56,6 +56,12 @@ struct TReglesPuissance {
 // The rows of a power model; null for a model without a frame.
 const TReglesPuissance* ReglesPuissance(unsigned char typeModul);
 
+// The shared day/night flag of a model whose scrolling lamps share it (a Brakka), as a
+// module stored brings it back: set when any lamp its row shows scrolling holds the flag, so a
+// commanded lamp's tick, which ticked the scrolling ones, comes back on them alone. False for
+// the other models.
+bool JourNuitDefilement(const TModPui* module, const TReglesPuissance& regles, bool maitre);
+
 // The M_Power ratios a module stored without them takes: the map's defaults for its place
 // (master or not); `jour` and `nuit` stay as given when the map lacks them.
 void RatiosMPowerParDefaut(const TModPui* module, const TGestionParam* parametres, unsigned char& jour,

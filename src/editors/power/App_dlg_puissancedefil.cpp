@@ -48,20 +48,11 @@ void TFramePuissanceDefil::ChargeModule(TModPui* module)
 
 void TFramePuissanceDefil::ChargeJNDefilement(const TModPui* module)
 {
-    // Whichever lamp was ticked last, a scrolling lamp stored with the flag brings it back:
-    // a commanded lamp's tick, which ticked the scrolling ones, is kept on them alone.
-    bool partage = false;
-    for (int s = 0; s < Sorties().size(); ++s) {
-        if (!DansLeCouplage(s) || Sorties()[s].JN == nullptr)
-            continue;
-        const TSortie* o = module->GetSortie(Sorties()[s].regle->position);
-        partage = partage || (o != nullptr && o->GetJN() == 1);
-    }
-    JNDefilement = partage;
+    JNDefilement = JourNuitDefilement(module, regles_, Maitre);
     for (int s = 0; s < Sorties().size(); ++s)
         if (Couplee(s) && Sorties()[s].JN != nullptr) {
             const QSignalBlocker bloque(Sorties()[s].JN);
-            Sorties()[s].JN->setChecked(DansLeCouplage(s) && partage);
+            Sorties()[s].JN->setChecked(DansLeCouplage(s) && JNDefilement);
         }
 }
 

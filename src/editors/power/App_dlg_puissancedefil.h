@@ -38,7 +38,7 @@ protected:
     bool DansLeCouplage(int ligne) const;
 
 private:
-    // The scrolling lamps' shared day/night flag, rebuilt from the stored flags once loaded.
+    // The scrolling lamps' shared day/night flag, as the model brings it back, on their boxes.
     void ChargeJNDefilement(const TModPui* module);
 
     int ligneSuspendue_ = -1;
