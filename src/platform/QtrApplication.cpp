@@ -8,8 +8,13 @@
 #include <QFont>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
 
 #include <exception>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 QtrApplication::QtrApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -22,6 +27,8 @@ QtrApplication::QtrApplication(int& argc, char** argv) : QApplication(argc, argv
     // The keypad display previews need a fixed-width face.
     QFont::insertSubstitution(QStringLiteral("Perfect DOS VGA 437 Win"), QStringLiteral("Liberation Mono"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Sees each delivery Qt makes of a wheel it hands from widget to widget.
+    installEventFilter(this);
 }
 
 namespace {
@@ -44,59 +51,252 @@ QWidget* ControleDe(QWidget* w)
     return nullptr;
 }
 
+// Set on a control while the focus it holds is one the user gave it.
+constexpr const char* kFocusDeLUtilisateur = "qtrFocusDeLUtilisateur";
+
+// Whether the control takes the wheel: it holds the focus, and the user gave it.
+bool PrendLaMolette(const QWidget* controle)
+{
+    return controle->hasFocus() && controle->property(kFocusDeLUtilisateur).toBool();
+}
+
+// Whether `w` is, or lies in, a control that does not take the wheel.
+bool SansLaMolette(QWidget* w)
+{
+    const QWidget* c = ControleDe(w);
+    return c != nullptr && !PrendLaMolette(c);
+}
+
+// The pointer has not moved between two places on the screen.
+bool MemePlace(QPointF a, QPointF b)
+{
+    return (a - b).manhattanLength() <= 2.0;
+}
+
+// Before Qt delivers a wheel the window system sent, it gives the focus to the first widget
+// under the pointer whose focus policy takes the focus from the wheel. For as long as it
+// lives, the controls there that do not take the wheel have that part of their policy off:
+// the wheel never gives a control the focus.
+class SansFocusParLaMolette {
+public:
+    explicit SansFocusParLaMolette(std::initializer_list<QWidget*> depuis)
+    {
+        for (QWidget* w : depuis)
+            Retire(w);
+    }
+    ~SansFocusParLaMolette()
+    {
+        for (auto* liste : {&widgets_, &mandataires_})
+            for (const auto& [w, politique] : *liste)
+                if (w != nullptr)
+                    w->setFocusPolicy(politique);
+    }
+    SansFocusParLaMolette(const SansFocusParLaMolette&) = delete;
+    SansFocusParLaMolette& operator=(const SansFocusParLaMolette&) = delete;
+
+private:
+    // From `w` up to its window.
+    void Retire(QWidget* w)
+    {
+        constexpr int kParLaMolette = Qt::WheelFocus & ~Qt::StrongFocus;
+        for (; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            if ((w->focusPolicy() & kParLaMolette) == 0 || !SansLaMolette(w))
+                continue;
+            // A widget's policy is handed on to its focus proxy: the proxies are put back after.
+            for (QWidget* p = w->focusProxy(); p != nullptr; p = p->focusProxy())
+                mandataires_.emplace_back(p, p->focusPolicy());
+            widgets_.emplace_back(w, w->focusPolicy());
+            w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~kParLaMolette));
+        }
+    }
+
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> widgets_, mandataires_;
+};
+
+// Counts one level of wheel delivery for as long as it lives.
+class Niveau {
+public:
+    explicit Niveau(int& n) : n_(n) { ++n_; }
+    ~Niveau() { --n_; }
+    Niveau(const Niveau&) = delete;
+    Niveau& operator=(const Niveau&) = delete;
+
+private:
+    int& n_;
+};
+
 } // namespace
 
 bool QtrApplication::notify(QObject* receiver, QEvent* event)
 {
     return Protect([&] {
-        if (event->type() == QEvent::Wheel && DetourneMolette(receiver, event))
-            return event->isAccepted();
+        const bool widget = receiver->isWidgetType();
+        switch (event->type()) {
+        case QEvent::Wheel:
+            if (widget) {
+                const Niveau niveau(profondeurMolette_);
+                return Molette(static_cast<QWidget*>(receiver), static_cast<QWheelEvent*>(event));
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (widget)
+                NoteFocus(static_cast<QWidget*>(receiver), static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::MouseMove:
+            // The pointer moved: the next notch starts a new scroll where it now is.
+            if (event->spontaneous() && defilement_.cible != nullptr
+                && !MemePlace(static_cast<QMouseEvent*>(event)->globalPosition(), defilement_.global))
+                defilement_ = {};
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            if (event->spontaneous())
+                defilement_ = {};
+            break;
+        default:
+            break;
+        }
         return QApplication::notify(receiver, event);
     });
 }
 
-bool QtrApplication::DetourneMolette(QObject* receiver, QEvent* event)
+bool QtrApplication::Molette(QWidget* receiver, QWheelEvent* event)
 {
-    if (!receiver->isWidgetType())
-        return false;
-    // Judged before Qt sees the event: Qt would give the control the focus first. A number
-    // box's focus is its edit box's, which hasFocus() follows.
-    QWidget* w = static_cast<QWidget*>(receiver);
-    QWidget* controle = ControleDe(w);
-    if (controle == nullptr || controle->hasFocus())
-        return false;
-
-    // Qt hands a wheel a widget ignored on to its parents only when the window system sent
-    // it; one sent by code (a test's) stops at its receiver. Here the control's parents get
-    // it either way, one after the other as Qt hands it on and where Qt stops, each in its
-    // own coordinates, and as sent by code, so that Qt neither hands it on again nor moves
-    // the focus. From the receiver up to the control, nothing is handed on.
-    auto* molette = static_cast<QWheelEvent*>(event);
-    molette->ignore();
-    QPointF position = molette->position();
-    for (; w != controle; w = w->parentWidget()) {
-        if (w->testAttribute(Qt::WA_NoMousePropagation))
-            return true;
-        position += w->pos();
+    if (!event->spontaneous()) {
+        // Sent by code, Qt delivers a wheel to its receiver alone: one over a control that does
+        // not take the wheel goes to the control's parents, as the window system's would.
+        if (!SansLaMolette(receiver))
+            return QApplication::notify(receiver, event);
+        Remonte(receiver, event->position(), event);
+        return event->isAccepted();
     }
-    while (!w->isWindow() && !w->testAttribute(Qt::WA_NoMousePropagation)) {
+    if (event->phase() == Qt::NoScrollPhase && SuiteDuDefilement(receiver, event)) {
+        QWidget* cible = defilement_.cible;
+        Remonte(cible, cible->mapFromGlobal(event->globalPosition()), event);
+        defilement_.instant = event->timestamp();
+        return event->isAccepted();
+    }
+    defilement_ = {};
+    QPointer<QWidget> preneur;
+    const bool resultat = LivreParQt(receiver, event, preneur);
+    // A notch that scrolled a page or a list starts a scroll; one that stepped a control, or
+    // a gesture, which Qt locks on its own, does not.
+    if (event->phase() == Qt::NoScrollPhase && preneur != nullptr && ControleDe(preneur) == nullptr)
+        defilement_ = {preneur, event->timestamp(), event->globalPosition()};
+    return resultat;
+}
+
+bool QtrApplication::LivreParQt(QWidget* receiver, QWheelEvent* event, QPointer<QWidget>& preneur)
+{
+    // Qt locks a gesture on the widget under the pointer when it begins (or, where its
+    // deliveries go first, gives the focus from there): the lock is followed here as Qt
+    // follows it, so that neither place gives a control the focus.
+    QPointer<QWidget> verrou = verrouGeste_;
+    switch (event->phase()) {
+    case Qt::ScrollEnd:
+        verrouGeste_ = nullptr;
+        break;
+    case Qt::ScrollBegin:
+    case Qt::ScrollUpdate:
+    case Qt::ScrollMomentum:
+        if (verrouGeste_ == nullptr)
+            verrouGeste_ = receiver;
+        break;
+    case Qt::NoScrollPhase:
+        break;
+    }
+    const SansFocusParLaMolette sansFocus({receiver, verrou.data()});
+    const int surveillee = profondeurSurveillee_;
+    profondeurSurveillee_ = profondeurMolette_;
+    dernierLivre_ = nullptr;
+    bool resultat = false;
+    try {
+        resultat = QApplication::notify(receiver, event);
+    } catch (...) {
+        profondeurSurveillee_ = surveillee;
+        throw;
+    }
+    profondeurSurveillee_ = surveillee;
+    preneur = event->isAccepted() ? dernierLivre_ : nullptr;
+    return resultat;
+}
+
+bool QtrApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the deliveries Qt makes of a wheel under watch, not a wheel a widget passes on.
+    if (event->type() != QEvent::Wheel || profondeurSurveillee_ < 0 || profondeurMolette_ != profondeurSurveillee_
+        || !watched->isWidgetType())
+        return QApplication::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
+    if (SansLaMolette(w)) {
+        // Ignored, Qt hands it on to the parents, in their own coordinates, as it does.
+        event->ignore();
+        return true;
+    }
+    dernierLivre_ = w;
+    return false;
+}
+
+QWidget* QtrApplication::Remonte(QWidget* w, QPointF position, QWheelEvent* event)
+{
+    event->ignore();
+    while (w != nullptr) {
+        if (!SansLaMolette(w)) {
+            QWheelEvent copie(position, event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                              event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                              event->source(), event->pointingDevice());
+            copie.setTimestamp(event->timestamp());
+            // Delivered accepted, as Qt delivers it: a widget that does not want it ignores it.
+            copie.accept();
+            if (QApplication::notify(w, &copie) && copie.isAccepted()) {
+                event->accept();
+                return w;
+            }
+        }
+        if (w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
+            break;
         position += w->pos();
         w = w->parentWidget();
-        // Another control around this one is passed over while it has not the focus.
-        if (ValeurSousLaMolette(w) && !w->hasFocus())
-            continue;
-        QWheelEvent copie(position, molette->globalPosition(), molette->pixelDelta(), molette->angleDelta(),
-                          molette->buttons(), molette->modifiers(), molette->phase(), molette->inverted(),
-                          molette->source(), molette->pointingDevice());
-        copie.setTimestamp(molette->timestamp());
-        // Delivered accepted, as Qt delivers it: a widget that does not want it ignores it.
-        copie.accept();
-        if (QApplication::notify(w, &copie) && copie.isAccepted()) {
-            molette->accept();
-            break;
-        }
     }
-    return true;
+    return nullptr;
+}
+
+bool QtrApplication::SuiteDuDefilement(const QWidget* receiver, const QWheelEvent* event) const
+{
+    const QWidget* cible = defilement_.cible;
+    if (cible == nullptr || !cible->isVisible() || cible->window() != receiver->window())
+        return false;
+    const quint64 t = event->timestamp();
+    return t >= defilement_.instant && t - defilement_.instant < kSuiteDeDefilementMs
+        && MemePlace(event->globalPosition(), defilement_.global);
+}
+
+void QtrApplication::NoteFocus(QWidget* w, const QFocusEvent* event)
+{
+    QWidget* controle = ControleDe(w);
+    if (controle == nullptr)
+        return;
+    const Qt::FocusReason raison = event->reason();
+    if (event->gotFocus()) {
+        // A dialog that opens marks its first control focused by a Tab focus event before its
+        // window has the focus, and a window that opens gives it the focus for the window's
+        // sake: only the focus the user really gives counts.
+        const bool utilisateur = raison == Qt::MouseFocusReason || raison == Qt::TabFocusReason
+            || raison == Qt::BacktabFocusReason || raison == Qt::ShortcutFocusReason;
+        if (utilisateur && QApplication::focusWidget() == w)
+            controle->setProperty(kFocusDeLUtilisateur, true);
+        return;
+    }
+    // Another window, a menu or a popup (the control's own list) that has the focus for a
+    // while gives it back as it was; anything else takes what the user gave.
+    if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason || raison == Qt::MenuBarFocusReason)
+        return;
+    const QWidget* ailleurs = QApplication::focusWidget();
+    if (ailleurs != nullptr && ailleurs->window()->windowType() == Qt::Popup)
+        return;
+    controle->setProperty(kFocusDeLUtilisateur, false);
 }
 
 bool QtrApplication::Protect(const std::function<bool()>& handler)

@@ -1,17 +1,30 @@
 // The application object. No exception may cross a Qt event handler: notify() catches what
 // escapes one and shows it in the application's error box, and the event loop goes on.
 //
-// The mouse wheel scrolls the page under the pointer. Qt lets a choice list, a number box or
-// a slider take every wheel turned over it (and gives the first two the focus on the way),
-// so a user scrolling a long page changes whatever passes under the pointer. notify() keeps
-// the wheel from such a control until the user has clicked into it: until then the wheel
-// goes to the page or list the control sits in, as over any other part of it.
+// The mouse wheel goes where the user aims. Qt lets a choice list, a number box or a slider
+// take every wheel turned over it (and gives the first two the focus on the way), so a user
+// scrolling a long page would change whatever passes under the pointer. Here:
+// - such a control takes the wheel only once the user gave it the focus (a click, its list
+//   opened and closed, Tab), never the focus a dialog gives its first control when it opens;
+//   until then the wheel goes to the page or list the control sits in, and never gives the
+//   control the focus;
+// - a scroll in progress stays a scroll: notches that follow one another closely, the pointer
+//   still, keep scrolling the page or list where the scroll began, even once a control that
+//   takes the wheel comes under the pointer;
+// - wheels in phases (touchpad gestures) keep Qt's own handling, which locks a gesture on the
+//   widget that took its first event: a control the gesture passes over is merely skipped.
 #pragma once
 
 #include <QApplication>
+#include <QPointF>
+#include <QPointer>
 
 #include <functional>
 #include <string>
+
+class QFocusEvent;
+class QWheelEvent;
+class QWidget;
 
 class QtrApplication : public QApplication {
     Q_OBJECT
@@ -27,9 +40,42 @@ public:
     // The application's exception box: the message, captioned with the application title.
     static void ShowException(const std::string& message);
 
+    // Notches further apart than this (by their time stamps, in ms) start a new scroll.
+    static constexpr quint64 kSuiteDeDefilementMs = 500;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // A wheel event over a control that takes the wheel only once it has the focus, and has
-    // it not: passed to the control's parents, as Qt passes an event a widget ignored, and
-    // kept from the control. False when the event is not one of those.
-    bool DetourneMolette(QObject* receiver, QEvent* event);
+    // The wheel `event` sent to `receiver`, delivered as the rules above say.
+    bool Molette(QWidget* receiver, QWheelEvent* event);
+    // Qt's own delivery of a wheel the window system sent, with the controls that do not take
+    // the wheel skipped and no control given the focus by it; `preneur` is the widget that
+    // took it, if any.
+    bool LivreParQt(QWidget* receiver, QWheelEvent* event, QPointer<QWidget>& preneur);
+    // Hands `event` to `w` and, while ignored, to its parents, as Qt hands on a wheel the
+    // window system sent, skipping the controls that do not take the wheel. Copies are sent
+    // by code, so that Qt neither hands them on again nor moves the focus. The widget that
+    // took it, or null.
+    QWidget* Remonte(QWidget* w, QPointF position, QWheelEvent* event);
+    // Whether the wheel `event` over `receiver` carries on the scroll in progress.
+    bool SuiteDuDefilement(const QWidget* receiver, const QWheelEvent* event) const;
+    void NoteFocus(QWidget* w, const QFocusEvent* event);
+
+    // The scroll in progress: the page or list it scrolls, its last notch's time stamp and the
+    // pointer's place on the screen.
+    struct Defilement {
+        QPointer<QWidget> cible;
+        quint64 instant = 0;
+        QPointF global;
+    } defilement_;
+
+    // The widget Qt locks the gesture in progress on, if any: where its first wheel went.
+    QPointer<QWidget> verrouGeste_;
+
+    // While Qt delivers a wheel under watch: the depth of wheel deliveries it runs at, and
+    // the widget that last received it at that depth.
+    int profondeurMolette_ = 0;
+    int profondeurSurveillee_ = -1;
+    QPointer<QWidget> dernierLivre_;
 };

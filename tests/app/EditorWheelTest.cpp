@@ -6,9 +6,13 @@
 // the wheel and passes an ignored wheel up to the parents).
 #include "EditorSessions.h"
 
+#include "App_dlg_puissance.h"
+#include "App_dlg_valmo.h"
 #include "Dlg_ParaGene.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -38,6 +42,73 @@ void Crans(QWidget* cible, int n, bool systeme)
 }
 
 const char* Livraison(bool systeme) { return systeme ? "delivered by the window system" : "sent"; }
+
+// A wheel as the window system delivers it to `cible`, the pointer over its middle: in a
+// phase of a gesture, or a notch (NoScrollPhase), stamped `instant` (ms). Deltas down the page
+// when `bas`, none for a gesture's beginning and end.
+void Roue(QWidget* cible, Qt::ScrollPhase phase, quint64 instant, bool bas = true)
+{
+    const QPointF ici = QRectF(cible->rect()).center();
+    const bool delta = phase != Qt::ScrollBegin && phase != Qt::ScrollEnd;
+    const int sens = bas ? -1 : 1;
+    QWheelEvent e(ici, cible->mapToGlobal(ici), delta ? QPoint(0, 40 * sens) : QPoint(),
+                  delta ? QPoint(0, 120 * sens) : QPoint(), Qt::NoButton, Qt::NoModifier, phase, false);
+    e.setTimestamp(instant);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(cible, &e);
+}
+
+// A notch down the page with the pointer resting at `global` on `fenetre`, delivered to the
+// widget under it then, as the window system does; that widget is returned.
+QWidget* CranA(QWidget* fenetre, QPoint global, quint64 instant)
+{
+    QWidget* sous = fenetre->childAt(fenetre->mapFromGlobal(global));
+    if (sous == nullptr)
+        sous = fenetre;
+    const QPointF ici = sous->mapFromGlobal(QPointF(global));
+    QWheelEvent e(ici, QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    e.setTimestamp(instant);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(sous, &e);
+    return sous;
+}
+
+// The pointer moved to `global` on `fenetre`, as the window system reports it.
+void Bouge(QWidget* fenetre, QPoint global)
+{
+    QWidget* sous = fenetre->childAt(fenetre->mapFromGlobal(global));
+    if (sous == nullptr)
+        sous = fenetre;
+    QMouseEvent e(QEvent::MouseMove, sous->mapFromGlobal(QPointF(global)), QPointF(global), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(sous, &e);
+}
+
+// Counts the wheels a widget receives.
+class Temoin : public QObject {
+public:
+    explicit Temoin(QWidget* w) { w->installEventFilter(this); }
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Wheel;
+        return false;
+    }
+};
+
+QPoint Centre(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+bool Dans(const QWidget* w, const QWidget* parent)
+{
+    for (; w != nullptr; w = w->parentWidget())
+        if (w == parent)
+            return true;
+    return false;
+}
 
 // The outputs of the Velgan's rows 6 and 20, the only ones not in use.
 constexpr int kLigne6 = 5;
@@ -234,6 +305,216 @@ TEST_F(Molette, AnUnfocusedSliderOfADialogKeepsItsValue)
     }});
     Clique(w.get(), "BtnParaGeneraux");
     EXPECT_EQ(pilote.Faits(), 1u);
+}
+
+// A touchpad gesture that begins over a row's caption and ends over its unfocused choice
+// scrolls the page and leaves the choice; once it ended, the next gesture goes where the
+// pointer is, not to the page it began on, now hidden.
+TEST_F(Molette, AGestureEndedOverAChoiceLeavesTheNextOneWhereThePointerIs)
+{
+    QComboBox* mode = Choix("ComboPow5Mode");
+    auto* legende = velgan->findChild<QWidget*>(QStringLiteral("TextPow5"));
+    QScrollBar* barre = Defilement();
+    ASSERT_TRUE(mode != nullptr && legende != nullptr && barre != nullptr);
+    barre->setValue(0);
+    const std::string avant = Texte(mode);
+    quint64 t = 1000;
+    Roue(legende, Qt::ScrollBegin, t);
+    Roue(legende, Qt::ScrollUpdate, t += 10);
+    Roue(mode, Qt::ScrollUpdate, t += 10);
+    Roue(mode, Qt::ScrollEnd, t += 10);
+    EXPECT_GT(barre->value(), 0);
+    EXPECT_LT(barre->value(), barre->maximum());
+    EXPECT_EQ(Texte(mode), avant);
+    EXPECT_FALSE(mode->hasFocus()) << "the gesture gave the choice the focus";
+
+    // A gesture that begins over the unfocused choice itself leaves it too.
+    const int apres = barre->value();
+    Roue(mode, Qt::ScrollBegin, t += 10);
+    Roue(mode, Qt::ScrollUpdate, t += 10);
+    Roue(mode, Qt::ScrollEnd, t += 10);
+    EXPECT_GT(barre->value(), apres);
+    EXPECT_EQ(Texte(mode), avant);
+    EXPECT_FALSE(mode->hasFocus());
+
+    // Another page shown: the next gesture scrolls it, and the hidden page stays.
+    int brakka = -1;
+    for (int i = 0; i < w->PagePuissance.count; ++i)
+        if (w->PagePuissance.places[i].nomComposant != nomVelgan)
+            brakka = i;
+    ASSERT_GE(brakka, 0);
+    QWidget* page = MontrePuissance(*w, brakka);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(velgan->isVisible());
+    auto* sous = page->findChild<QWidget*>(QStringLiteral("TextPow3"));
+    ASSERT_NE(sous, nullptr);
+    Temoin recu(sous);
+    const int velganAvant = barre->value();
+    Roue(sous, Qt::ScrollBegin, t += 1000);
+    Roue(sous, Qt::ScrollUpdate, t += 10);
+    Roue(sous, Qt::ScrollEnd, t += 10);
+    EXPECT_EQ(barre->value(), velganAvant) << "the hidden page scrolled";
+    EXPECT_EQ(recu.n, 3) << "the gesture did not go to the widget under the pointer";
+}
+
+// Notches that follow one another closely keep scrolling the page where the scroll began,
+// over a choice the user went into too; a notch that starts over that choice steps it, and
+// so does one after the pointer moved.
+TEST_F(Molette, AScrollInProgressPassesOverAChoiceTheUserWentInto)
+{
+    QComboBox* ligne6 = Choix("ComboPow6Mode");
+    QComboBox* ligne3 = Choix("ComboPow3Mode");
+    QScrollBar* barre = Defilement();
+    ASSERT_TRUE(ligne6 != nullptr && ligne3 != nullptr && barre != nullptr);
+    // Row 6 set through its list, as a user does: it keeps the focus.
+    barre->setValue(0);
+    QTest::mouseClick(ligne6, Qt::LeftButton);
+    ASSERT_TRUE(ligne6->view()->isVisible());
+    QTest::keyClick(ligne6->view(), Qt::Key_Down);
+    QTest::keyClick(ligne6->view(), Qt::Key_Return);
+    ASSERT_FALSE(ligne6->view()->isVisible());
+    ASSERT_TRUE(ligne6->hasFocus());
+    const int choisi = ligne6->currentIndex();
+    ASSERT_GT(choisi, 0);
+
+    // Six notches 100 ms apart, the pointer resting over row 3's choice.
+    const QPoint ici = Centre(ligne3);
+    quint64 t = 5000;
+    bool passee = false;
+    for (int k = 0; k < 6; ++k, t += 100)
+        passee = Dans(CranA(w.get(), ici, t), ligne6) || passee;
+    ASSERT_TRUE(passee) << "row 6 never came under the pointer";
+    EXPECT_EQ(barre->value(), barre->maximum());
+    EXPECT_EQ(ligne6->currentIndex(), choisi);
+    EXPECT_TRUE(ligne6->hasFocus());
+
+    // Past the half second, a notch over the focused choice steps it; the page stays.
+    barre->setValue(0);
+    CranA(w.get(), Centre(ligne6), t += 600);
+    EXPECT_EQ(ligne6->currentIndex(), choisi + 1);
+    EXPECT_EQ(barre->value(), 0);
+
+    // A notch over row 3 brings row 6 under the pointer; the pointer moves away and back:
+    // the next notch, however close, steps the choice.
+    ligne6->setCurrentIndex(choisi);
+    CranA(w.get(), ici, t += 600);
+    ASSERT_TRUE(Dans(w->childAt(w->mapFromGlobal(ici)), ligne6)) << "row 6 is not under the pointer";
+    const int defile = barre->value();
+    Bouge(w.get(), ici + QPoint(0, 40));
+    Bouge(w.get(), ici);
+    CranA(w.get(), ici, t += 100);
+    EXPECT_EQ(ligne6->currentIndex(), choisi + 1);
+    EXPECT_EQ(barre->value(), defile);
+}
+
+// ---- the dialogs that open with a control focused ----
+
+// The editor on a Velgan and a Drenik, whose pages open the flashing-signal and display
+// message dialogs.
+struct MoletteDialogues : Sessions {
+    std::unique_ptr<TAPP_Dlg_Parametrage> w;
+
+    void SetUp() override
+    {
+        Sessions::SetUp();
+        const QString qcf = Travail(QStringLiteral("dialogues.qcf"));
+        {
+            Configuration c({{NbMod_Velgan, 1}, {NbMod_Drenik, 1}}, TypeVelgan);
+            c.Sauve(qcf);
+        }
+        w = std::make_unique<TAPP_Dlg_Parametrage>();
+        ASSERT_NO_FATAL_FAILURE(Ouvre(*w, qcf));
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void TearDown() override
+    {
+        if (w != nullptr) {
+            prompt.answers = {PromptAnswer::No};
+            w->close();
+            w.reset();
+        }
+        Sessions::TearDown();
+    }
+};
+
+// What a control shows.
+QString Valeur(QWidget* c)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(c))
+        return combo->currentText();
+    if (auto* curseur = qobject_cast<QAbstractSlider*>(c))
+        return QString::number(curseur->value());
+    if (auto* nombre = qobject_cast<QAbstractSpinBox*>(c))
+        return nombre->text();
+    return QStringLiteral("not a control");
+}
+
+// The dialog's first control holds the focus the dialog gave it: the wheel leaves its value;
+// gone into with the keyboard (Tab away and back), it steps.
+void PremierControleSousLaMolette(QWidget* d)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QWidget* c = QApplication::focusWidget();
+    while (c != nullptr && c != d && Valeur(c) == QStringLiteral("not a control"))
+        c = c->parentWidget();
+    ASSERT_TRUE(c != nullptr && c != d) << "the dialog opened without a control focused";
+    const QString avant = Valeur(c);
+    // Both ways, as a control at an end of its range moves one way only.
+    for (bool systeme : {false, true})
+        for (int n : {2, -2}) {
+            SCOPED_TRACE(Livraison(systeme));
+            Crans(c, n, systeme);
+            EXPECT_EQ(Valeur(c), avant) << c->objectName().toStdString() << ", " << n << " notches";
+            EXPECT_TRUE(c->hasFocus());
+        }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_FALSE(c->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(c->hasFocus());
+    Crans(c, 1, true);
+    if (Valeur(c) == avant)
+        Crans(c, -1, true);
+    EXPECT_NE(Valeur(c), avant) << c->objectName().toStdString();
+}
+
+TEST_F(MoletteDialogues, TheControlADialogFocusesWhenItOpensKeepsItsValue)
+{
+    auto annule = [](QWidget* d) {
+        for (const char* nom : {"BtnCancel", "BtnAnnuler"})
+            if (auto* b = d->findChild<QAbstractButton*>(QString::fromLatin1(nom))) {
+                b->click();
+                return;
+            }
+        d->hide();
+    };
+    auto etape = [annule](QWidget* d) {
+        PremierControleSousLaMolette(d);
+        annule(d);
+    };
+    {
+        SCOPED_TRACE("general parameters");
+        PiloteModal pilote({etape});
+        Clique(w.get(), "BtnParaGeneraux");
+        EXPECT_EQ(pilote.Faits(), 1u);
+    }
+    {
+        SCOPED_TRACE("flashing signals");
+        auto* f = dynamic_cast<TFramePuissance*>(MontrePuissance(*w, 0));
+        ASSERT_NE(f, nullptr);
+        PiloteModal pilote({etape});
+        f->LabelClignotClick();
+        EXPECT_EQ(pilote.Faits(), 1u);
+    }
+    {
+        SCOPED_TRACE("display messages");
+        auto* f = dynamic_cast<TFrameDrenik*>(MontrePlace(w->BtnParaModCde, w->CtrlBC, w->PageCommande, 0));
+        ASSERT_NE(f, nullptr);
+        PiloteModal pilote({etape});
+        f->Label1Click();
+        EXPECT_EQ(pilote.Faits(), 1u);
+    }
 }
 
 } // namespace

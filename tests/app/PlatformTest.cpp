@@ -426,8 +426,11 @@ TEST(WheelTest, OverAnUnfocusedControlOrAPartOfItThePageScrolls)
             EXPECT_GT(p.Defilement(), 0);
             EXPECT_EQ(p.Valeurs(), valeurs);
             EXPECT_TRUE(p.bouton->hasFocus());
-            // The page is told where the pointer was on it.
-            EXPECT_EQ(vue.positions, std::vector<QPointF>{ici});
+            // The page is told where the pointer was on it; Qt hands a wheel the window system
+            // sent on in whole pixels.
+            ASSERT_EQ(vue.positions.size(), 1u);
+            EXPECT_LE((vue.positions[0] - ici).manhattanLength(), systeme ? 1.0 : 0.0)
+                << vue.positions[0].x() << "," << vue.positions[0].y() << " for " << ici.x() << "," << ici.y();
         }
 }
 
@@ -445,12 +448,25 @@ TEST(WheelTest, TheWheelStopsWhereQtStopsAndStepsAFocusedControl)
         EXPECT_EQ(p.Defilement(), 0) << "past a box that keeps the wheel from its parents";
         EXPECT_EQ(p.Valeurs(), valeurs);
 
+        // The focus a program gives a control is not the user's: the page scrolls.
+        QWidget* sous = systeme ? static_cast<QWidget*>(p.nombre->findChild<QLineEdit*>()) : p.nombre;
         p.nombre->setFocus();
         ASSERT_TRUE(p.nombre->hasFocus());
         const int avant = p.nombre->value();
-        EXPECT_TRUE(Cran(systeme ? static_cast<QWidget*>(p.nombre->findChild<QLineEdit*>()) : p.nombre, systeme));
+        EXPECT_TRUE(Cran(sous, systeme));
+        EXPECT_EQ(p.nombre->value(), avant);
+        EXPECT_GT(p.Defilement(), 0);
+        EXPECT_TRUE(p.nombre->hasFocus());
+
+        // Clicked into, as a user does, it steps and the page stays.
+        p.bouton->setFocus(Qt::TabFocusReason);
+        p.zone->verticalScrollBar()->setValue(0);
+        QTest::mouseClick(p.nombre->findChild<QLineEdit*>(), Qt::LeftButton);
+        ASSERT_TRUE(p.nombre->hasFocus());
+        EXPECT_TRUE(Cran(sous, systeme));
         EXPECT_EQ(p.nombre->value(), avant - 1);
         EXPECT_EQ(p.Defilement(), 0);
+        p.nombre->setValue(avant);
     }
 }
 
