@@ -121,3 +121,9 @@ void SetTextLoaded(QLineEdit* edit, const QString& text)
     SetTextKept(edit, text);
     edit->setCursorPosition(0);
 }
+
+void SetPathLoaded(QLineEdit* edit, const QString& path)
+{
+    SetTextKept(edit, path);
+    edit->end(false);
+}

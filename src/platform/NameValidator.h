@@ -63,3 +63,7 @@ void SetTextKept(QLineEdit* edit, const QString& text);
 // wider than its box would show only its end. The box's change handler runs, as for any
 // text set by code.
 void SetTextLoaded(QLineEdit* edit, const QString& text);
+
+// Fills a box showing a folder or file path, kept whole, with the cursor after its last
+// character: a path wider than its box shows its end, the folder or file it names.
+void SetPathLoaded(QLineEdit* edit, const QString& path);
