@@ -2,6 +2,7 @@
 
 #include "App_Roads.h"
 #include "App_Select_Language.h"
+#include "NameValidator.h"
 #include "QtLanguage.h"
 #include "Pictures.h"
 #include "Pl_hexfile.h"
@@ -683,7 +684,7 @@ std::unique_ptr<TPL_HexFile> ChargeRangee(const QString& chemin, const QString& 
     } else {
         lu = true;
         charge = 1;
-        edit->setText(chemin);
+        SetPathLoaded(edit, chemin);
         box->setEnabled(true);
         box->setChecked(true);
     }

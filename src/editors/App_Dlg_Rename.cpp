@@ -31,6 +31,8 @@ TAPP_Dlg_Rename::TAPP_Dlg_Rename(QWidget* owner, unsigned char longueurMax)
     Edit->setValidator(validator_);
     connect(validator_, &NameValidator::refused, this, &TAPP_Dlg_Rename::MontreAide);
     connect(Edit, &QLineEdit::returnPressed, this, &TAPP_Dlg_Rename::BtnOkClick);
+    // The box opens with the focus: the name it is given comes selected (SetNameOffered).
+    Edit->setFocus();
 
     auto makeButton = [this](const char* name, int left) {
         auto* b = new QToolButton(this);
@@ -72,7 +74,7 @@ void TAPP_Dlg_Rename::InitTextes(int langue, const QString& nom)
     FenetreAide->setText(TexteAide);
     BtnOk->setText(QStringLiteral("Ok"));
     BtnCancel->setText(langue == 1 ? QStringLiteral("Cancel") : QStringLiteral("Annuler"));
-    SetTextLoaded(Edit, nom);
+    SetNameOffered(Edit, nom);
     BtnOk->setIcon(QIcon(LoadProgramPicture("Images\\Icons\\Ok.bmp")));
     BtnCancel->setIcon(QIcon(LoadProgramPicture("Images\\Icons\\Cancel.bmp")));
 }

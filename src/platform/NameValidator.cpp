@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QWidget>
 
 NameValidator::NameValidator(Rule rule, int maxLength, QObject* parent)
     : QValidator(parent), rule_(rule), maxLength_(maxLength)
@@ -120,4 +121,20 @@ void SetTextLoaded(QLineEdit* edit, const QString& text)
 {
     SetTextKept(edit, text);
     edit->setCursorPosition(0);
+}
+
+void SetNameOffered(QLineEdit* edit, const QString& text)
+{
+    SetTextLoaded(edit, text);
+    if (edit->window()->focusWidget() != edit)
+        return;
+    // Selected from its end back to its start: the cursor stands at the start.
+    const auto n = static_cast<int>(edit->text().size());
+    edit->setSelection(n, -n);
+}
+
+void SetPathLoaded(QLineEdit* edit, const QString& path)
+{
+    SetTextKept(edit, path);
+    edit->end(false);
 }

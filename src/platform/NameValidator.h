@@ -63,3 +63,16 @@ void SetTextKept(QLineEdit* edit, const QString& text);
 // wider than its box would show only its end. The box's change handler runs, as for any
 // text set by code.
 void SetTextLoaded(QLineEdit* edit, const QString& text);
+
+// Fills a name box the user may keep or replace, as SetTextLoaded fills it. When the box
+// holds its window's focus (set before the window opens, or kept while it is open), the
+// name is selected as a desktop rename box selects it: typing replaces it, End goes to its
+// end and Home to its start; the cursor stays before the first character, so a name wider
+// than the box still shows its start. Selected, the name also stays as it is when the
+// dialog gives the box the focus on opening, where Qt would select it with the cursor at
+// its end.
+void SetNameOffered(QLineEdit* edit, const QString& text);
+
+// Fills a box showing a folder or file path, kept whole, with the cursor after its last
+// character: a path wider than its box shows its end, the folder or file it names.
+void SetPathLoaded(QLineEdit* edit, const QString& path);

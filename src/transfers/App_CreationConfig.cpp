@@ -77,7 +77,7 @@ void TAPP_CreationConfig::InitFenetre(unsigned char creation, int langue)
 
 void TAPP_CreationConfig::SetNomConfig(const QString& nom)
 {
-    SetTextLoaded(EditConfigName, nom);
+    SetNameOffered(EditConfigName, nom);
 }
 
 QString TAPP_CreationConfig::GetNomConfig() const

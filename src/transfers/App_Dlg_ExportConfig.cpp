@@ -149,6 +149,8 @@ TAPP_Dlg_ExportConfig::TAPP_Dlg_ExportConfig(QWidget* owner)
     EditNomFichier->setGeometry(50, 52, 161, 21);
     validator_ = new NameValidator(NameValidator::Rule::FileNameChars, 0, EditNomFichier);
     EditNomFichier->setValidator(validator_);
+    // The box opens with the focus: the name it is given comes selected (SetNameOffered).
+    EditNomFichier->setFocus();
     LblTitreListeFichiers = NouveauLabel(this, QStringLiteral("LblTitreListeFichiers"), 7, 89, true);
 
     ImgLogoKorvane = new QLabel(this);
@@ -320,7 +322,7 @@ void TAPP_Dlg_ExportConfig::InitExport(int langue, const std::vector<std::string
     QString nom = nomPropose;
     if (nom == QStringLiteral("NULL"))
         nom = configuration != nullptr ? DepuisModele(configuration->GetDescription()) : QString();
-    SetTextLoaded(EditNomFichier, nom);
+    SetNameOffered(EditNomFichier, nom);
     EditNomFichierChange();
     FichiersCrees = false;
 }

@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
+#include <string>
+
 using DialogsTest = AppTest;
 
 // ---------------------------------------------------------------- language choice
@@ -306,6 +309,54 @@ TEST_F(DialogsTest, NamesFromCodeShowTheirStart)
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->text(), QString::fromLatin1(nom));
             EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+        }
+    }
+}
+
+// The rename dialog and the configuration-name dialog open with their name box focused. Once
+// the window is active the name shows from its start, selected whole as a desktop rename box
+// selects it: typing replaces it, End then typing adds to its end, Home then typing adds
+// before it. The long name is wider than either box.
+TEST_F(DialogsTest, NameBoxesOpenFocusedWithTheNameSelectedFromItsStart)
+{
+    const struct {
+        Qt::Key touche; // pressed before typing "X"; Qt::Key_unknown: none
+        const char* nomTouche;
+        const char* attendu; // %1: the name
+    } frappes[] = {{Qt::Key_unknown, "none", "X"}, {Qt::Key_End, "End", "%1X"}, {Qt::Key_Home, "Home", "X%1"}};
+    for (const char* nomLatin : {"Depot_12", "WAGON_MMWW_MWMW"}) {
+        const QString nom = QString::fromLatin1(nomLatin);
+        for (const auto& f : frappes) {
+            for (const bool renommage : {true, false}) {
+                SCOPED_TRACE(std::string(nomLatin) + ", key " + f.nomTouche + (renommage ? ", rename" : ", configuration"));
+                std::unique_ptr<QDialog> dlg;
+                QLineEdit* edit = nullptr;
+                if (renommage) {
+                    auto* r = new TAPP_Dlg_Rename(nullptr, 16);
+                    dlg.reset(r);
+                    r->InitTextes(0, nom);
+                    edit = r->Edit;
+                } else {
+                    auto* c = new TAPP_CreationConfig;
+                    dlg.reset(c);
+                    c->InitFenetre(0, 0);
+                    c->SetNomConfig(nom);
+                    edit = c->findChild<QLineEdit*>(QStringLiteral("EditConfigName"));
+                }
+                ASSERT_NE(edit, nullptr);
+                dlg->show();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+                ASSERT_TRUE(edit->hasFocus());
+                if (nom.size() > 8) {
+                    ASSERT_GT(edit->fontMetrics().horizontalAdvance(nom), edit->width());
+                }
+                EXPECT_EQ(edit->selectedText(), nom);
+                EXPECT_EQ(edit->cursorPosition(), 0) << "the start shows";
+                if (f.touche != Qt::Key_unknown)
+                    QTest::keyClick(edit, f.touche);
+                QTest::keyClicks(edit, QStringLiteral("X"));
+                EXPECT_EQ(edit->text(), QString::fromLatin1(f.attendu).arg(nom));
+            }
         }
     }
 }

@@ -104,8 +104,8 @@ TEST_F(ExportConfig, RowsNamesAndOverwriteQuestion)
     }
     EXPECT_TRUE(dlg.FichiersCrees);
 
-    // A change of the base name hides the results again. The proposed name shows its start:
-    // the user goes to its end to add to it.
+    // A change of the base name hides the results again. The proposed name is selected from
+    // its start: the user goes to its end to add to it.
     auto* nom = dlg.findChild<QLineEdit*>("EditNomFichier");
     EXPECT_EQ(nom->cursorPosition(), 0);
     QTest::keyClick(nom, Qt::Key_End);
@@ -115,6 +115,39 @@ TEST_F(ExportConfig, RowsNamesAndOverwriteQuestion)
 
     Clique("BtnCancel");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// The dialog opens with the name box focused: once the window is active the proposed name
+// shows from its start, selected, though wider than the box. Typing replaces it; End or Home
+// then typing adds to it.
+TEST_F(ExportConfig, TheProposedNameOpensSelectedFromItsStart)
+{
+    QtrSettings::SetPathConfig(Dossier(QStringLiteral("export")));
+    Init();
+    const QString propose = QStringLiteral("Camion_pompier_de_la_caserne_nord");
+    const struct {
+        Qt::Key touche; // pressed before typing "X"; Qt::Key_unknown: none
+        const char* nomTouche;
+        const char* attendu; // %1: the proposed name
+    } frappes[] = {{Qt::Key_unknown, "none", "X"}, {Qt::Key_End, "End", "%1X"}, {Qt::Key_Home, "Home", "X%1"}};
+    for (const auto& f : frappes) {
+        SCOPED_TRACE(f.nomTouche);
+        TAPP_Dlg_ExportConfig d;
+        d.InitExport(0, gen, user, config.get(), &carte, propose, QStringLiteral("QCF"), QString());
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* nom = d.findChild<QLineEdit*>("EditNomFichier");
+        ASSERT_TRUE(nom->hasFocus());
+        ASSERT_GT(nom->fontMetrics().horizontalAdvance(propose), nom->width());
+        EXPECT_EQ(nom->selectedText(), propose);
+        EXPECT_EQ(nom->cursorPosition(), 0) << "the start shows";
+        if (f.touche != Qt::Key_unknown)
+            QTest::keyClick(nom, f.touche);
+        QTest::keyClicks(nom, "X");
+        const QString attendu = QString::fromLatin1(f.attendu).arg(propose);
+        EXPECT_EQ(nom->text(), attendu);
+        EXPECT_EQ(d.NomsFichiers.value(0), QStringLiteral("[Quarnel] - ") + attendu + QStringLiteral(".cfg"));
+    }
 }
 
 TEST_F(ExportConfig, ClosingWithoutExportOrAfterAFailedOneAnswersCancel)

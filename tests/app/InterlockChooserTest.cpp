@@ -210,6 +210,29 @@ TEST_F(Choix, ANewFolderIsStoredWithItsSeparatorAndReloadsTheTree)
     EXPECT_EQ(d.GetAsservissement()->Identifiant, 0x0201u);
 }
 
+// The folder box shows the end of the library's path, its last folder, when the dialog opens
+// (the box then holds the focus) and after a folder change; both paths are wider than the box.
+TEST_F(Choix, TheFolderBoxShowsTheEndOfItsPath)
+{
+    const QString profond = QStringLiteral("Bibliotheques_du_service_technique/Vehicules_de_secours_et_de_voirie/");
+    biblio->ChargeBibliotheque(Bibliotheque(profond + QStringLiteral("Lib"), {{"0101", "Rampe"}}).toStdString(), 0,
+                               nullptr, 0);
+    const QString autre = Bibliotheque(profond + QStringLiteral("Autre"), {{"0201", "Portail"}});
+    TAPP_Dlg_ChoixAsserv d;
+    d.InitChoixAsserv(biblio, 0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QLineEdit* chemin = d.PathAsserv;
+    EXPECT_EQ(chemin->text(), Dossier(profond + QStringLiteral("Lib")));
+    ASSERT_GT(chemin->fontMetrics().horizontalAdvance(chemin->text()), chemin->width());
+    EXPECT_EQ(chemin->cursorPosition(), chemin->text().size()) << "the last folder shows";
+
+    prompt.fileAnswers = {autre.toStdString()};
+    QTest::mouseClick(d.BtnModifierCheminAsser, Qt::LeftButton);
+    EXPECT_EQ(chemin->text(), autre);
+    EXPECT_EQ(chemin->cursorPosition(), chemin->text().size()) << "the last folder shows";
+}
+
 TEST_F(Choix, AFolderThatCannotBeStoredChangesNothing)
 {
     biblio->ChargeBibliotheque(Bibliotheque(QStringLiteral("Lib"), {{"0101", "Rampe"}}).toStdString(), 0, nullptr, 0);

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -174,6 +175,79 @@ TEST_F(Messages, OnlySlotsFromFiveOnCanBeRenamed)
     dlg->BtnOkClick();
     EXPECT_EQ(config->Messages->GetMess(5)->GetUserName(), "Gyro_long_");
     EXPECT_EQ(config->Messages->GetMess(5)->GetGenName(), "Mess_5");
+}
+
+// A click into the message box gives it the focus and the arrows leave it there: each message
+// they bring is offered selected from its start, so typing replaces it, End adds to its end
+// and Home before its start. The box does not open with the focus: it shows its start with
+// nothing selected.
+TEST_F(Messages, TheFocusedBoxOffersEachMessageSelectedFromItsStart)
+{
+    Ouvre();
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    QLineEdit* e = dlg->EditMess;
+    ASSERT_FALSE(e->hasFocus());
+    EXPECT_FALSE(e->hasSelectedText());
+    EXPECT_EQ(e->cursorPosition(), 0);
+
+    QTest::mouseClick(e, Qt::LeftButton);
+    ASSERT_TRUE(e->hasFocus());
+    const struct {
+        Qt::Key touche; // pressed before typing "X"; Qt::Key_unknown: none
+        const char* offert;
+        const char* attendu;
+    } etapes[] = {{Qt::Key_unknown, "LIAISON PC ACTIVE ", "X"},
+                  {Qt::Key_End, "CONSIGNE = xx,xC", "CONSIGNE = xx,xCX"},
+                  {Qt::Key_Home, "ARRET EN COURS  ", "XARRET EN COURS  "}};
+    for (const auto& etape : etapes) {
+        SCOPED_TRACE(etape.offert);
+        QTest::mouseClick(dlg->BtnMessSuivant, Qt::LeftButton);
+        ASSERT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->selectedText(), QString::fromLatin1(etape.offert));
+        EXPECT_EQ(e->cursorPosition(), 0);
+        if (etape.touche != Qt::Key_unknown)
+            QTest::keyClick(e, etape.touche);
+        QTest::keyClicks(e, QStringLiteral("X"));
+        EXPECT_EQ(e->text(), QString::fromLatin1(etape.attendu));
+    }
+    dlg->BtnOkClick();
+    EXPECT_EQ(Texte(config.get(), 1), "X" + std::string(15, ' '));
+    EXPECT_EQ(Texte(config.get(), 2), "CONSIGNE = xx,xCX");
+    EXPECT_EQ(Texte(config.get(), 3), "XARRET EN COURS  ");
+}
+
+// The rename dialog a click on a slot's name opens, driven as it opens: the name is selected
+// from its start, so typing replaces it and End adds to it.
+TEST_F(Messages, RenamingASlotOffersItsNameSelected)
+{
+    Ouvre();
+    for (int i = 0; i < 5; ++i)
+        dlg->BtnMessSuivantClick();
+    auto renomme = [this](Qt::Key touche, const char* frappe) {
+        PiloteModal pilote({[touche, frappe](QWidget* w) {
+            auto* r = qobject_cast<TAPP_Dlg_Rename*>(w);
+            const auto ferme = qScopeGuard([w] {
+                if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible())
+                    d->reject();
+            });
+            ASSERT_NE(r, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+            ASSERT_TRUE(r->Edit->hasFocus());
+            EXPECT_EQ(r->Edit->selectedText(), r->Edit->text());
+            EXPECT_EQ(r->Edit->cursorPosition(), 0);
+            if (touche != Qt::Key_unknown)
+                QTest::keyClick(r->Edit, touche);
+            QTest::keyClicks(r->Edit, QString::fromLatin1(frappe));
+            r->BtnOkClick();
+        }});
+        dlg->LblCureentMessClick();
+        EXPECT_EQ(pilote.Faits(), 1u);
+    };
+    renomme(Qt::Key_unknown, "Gyro");
+    EXPECT_EQ(dlg->LblCureentMess->text(), QStringLiteral("Gyro\n[Mess_5] [6/40]"));
+    renomme(Qt::Key_End, "_2");
+    EXPECT_EQ(dlg->LblCureentMess->text(), QStringLiteral("Gyro_2\n[Mess_5] [6/40]"));
 }
 
 // ---- Variable insertion ----

@@ -161,7 +161,7 @@ void TAPP_Dlg_ChoixAsserv::AfficheBibliotheque()
     TreeViewAsserv->clear();
     if (bibliotheque_ == nullptr)
         return;
-    SetTextLoaded(PathAsserv, QString::fromStdString(bibliotheque_->GetRepertoire()));
+    SetPathLoaded(PathAsserv, QString::fromStdString(bibliotheque_->GetRepertoire()));
     // Nodes come parent first, so each one's parent item already exists; a node's place
     // in the list is the index the library finds its interlock by.
     std::vector<QTreeWidgetItem*> items;
@@ -257,7 +257,7 @@ void TAPP_Dlg_ChoixAsserv::BtnModifierCheminAsserClick()
                          PromptButtons::Ok, PromptIcon::Error);
         return;
     }
-    PathAsserv->setText(dossier);
+    SetPathLoaded(PathAsserv, dossier);
     if (bibliotheque_ != nullptr)
         bibliotheque_->ChargeBibliotheque(dossier.toStdString(), langue_, nullptr, 0);
     // The tree and the interlocks it named are gone: nothing stays chosen.

@@ -214,7 +214,7 @@ void TDlg_EdithMess::AfficheNom()
 
 void TDlg_EdithMess::AfficheMessage()
 {
-    SetTextLoaded(EditMess, ListeMessages[MessCourant].Message);
+    SetNameOffered(EditMess, ListeMessages[MessCourant].Message);
     AfficheNom();
     AfficheEtat(static_cast<int>(EditMess->text().size()));
 }
