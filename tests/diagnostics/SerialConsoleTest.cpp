@@ -94,8 +94,8 @@ TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
     console->ChkFermetureAuto->setChecked(false);
     // The simulator does not know "Q": it answers the second and the third itself, as they
     // arrive. A thread told of them may answer after the console's short wait has ended.
-    sim.SendAtRequest(0, 2, ""); // STX, ETX and two check digits: four bytes
-    sim.SendAtRequest(0, 3, "<b>gras</b>");
+    ASSERT_TRUE(sim.SendAtRequest(0, 2, "")); // STX, ETX and two check digits: four bytes
+    ASSERT_TRUE(sim.SendAtRequest(0, 3, "<b>gras</b>"));
     Tape(QStringLiteral("Q"));
     EXPECT_EQ(Lignes().first(), QStringLiteral("*** Pas de réponse ***"));
     // A reply of 5 bytes or fewer shows the prefix alone.

@@ -252,7 +252,7 @@ TEST_F(Comrs232, PortThatDisappearsMidCallFailsTheCall)
     OpenApplication();
     // At the request, before its reply: the call is waiting for it. A thread unplugging
     // after a while could run before the call even writes, on a loaded machine.
-    sim.UnplugAtRequest(0, 1);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 1));
     const auto t0 = MonotonicMs();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 3000, true), 0);
     EXPECT_LT(MonotonicMs() - t0, 3000);

@@ -295,7 +295,7 @@ TEST_F(Flashage, UnpluggedPortEndsWithTheStepCode)
     Charge(image, lignes);
     // Unplugged by the simulator at that request: a thread told of it may run only once
     // a loaded machine has let the programming echo all 512 lines.
-    sim.UnplugAtRequest(0, 20);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 20));
     EXPECT_EQ(Lance(), FlashErreurProgrammation);
     const auto textes = sim.Texts(0);
     ASSERT_EQ(textes.size(), 20u);

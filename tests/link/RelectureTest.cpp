@@ -263,7 +263,7 @@ TEST_F(Relecture, UnpluggedPortEndsWithAReadError)
     TMemory64 image;
     // Unplugged by the simulator at that request, in the middle of the read whatever the
     // load: a thread told of it may run only once the whole memory has been read.
-    sim.UnplugAtRequest(0, 20);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 20));
     RelectureMemoire travail(Ports(), &image, obs);
     const auto t0 = MonotonicMs();
     EXPECT_EQ(travail.Execute(), RelectureErreur);

@@ -163,6 +163,11 @@ bool ModuleSimulator::Start()
 
 void ModuleSimulator::Stop()
 {
+    {
+        // What was armed for this run does not wait for the next one.
+        std::lock_guard lock(mutex_);
+        atRequests_.clear();
+    }
     if (!thread_.joinable())
         return;
     stop_ = true;
@@ -211,11 +216,18 @@ void ModuleSimulator::Unplug(int port)
         TakeAway(port);
 }
 
-void ModuleSimulator::UnplugAtRequest(int port, std::size_t n)
+bool ModuleSimulator::UnplugAtRequest(int port, std::size_t n)
+{
+    return ArmAtRequest({port, n, true, {}});
+}
+
+bool ModuleSimulator::ArmAtRequest(AtRequest at)
 {
     std::lock_guard lock(mutex_);
-    if (port >= 0 && port < PortCount() && n > 0)
-        atRequests_.push_back({port, n, true, {}});
+    if (at.port < 0 || at.port >= PortCount() || at.request <= ports_[at.port].logged)
+        return false;
+    atRequests_.push_back(std::move(at));
+    return true;
 }
 
 void ModuleSimulator::TakeAway(int index)
@@ -274,6 +286,7 @@ void ModuleSimulator::ClearFaults()
 {
     std::lock_guard lock(mutex_);
     faults_.clear();
+    atRequests_.clear();
 }
 
 std::vector<std::uint8_t>& ModuleSimulator::Mem(Memory m)
@@ -383,11 +396,9 @@ void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
     Wake();
 }
 
-void ModuleSimulator::SendAtRequest(int port, std::size_t n, const std::string& text)
+bool ModuleSimulator::SendAtRequest(int port, std::size_t n, const std::string& text)
 {
-    std::lock_guard lock(mutex_);
-    if (port >= 0 && port < PortCount() && n > 0)
-        atRequests_.push_back({port, n, false, text});
+    return ArmAtRequest({port, n, false, text});
 }
 
 void ModuleSimulator::Flood(int port, int bytesPerSecond, const std::string& pattern)
