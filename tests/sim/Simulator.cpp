@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -450,6 +451,28 @@ void ModuleSimulator::FloodOut(int index)
     // The flood may have been stopped (rate 0) while the bytes were being written.
     if (p.floodRate > 0 && static_cast<std::size_t>(w > 0 ? w : 0) < bytes.size())
         p.floodStart = NowMs() - p.floodSent * 1000 / p.floodRate;
+}
+
+bool ModuleSimulator::WaitForHostInput(int port, std::size_t bytes, int timeoutMs) const
+{
+    int slave = -1;
+    {
+        std::lock_guard lock(mutex_);
+        if (port < 0 || port >= PortCount())
+            return false;
+        slave = ports_[port].slave;
+    }
+    // The simulator's own descriptor of the host's end shares its input: asking how much it
+    // holds reads none of it.
+    const std::int64_t fin = NowMs() + timeoutMs;
+    for (;;) {
+        int n = 0;
+        if (slave >= 0 && ::ioctl(slave, FIONREAD, &n) == 0 && static_cast<std::size_t>(n) >= bytes)
+            return true;
+        if (NowMs() >= fin)
+            return false;
+        ::usleep(1000);
+    }
 }
 
 int ModuleSimulator::AckCount(int port) const

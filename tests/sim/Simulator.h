@@ -116,6 +116,11 @@ public:
     // peer that answers what the simulator does not know. Happens once; armed, cleared and
     // refused as UnplugAtRequest is.
     [[nodiscard]] bool SendAtRequest(int port, std::size_t n, const std::string& text);
+    // Waits until the host's end of `port` holds at least `bytes` bytes received and not read
+    // yet: the host then reads them without waiting. The terminal hands what the simulator
+    // writes over to that end in a step of its own, which a loaded machine may run late.
+    // Meant for a host held still meanwhile (its reads take the bytes away).
+    bool WaitForHostInput(int port, std::size_t bytes, int timeoutMs) const;
     // Lone ACK bytes (0x06) the host has sent on `port` since the last ClearRequests: the
     // acknowledgements of the packets it received. They are counted, not logged.
     int AckCount(int port) const;
