@@ -219,6 +219,9 @@ TEST_F(Comrs232, EventCommandAnswersByFlagOrZero)
     ManualResetEvent event;
     std::atomic<std::uint8_t> a{0}, b{0}, c{0};
     EXPECT_EQ(EnvoieCommandeEvenement(port, "@", event, &a, &b, &c, 50), 0); // nobody signals
+    // Read by the simulator before the count below restarts, or it would stand for the
+    // request of the first case.
+    ASSERT_TRUE(sim.WaitForRequests(1, 3000));
 
     // Plays the packet handler: raises `flag` and signals once the request is out. Sooner,
     // as a loaded machine may run it, the call would zero the flag and reset the event.
