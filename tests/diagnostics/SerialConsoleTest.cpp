@@ -160,7 +160,6 @@ TEST_F(Console, LeftOpenOnAFloodingPeerHoldsABoundedAmount)
     QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
     ASSERT_TRUE(console->ComPort1.IsOpen());
     ASSERT_EQ(Lignes().first(), QStringLiteral("(Rx) : VOSIMULATEUR QTR2009 V1.00"));
-    console->Delai = 50;
 
     sim.Flood(0, 1000000);
     ASSERT_TRUE(Attend([&] { return console->ComPort1.BytesFetched() >= SerialPort::kLectureMax; }));
@@ -169,6 +168,7 @@ TEST_F(Console, LeftOpenOnAFloodingPeerHoldsABoundedAmount)
         ASSERT_LE(console->ComPort1.BytesFetched(), SerialPort::kLectureMax);
     }
 
+    // The send drops what the port held; the flood fills it again during the whole delay.
     QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
     const QString recu = Lignes().first();
     EXPECT_TRUE(recu.startsWith(QStringLiteral("(Rx) : "))) << recu.toStdString();
