@@ -268,8 +268,7 @@ void TAPP_Dlg_Diagnostic::PrepareFenetre()
         RdBtn_NewVersion->setChecked(true);
     Etat.VueReseau.store(1);
     Etat.VueModule.store(0);
-    Etat.ModeAuto.store(1);
-    Etat.ModeManuel.store(0);
+    Etat.ModeFct.store(0); // automatic, nothing asked
     Etat.LiaisonOk.store(0);
     MajAffichage();
 }
@@ -380,7 +379,7 @@ void TAPP_Dlg_Diagnostic::MajAffichage()
     RadioBtnAuto->setEnabled(lien);
     RadioBtnManuel->setEnabled(lien);
     // Checking a radio that was not checked runs its handler, as a click does.
-    if (Etat.ModeManuel.load() == 1)
+    if (Etat.Manuel())
         RadioBtnManuel->setChecked(true);
     else
         RadioBtnAuto->setChecked(true);
@@ -491,9 +490,7 @@ void TAPP_Dlg_Diagnostic::TimerInterTrameTimer()
 
 void TAPP_Dlg_Diagnostic::RadioBtnAutoClick()
 {
-    Etat.ModeManuel.store(0);
-    Etat.ModeAuto.store(1);
-    Etat.DemandeChangementMode.store(1);
+    Etat.DemandeChangementMode(false);
     // The refresh turns this radio on when the system reports automatic mode, and the thread
     // waits for its refresh: a box waiting for its OK would stop the polling.
     Prompt().Notice(Utf8(Textes.Get(9, Langue)), Utf8(Textes.Get(16, Langue)), PromptIcon::Warning);
@@ -501,9 +498,7 @@ void TAPP_Dlg_Diagnostic::RadioBtnAutoClick()
 
 void TAPP_Dlg_Diagnostic::RadioBtnManuelClick()
 {
-    Etat.ModeAuto.store(0);
-    Etat.ModeManuel.store(1);
-    Etat.DemandeChangementMode.store(1);
+    Etat.DemandeChangementMode(true);
 }
 
 void TAPP_Dlg_Diagnostic::RdBtn_NewVersionClick()

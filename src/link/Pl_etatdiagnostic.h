@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 struct TEtatDiagnostic {
@@ -21,9 +22,7 @@ struct TEtatDiagnostic {
 
     Octet DiagActif{0};             // window: 1 from its showing until it is left
     Octet LiaisonOk{0};             // polling thread
-    Octet DemandeChangementMode{0}; // window sets it, polling thread takes it
-    Octet ModeManuel{0};            // window and polling thread
-    Octet ModeAuto{1};              // window and polling thread
+    Octet ModeFct{0};               // window and polling thread, through the calls below
     Octet VueReseau{1};             // window and network view
     Octet VueModule{0};             // window and network view
     Octet ModuleSelectionne{0};     // network view: bus identifier of the frame shown
@@ -32,6 +31,48 @@ struct TEtatDiagnostic {
     Octet PresenceModules[NbSlots]{}; // polling thread
     Octet DemandesMarche[NbDemandes]{}; // frames set an entry, polling thread clears it
     Octet DemandesArret[NbDemandes]{};  // the same for forced stops
+
+    // ModeFct holds the mode of operation the radios show and the change the user asked that
+    // the polling thread has not taken yet, in one byte that each side changes in one atomic
+    // step: the window's click stores the mode it asks with the request bit; the thread takes
+    // the request by clearing that bit, and sets a mode the system reported only while no
+    // request waits, in the same compare-exchange as that check. A click can never fall
+    // between the thread's check and its store, to be overwritten by a reply that tells the
+    // mode from before it.
+    static constexpr std::uint8_t kModeManuel = 0x01; // else automatic
+    static constexpr std::uint8_t kDemandeMode = 0x02; // the window asked this mode; not taken yet
+    enum class DemandeMode { Aucune, Auto, Manuel };
+
+    bool Manuel() const { return (ModeFct.load() & kModeManuel) != 0; }
+    // Window: the user turned on the radio of `manuel`, or of automatic mode.
+    void DemandeChangementMode(bool manuel)
+    {
+        ModeFct.store(static_cast<std::uint8_t>(kDemandeMode | (manuel ? kModeManuel : 0)));
+    }
+    // Polling thread: takes the change asked, if any; the mode stays the one asked.
+    DemandeMode PrendDemandeMode()
+    {
+        const std::uint8_t v = ModeFct.fetch_and(static_cast<std::uint8_t>(~kDemandeMode));
+        if (!(v & kDemandeMode))
+            return DemandeMode::Aucune;
+        return (v & kModeManuel) ? DemandeMode::Manuel : DemandeMode::Auto;
+    }
+    // Polling thread: sets the mode `manuel` unless a change waits to be taken, in one step
+    // with that check (`entre` runs between the check and the exchange: a test's hook).
+    // True when it was set; `etaitManuel` then tells the mode it replaced.
+    bool PoseMode(bool manuel, bool* etaitManuel = nullptr, const std::function<void()>& entre = {})
+    {
+        std::uint8_t v = ModeFct.load();
+        do {
+            if (v & kDemandeMode)
+                return false;
+            if (entre)
+                entre();
+        } while (!ModeFct.compare_exchange_weak(v, manuel ? kModeManuel : 0));
+        if (etaitManuel)
+            *etaitManuel = (v & kModeManuel) != 0;
+        return true;
+    }
 
     std::mutex Verrou;
     std::uint8_t EtatSorties[NbEntrees]{};

@@ -160,22 +160,16 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
                            TPL_AnalyseFrame::IN, false);
     }
 
-    // Taken before it is served, so a change asked meanwhile waits for the next cycle. The
-    // mode bytes are the mode, not requests: they stay as they are while their request is on
-    // its way, or a change asked meanwhile would leave neither set. A change that gets no
-    // accepted reply in its attempts is given up: the system's answer, if any ("@N" to "@O"),
-    // then sets the mode, and the user asks again if he wants.
-    if (etat_.DemandeChangementMode.exchange(0) != 0) {
-        if (etat_.ModeManuel.load() == 1) {
-            ++tentes;
-            EnvoiTrameCadencee(&etat_.ModeManuel, "@O", delai, TPL_AnalyseFrame::AtO,
-                               TPL_AnalyseFrame::AtN, false);
-        }
-        if (etat_.ModeAuto.load() == 1) {
-            ++tentes;
-            EnvoiTrameCadencee(&etat_.ModeAuto, "@N", delai, TPL_AnalyseFrame::AtN,
-                               TPL_AnalyseFrame::AtO, false);
-        }
+    // Taken before it is served, so a change asked meanwhile waits for the next cycle. A
+    // change that gets no accepted reply in its attempts is given up: the system's answer, if
+    // any ("@N" to "@O"), then sets the mode, and the user asks again if he wants.
+    if (const auto demande = etat_.PrendDemandeMode(); demande != TEtatDiagnostic::DemandeMode::Aucune) {
+        const bool manuel = demande == TEtatDiagnostic::DemandeMode::Manuel;
+        TEtatDiagnostic::Octet toujours{1};
+        ++tentes;
+        EnvoiTrameCadencee(&toujours, manuel ? "@O" : "@N", delai,
+                           manuel ? TPL_AnalyseFrame::AtO : TPL_AnalyseFrame::AtN,
+                           manuel ? TPL_AnalyseFrame::AtN : TPL_AnalyseFrame::AtO, false);
     }
 
     if (etat_.VueModule.load() == 1) {
@@ -200,16 +194,15 @@ void PL_Thread_Diagnostic::CycleDiagnostic()
             TraiteReponses();
         }
 
-        if (etat_.ModeAuto.load() == 1) {
+        if (!etat_.Manuel()) {
             // A force asked in automatic mode first turns the system to manual: the window's
-            // refresh sees it and asks "@O"; the request goes out in a later cycle.
+            // refresh sees it and asks "@O"; the request goes out in a later cycle. A change
+            // the user asked meanwhile goes first.
             bool demande = false;
             for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i)
                 demande |= etat_.DemandesMarche[i].load() == 1 || etat_.DemandesArret[i].load() == 1;
-            if (demande) {
-                etat_.ModeAuto.store(0);
-                etat_.ModeManuel.store(1);
-            }
+            if (demande)
+                etat_.PoseMode(true, nullptr, AvantPoseMode);
         } else {
             for (int i = 0; i < TEtatDiagnostic::NbDemandes; ++i) {
                 if (etat_.DemandesArret[i].load() != 1)
@@ -273,20 +266,14 @@ void PL_Thread_Diagnostic::TraiteReponses()
         etat_.LiaisonOk.store(0);
     // A mode reply tells the mode before any change the user asked since: while such a
     // change waits to be sent, the reply must not undo it.
-    const bool modeAttendu = etat_.DemandeChangementMode.load() == 0;
-    if (prend(TPL_AnalyseFrame::AtO) && modeAttendu) {
-        etat_.ModeAuto.store(0);
-        etat_.ModeManuel.store(1);
-    }
-    if (prend(TPL_AnalyseFrame::AtN) && modeAttendu) {
-        if (etat_.ModeManuel.load() == 1) {
-            // The system stays in automatic mode (it refused manual mode): the forces that
-            // asked for manual mode cannot be served, and left pending they would ask it again
-            // in every cycle.
-            AnnuleDemandes();
-        }
-        etat_.ModeManuel.store(0);
-        etat_.ModeAuto.store(1);
+    if (prend(TPL_AnalyseFrame::AtO))
+        etat_.PoseMode(true, nullptr, AvantPoseMode);
+    bool etaitManuel = false;
+    if (prend(TPL_AnalyseFrame::AtN) && etat_.PoseMode(false, &etaitManuel, AvantPoseMode) && etaitManuel) {
+        // The system stays in automatic mode (it refused manual mode): the forces that asked
+        // for manual mode cannot be served, and left pending they would ask it again in every
+        // cycle.
+        AnnuleDemandes();
     }
     if (MonotonicMs() - DebutSilence.load() >= Delais().diagLinkLost)
         etat_.LiaisonOk.store(0);

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ public:
     // Millisecond tick (MonotonicMs) from which the bus counts as silent: the last packet
     // received, moved on by the time the thread has spent waiting for the window since.
     std::atomic<std::int64_t> DebutSilence{0};
+    // Tests only, empty in the program: run by the thread once it has found no change of mode
+    // waiting and before it sets the mode the system reported, so that a test can land a
+    // click exactly there.
+    std::function<void()> AvantPoseMode;
 
     // The steps of the thread body, run in the worker thread.
     bool RechercheComPort();

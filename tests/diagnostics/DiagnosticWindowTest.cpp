@@ -179,7 +179,7 @@ TEST_F(DiagTest, WindowIsPreparedWithItsTextsAndState)
     EXPECT_TRUE(d.GrpBoxVersionSW->isHidden());
     EXPECT_EQ(d.Etat.NouveauFirmware.load(), 1);
     EXPECT_EQ(d.Etat.VueReseau.load(), 1);
-    EXPECT_EQ(d.Etat.ModeAuto.load(), 1);
+    EXPECT_EQ(d.Etat.ModeFct.load(), 0); // automatic, nothing asked
     ASSERT_NE(d.FrameReseau, nullptr);
     EXPECT_EQ(d.FrameReseau->LblTitre->text(), QStringLiteral("Diagnostic Réseau"));
     EXPECT_TRUE(prompt.Messages().empty());
@@ -690,13 +690,12 @@ TEST_F(DiagTest, TheAutomaticModeWarningDoesNotHoldThePolling)
         return o != t.end() && std::find(o, t.end(), "I") != t.end();
     }));
     ASSERT_TRUE(sim.ManualMode());
-    ASSERT_EQ(d.Etat.ModeManuel.load(), 1);
+    ASSERT_EQ(d.Etat.ModeFct.load(), TEtatDiagnostic::kModeManuel);
     ASSERT_TRUE(lent.Messages().empty());
 
     // The thread reports automatic mode, as after a module's "@N": the refresh turns the
     // radio back and shows the warning, and the polling goes on while it is shown.
-    d.Etat.ModeManuel = 0;
-    d.Etat.ModeAuto = 1;
+    ASSERT_TRUE(d.Etat.PoseMode(false));
     ASSERT_TRUE(Attend([&] { return !lent.Messages().empty(); }));
     EXPECT_TRUE(d.RadioBtnAuto->isChecked());
     const std::size_t n = Compte("I");

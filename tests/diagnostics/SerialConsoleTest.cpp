@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <map>
+#include <memory>
+
 using qtrsim::ModuleMode;
 
 class Console : public DiagTest {
@@ -46,6 +49,36 @@ protected:
         console->EdtTrame->setText(texte);
         QTest::keyClick(console->EdtTrame, Qt::Key_Return);
     }
+    // Has the simulator speak the frame of `paroles[n]` while the console logs the n-th
+    // request it sends from now on, and waits until the console's end of the terminal holds
+    // that frame. The console has then dropped what its port held and not begun its wait:
+    // the wait finds the frame there, however late a loaded machine runs the simulator's
+    // thread and the terminal's own transfer. A peer answering the request itself would have
+    // only the console's wait to do both.
+    void PairParlantAuJournal(std::map<int, std::string> paroles)
+    {
+        const auto envois = [this] {
+            return static_cast<int>(console->ListeInfo->toPlainText().count(QStringLiteral("(Tx) : ")));
+        };
+        // Counted in the text: a request's log line comes in three pieces.
+        auto vus = std::make_shared<int>(envois());
+        const int depart = *vus;
+        QObject::connect(console->ListeInfo, &QTextEdit::textChanged, console.get(), [=, this] {
+            const int n = envois();
+            if (n == *vus)
+                return;
+            *vus = n;
+            const auto parole = paroles.find(n - depart);
+            if (parole == paroles.end())
+                return;
+            sim.SendUnsolicited(0, parole->second);
+            EXPECT_TRUE(sim.WaitForHostInput(0, ConstruitTrame(parole->second).size(), 5000))
+                << "request " << parole->first;
+        });
+    }
+    // The console waits its whole delay for a reply: one the simulator sends has that long to
+    // come, a loaded machine's turn round included.
+    static constexpr unsigned kDelaiReponse = 1000;
     std::unique_ptr<TAPP_Dlg_RS232> console;
 };
 
@@ -59,6 +92,8 @@ TEST_F(Console, VersionToASilentModuleIsLoggedNewestFirst)
     EXPECT_EQ(c->geometry().size(), QSize(834, 374));
     EXPECT_EQ(c->LblEtatPort->text(), QStringLiteral("Port FERME"));
     QTest::mouseClick(c->BtnGetVersion, Qt::LeftButton);
+    // The console waited for a reply; the simulator may not have read the request yet.
+    ASSERT_TRUE(sim.WaitForRequests(1, 5000));
     const auto r = sim.Requests(0);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(r[0].framed);
@@ -73,6 +108,7 @@ TEST_F(Console, VersionToASilentModuleIsLoggedNewestFirst)
 
 TEST_F(Console, RepliesAreShownWithoutTheirFrameAndTwoSendsStack)
 {
+    console->Delai = kDelaiReponse;
     console->show();
     QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton); // the button takes the focus
     console->ListeInfo->clear();
@@ -92,22 +128,25 @@ TEST_F(Console, RepliesAreShownWithoutTheirFrameAndTwoSendsStack)
 TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
 {
     console->ChkFermetureAuto->setChecked(false);
-    // The simulator does not know "Q": it answers the second and the third itself, as they
-    // arrive. A thread told of them may answer after the console's short wait has ended.
-    sim.SendAtRequest(0, 2, ""); // STX, ETX and two check digits: four bytes
-    sim.SendAtRequest(0, 3, "<b>gras</b>");
+    // The simulator does not know "Q": a peer speaks at the second and the third instead.
+    PairParlantAuJournal({{2, ""}, // STX, ETX and two check digits: four bytes
+                          {3, "<b>gras</b>"}});
+    // Each request reaches the simulator before the next send: a send first drops what the
+    // terminal holds, the earlier request the simulator has not read yet included.
     Tape(QStringLiteral("Q"));
     EXPECT_EQ(Lignes().first(), QStringLiteral("*** Pas de réponse ***"));
+    ASSERT_TRUE(sim.WaitForRequests(1, 5000));
     // A reply of 5 bytes or fewer shows the prefix alone.
     Tape(QStringLiteral("Q"));
     EXPECT_EQ(Lignes().first(), QStringLiteral("(Rx) : "));
+    ASSERT_TRUE(sim.WaitForRequests(2, 5000));
     // Markup from the peer is text, not formatting.
     Tape(QStringLiteral("Q"));
     EXPECT_EQ(Lignes().first(), QStringLiteral("(Rx) : b>gras</b>"));
     EXPECT_TRUE(console->ListeInfo->toHtml().contains(QStringLiteral("b&gt;gras&lt;/b&gt;")));
     EXPECT_EQ(console->LblEtatPort->text(), QStringLiteral("Port OUVERT")); // automatic closing off
-    const auto r = sim.Texts(0);
-    EXPECT_EQ(r.size(), 3u);
+    ASSERT_TRUE(sim.WaitForRequests(3, 5000));
+    EXPECT_EQ(sim.Texts(0), (std::vector<std::string>{"Q", "Q", "Q"}));
 }
 
 // Left open with automatic closing off, the console's port is read by the window's event
@@ -116,7 +155,7 @@ TEST_F(Console, APeerTextIsShownAsPlainTextAndShortRepliesAsTheTagAlone)
 TEST_F(Console, LeftOpenOnAFloodingPeerHoldsABoundedAmount)
 {
     console->ChkFermetureAuto->setChecked(false);
-    console->Delai = 50;
+    console->Delai = kDelaiReponse;
     console->show();
     QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
     ASSERT_TRUE(console->ComPort1.IsOpen());
@@ -129,6 +168,7 @@ TEST_F(Console, LeftOpenOnAFloodingPeerHoldsABoundedAmount)
         ASSERT_LE(console->ComPort1.BytesFetched(), SerialPort::kLectureMax);
     }
 
+    // The send drops what the port held; the flood fills it again during the whole delay.
     QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
     const QString recu = Lignes().first();
     EXPECT_TRUE(recu.startsWith(QStringLiteral("(Rx) : "))) << recu.toStdString();
@@ -148,7 +188,14 @@ TEST_F(Console, EnterHeldDownSendsTheRequestOnce)
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), repete);
         QApplication::sendEvent(console->EdtTrame, &relache);
     }
-    EXPECT_EQ(sim.Texts(0), std::vector<std::string>{"X"});
+    EXPECT_EQ(Lignes().filter(QStringLiteral("(Tx) : ")), QStringList{QStringLiteral("(Tx) : X")});
+    // On the wire too: the version button's "V" comes to the simulator after all that went
+    // before it. Not before the simulator has read the "X": a send first drops what the
+    // terminal holds.
+    ASSERT_TRUE(sim.WaitForRequests(1, 5000));
+    QTest::mouseClick(console->BtnGetVersion, Qt::LeftButton);
+    ASSERT_TRUE(sim.WaitForRequests(2, 5000));
+    EXPECT_EQ(sim.Texts(0), (std::vector<std::string>{"X", "V"}));
 }
 
 TEST_F(Console, SpeedListDelayAndRequestField)

@@ -219,6 +219,9 @@ TEST_F(Comrs232, EventCommandAnswersByFlagOrZero)
     ManualResetEvent event;
     std::atomic<std::uint8_t> a{0}, b{0}, c{0};
     EXPECT_EQ(EnvoieCommandeEvenement(port, "@", event, &a, &b, &c, 50), 0); // nobody signals
+    // Read by the simulator before the count below restarts, or it would stand for the
+    // request of the first case.
+    ASSERT_TRUE(sim.WaitForRequests(1, 3000));
 
     // Plays the packet handler: raises `flag` and signals once the request is out. Sooner,
     // as a loaded machine may run it, the call would zero the flag and reset the event.
@@ -252,7 +255,7 @@ TEST_F(Comrs232, PortThatDisappearsMidCallFailsTheCall)
     OpenApplication();
     // At the request, before its reply: the call is waiting for it. A thread unplugging
     // after a while could run before the call even writes, on a loaded machine.
-    sim.UnplugAtRequest(0, 1);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 1));
     const auto t0 = MonotonicMs();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 3000, true), 0);
     EXPECT_LT(MonotonicMs() - t0, 3000);

@@ -92,6 +92,7 @@ protected:
         auto it = std::find(texts.begin(), texts.end(), "@");
         return it == texts.end() ? std::vector<std::string>{} : std::vector<std::string>(it + 1, texts.end());
     }
+    bool DemandeModeEnAttente() const { return (etat.ModeFct.load() & TEtatDiagnostic::kDemandeMode) != 0; }
     std::size_t CountOf(const std::string& t)
     {
         auto p = Polling();
@@ -121,8 +122,7 @@ TEST_F(DiagThread, FindsTheAnsweringPortAsksTheModeAndPollsTheNetwork)
     EXPECT_EQ(etat.PresenceModules[5].load(), 1);
     EXPECT_EQ(etat.PresenceModules[1].load(), 0);
     // The system was in automatic mode.
-    EXPECT_EQ(etat.ModeAuto.load(), 1);
-    EXPECT_EQ(etat.ModeManuel.load(), 0);
+    EXPECT_EQ(etat.ModeFct.load(), 0);
 }
 
 TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnce)
@@ -191,8 +191,7 @@ TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
     etat.VueReseau = 0;
     etat.VueModule = 1;
     etat.MasquePages[0] = 0x01;
-    etat.ModeAuto = 0;
-    etat.ModeManuel = 1;
+    etat.ModeFct = TEtatDiagnostic::kModeManuel;
     sim.InjectFault(Fault::Refusal, 1, "S0003", 3); // the first cycle's three attempts
     etat.DemandesMarche[3] = 1;
     etat.DemandesArret[5] = 1;
@@ -215,8 +214,7 @@ TEST_F(DiagThread, AForceStillPendingForOneModuleNeverGoesToTheNextModuleShown)
     etat.VueModule = 1;
     etat.MasquePages[0] = 0x01;
     etat.MasquePages[1] = 0x01;
-    etat.ModeAuto = 0;
-    etat.ModeManuel = 1;
+    etat.ModeFct = TEtatDiagnostic::kModeManuel;
     sim.InjectFault(Fault::Refusal, 1, "S0003"); // module 0 keeps refusing it
     Start();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
@@ -242,12 +240,10 @@ TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoe
     // when an assertion leaves the test early.
     const auto finPolling = qScopeGuard([this] { Leave(); });
     QObject::connect(thread.get(), &PL_Thread_Diagnostic::rafraichir, thread.get(), [&] {
-        if (etat.ModeManuel.load() == 1 && !radioManuel) {
+        if (etat.Manuel() && !radioManuel) {
             radioManuel = true;
             demandeVue = static_cast<int>(CountOf("S0003"));
-            etat.ModeAuto = 0;
-            etat.ModeManuel = 1;
-            etat.DemandeChangementMode = 1;
+            etat.DemandeChangementMode(true);
         }
     }, Qt::DirectConnection);
     etat.VueReseau = 0;
@@ -271,21 +267,16 @@ TEST_F(DiagThread, AModeTurnedBackWhileTheOtherIsOnItsWayLeavesTheStateNamingThe
     sim.InjectFault(Fault::SlowFirstByte, 1, "@O", 1, Delais().diagReply / 2);
     Start();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
-    etat.ModeAuto = 0; // the manual radio
-    etat.ModeManuel = 1;
-    etat.DemandeChangementMode = 1;
+    etat.DemandeChangementMode(true); // the manual radio
     ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
-    etat.ModeManuel = 0; // the automatic radio, before the reply
-    etat.ModeAuto = 1;
-    etat.DemandeChangementMode = 1;
-    ASSERT_TRUE(WaitUntil([&] { return CountOf("@N") >= 1 && etat.DemandeChangementMode.load() == 0; }));
+    etat.DemandeChangementMode(false); // the automatic radio, before the reply
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@N") >= 1 && !DemandeModeEnAttente(); }));
     const std::size_t n = CountOf("I");
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 3; }));
     // The system is in automatic mode, and so says the state: a force asked now turns to
     // manual first.
     EXPECT_FALSE(sim.ManualMode());
-    EXPECT_EQ(etat.ModeAuto.load(), 1);
-    EXPECT_EQ(etat.ModeManuel.load(), 0);
+    EXPECT_EQ(etat.ModeFct.load(), 0);
 }
 
 // The window's mode radios, in short: they follow the mode the thread reports, and turning
@@ -295,13 +286,11 @@ struct RadiosMode {
     RadiosMode(PL_Thread_Diagnostic& thread, TEtatDiagnostic& etat) : thread_(thread), etat_(etat)
     {
         QObject::connect(&thread, &PL_Thread_Diagnostic::rafraichir, &thread, [this, &etat] {
-            const bool manuel = etat.ModeManuel.load() == 1;
+            const bool manuel = etat.Manuel();
             if (manuel == radioManuel)
                 return;
             radioManuel = manuel;
-            etat.ModeManuel = manuel ? 1 : 0;
-            etat.ModeAuto = manuel ? 0 : 1;
-            etat.DemandeChangementMode = 1;
+            etat.DemandeChangementMode(manuel);
             if (!manuel)
                 ++avertissements;
         }, Qt::DirectConnection);
@@ -338,8 +327,7 @@ TEST_F(DiagThread, AModuleRefusingManualModeStaysAutomaticAndGetsNoForce)
 
     // Three attempts, then the module's answer stands: automatic, once.
     EXPECT_EQ(CountOf("@O"), 3u);
-    EXPECT_EQ(etat.ModeAuto.load(), 1);
-    EXPECT_EQ(etat.ModeManuel.load(), 0);
+    EXPECT_FALSE(etat.Manuel());
     EXPECT_FALSE(radios.radioManuel.load());
     EXPECT_EQ(radios.avertissements.load(), 1);
     EXPECT_FALSE(sim.ManualMode());
@@ -355,14 +343,12 @@ TEST_F(DiagThread, AnUnansweredModeChangeGoesOutThreeTimesThenNoMore)
     sim.InjectFault(Fault::Silence, 1, "@O");
     StartSansTickManque();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
-    etat.ModeAuto = 0; // the manual radio
-    etat.ModeManuel = 1;
-    etat.DemandeChangementMode = 1;
+    etat.DemandeChangementMode(true); // the manual radio
     ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 3; }));
     const std::size_t n = CountOf("I");
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 4; }));
     EXPECT_EQ(CountOf("@O"), 3u);
-    EXPECT_EQ(etat.DemandeChangementMode.load(), 0);
+    EXPECT_FALSE(DemandeModeEnAttente());
 }
 
 // The search goes from one port to the next and round again without a pause: only each
@@ -501,19 +487,17 @@ TEST(DiagReplies, ABatchAppliesTheAnalyserFlagsToTheSharedState)
     EXPECT_EQ(etat.LiaisonOk.load(), 1);
     EXPECT_EQ(etat.PresenceModules[1].load(), 1);
     EXPECT_EQ(etat.PresenceModules[8].load(), 1);
-    EXPECT_EQ(etat.ModeManuel.load(), 1);
-    EXPECT_EQ(etat.ModeAuto.load(), 0);
+    EXPECT_EQ(etat.ModeFct.load(), TEtatDiagnostic::kModeManuel);
     // Each flag is used once.
     EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::IO), 0);
 
     // A mode reply does not undo a change the user asked after it was sent.
-    etat.DemandeChangementMode = 1; // the manual radio, meanwhile
+    etat.DemandeChangementMode(true); // the manual radio, meanwhile
     ASSERT_TRUE(thread.Analyseur.AnalyseTrame("@N"));
     thread.TraiteReponses();
-    EXPECT_EQ(etat.ModeManuel.load(), 1);
-    EXPECT_EQ(etat.ModeAuto.load(), 0);
+    EXPECT_EQ(etat.ModeFct.load(), TEtatDiagnostic::kModeManuel | TEtatDiagnostic::kDemandeMode);
     EXPECT_EQ(thread.Analyseur.FlagValue(TPL_AnalyseFrame::AtN), 0);
-    etat.DemandeChangementMode = 0;
+    EXPECT_EQ(etat.PrendDemandeMode(), TEtatDiagnostic::DemandeMode::Manuel);
 
     // A refused presence request, then silence past the limit.
     ASSERT_TRUE(thread.Analyseur.AnalyseTrame("INNNNNNNNNN"));
@@ -535,4 +519,24 @@ TEST_F(DiagThread, AnUnpluggedAdapterSendsTheThreadBackToTheSearch)
     // It keeps searching the ports that remain.
     const std::size_t avant = sim.Texts(0).size();
     ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() > avant; }));
+}
+
+// The system's "@N" (its answer to the first question) is being applied: the thread found no
+// change waiting, and the user clicks "Manuel" right then, before the mode is set. The click
+// stands: "@O" goes out, never the "@N" of the mode it replaced.
+TEST_F(DiagThread, AModeClickLandingWhileAReplyIsAppliedIsNeverLost)
+{
+    std::atomic<int> poses{0};
+    const auto finPolling = qScopeGuard([this] { Leave(); }); // before `poses` goes
+    thread->AvantPoseMode = [&] {
+        if (poses++ == 0)
+            etat.DemandeChangementMode(true); // the manual radio, exactly there
+    };
+    StartSansTickManque();
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
+    const std::size_t n = CountOf("I");
+    ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 2; }));
+    EXPECT_EQ(CountOf("@N"), 0u);
+    EXPECT_TRUE(sim.ManualMode());
+    EXPECT_EQ(etat.ModeFct.load(), TEtatDiagnostic::kModeManuel);
 }

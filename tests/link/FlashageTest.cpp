@@ -253,12 +253,16 @@ TEST_F(Flashage, FailuresOfEachLoaderStepGiveTheirCode)
         obs.results.clear();
         EXPECT_EQ(Lance(), c.code);
         EXPECT_EQ(LigneResultatFlashage(c.code), c.ligne);
-        const auto textes = sim.Texts(0);
         // Three attempts of the failing record (erase: three record sendings, each followed
-        // by a wait for the terminator alone).
-        EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
-                                [&](const std::string& t) { return t.rfind(c.prefixe, 0) == 0; }),
-                  3);
+        // by a wait for the terminator alone). The last may reach the simulator after the
+        // programming stopped waiting for its reply.
+        const auto essais = [&] {
+            const auto textes = sim.Texts(0);
+            return std::count_if(textes.begin(), textes.end(),
+                                 [&](const std::string& t) { return t.rfind(c.prefixe, 0) == 0; });
+        };
+        EXPECT_TRUE(WaitUntil([&] { return essais() >= 3; }));
+        EXPECT_EQ(essais(), 3);
     }
     EXPECT_STREQ(TexteFlashage(LigneResultatFlashage(42), 0), "Erreur inconnue");
 }
@@ -295,7 +299,7 @@ TEST_F(Flashage, UnpluggedPortEndsWithTheStepCode)
     Charge(image, lignes);
     // Unplugged by the simulator at that request: a thread told of it may run only once
     // a loaded machine has let the programming echo all 512 lines.
-    sim.UnplugAtRequest(0, 20);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 20));
     EXPECT_EQ(Lance(), FlashErreurProgrammation);
     const auto textes = sim.Texts(0);
     ASSERT_EQ(textes.size(), 20u);
@@ -383,6 +387,8 @@ TEST_F(FlashageTroisPorts, ModuleThatDoesNotComeBackAsALoaderIsNotFound)
     EXPECT_EQ(Lance(), FlashNonTrouve);
     ASSERT_EQ(obs.prompts, std::vector<int>{16});
     // After the prompt every port is searched for its loader again, and nothing else is sent.
+    // The simulator may read the last request after the search stopped waiting for its reply.
+    ASSERT_TRUE(sim.WaitForRequests(obs.requestsAtPrompt[0] + 12, 5000));
     const auto all = sim.Requests();
     ASSERT_EQ(all.size(), obs.requestsAtPrompt[0] + 12);
     for (std::size_t i = obs.requestsAtPrompt[0]; i < all.size(); ++i) {

@@ -159,6 +159,8 @@ TEST_F(Relecture, LengthBlockIsAskedOnceDataBlocksThreeTimes)
     Longueur("0024");
     sim.InjectFault(Fault::Silence, 0, "CR1000", 1);
     EXPECT_EQ(LanceConfig(), RelectureErreur);
+    // An unanswered request may reach the simulator after the read stopped waiting for it.
+    ASSERT_TRUE(sim.WaitForRequests(2, 5000));
     EXPECT_EQ(sim.Texts(0), (std::vector<std::string>{"X", "CR100010"}));
 
     sim.ClearRequests();
@@ -173,6 +175,7 @@ TEST_F(Relecture, LengthBlockIsAskedOnceDataBlocksThreeTimes)
     obs.results.clear();
     sim.InjectFault(Fault::Silence, 0, "CR1014", 3);
     EXPECT_EQ(LanceConfig(), RelectureErreur);
+    ASSERT_TRUE(WaitUntil([&] { return Compte(sim.Texts(0), "CR101410") >= 3; }));
     EXPECT_EQ(Compte(sim.Texts(0), "CR101410"), 3);
     EXPECT_EQ(Compte(sim.Texts(0), "CR102410"), 0);
 }
@@ -194,6 +197,8 @@ TEST_F(RelectureDeuxPorts, SearchMakesFiveAttemptsPerPort)
     obs.results.clear();
     sim.SetMode(1, ModuleMode::Absent);
     EXPECT_EQ(LanceConfig(), RelectureNonTrouve);
+    // The last request may reach the simulator after the search stopped waiting for it.
+    ASSERT_TRUE(sim.WaitForRequests(10, 5000));
     EXPECT_EQ(sim.Texts(0), std::vector<std::string>(5, "X"));
     EXPECT_EQ(sim.Texts(1), std::vector<std::string>(5, "X"));
     EXPECT_STREQ(TexteRelecture(LigneResultatRelecture(RelectureNonTrouve), 0),
@@ -263,7 +268,7 @@ TEST_F(Relecture, UnpluggedPortEndsWithAReadError)
     TMemory64 image;
     // Unplugged by the simulator at that request, in the middle of the read whatever the
     // load: a thread told of it may run only once the whole memory has been read.
-    sim.UnplugAtRequest(0, 20);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 20));
     RelectureMemoire travail(Ports(), &image, obs);
     const auto t0 = MonotonicMs();
     EXPECT_EQ(travail.Execute(), RelectureErreur);

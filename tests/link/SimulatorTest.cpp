@@ -217,7 +217,7 @@ TEST_F(SimulatorTest, UnplugsAtTheGivenRequestOfItsPortAndNotBefore)
     ASSERT_TRUE(autre.Open(Path(1), PortSettings::Application()));
     const std::string chemin = sim.PortPaths()[0];
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1); // before the count starts
-    sim.UnplugAtRequest(0, 3);
+    ASSERT_TRUE(sim.UnplugAtRequest(0, 3));
     sim.ClearRequests();
 
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 500, true), 1);
@@ -254,7 +254,7 @@ TEST_F(SimulatorTest, UnplugsAtTheGivenRequestOfItsPortAndNotBefore)
 TEST_F(SimulatorTest, SendsAtTheGivenRequestAfterTheReply)
 {
     OpenApplication(0);
-    sim.SendAtRequest(0, 2, "QQ");
+    ASSERT_TRUE(sim.SendAtRequest(0, 2, "QQ"));
     // A reply held back is not overtaken.
     sim.InjectFault(Fault::SlowFirstByte, 0, "I", 1, 100);
     const auto recoit = [&](std::size_t n) {
@@ -275,4 +275,90 @@ TEST_F(SimulatorTest, SendsAtTheGivenRequestAfterTheReply)
     EXPECT_EQ(recoit(22), std::string(1, '\x06') + ConstruitTrame("IOONNNNNNNN") + ConstruitTrame("QQ"));
     ASSERT_TRUE(port.Write(ConstruitTrame("X"), 1000));
     EXPECT_EQ(recoit(6), std::string(1, '\x06') + ConstruitTrame("X")); // once
+}
+
+namespace {
+
+// Sends "X" `n` times on `port`, each once the reply to the one before has come, and answers
+// all that came back: the replies and whatever the simulator sent before the last one.
+std::string QuestionsX(SerialPort& port, int n)
+{
+    const std::string reponse = std::string(1, '\x06') + ConstruitTrame("X");
+    const auto reponses = [&](const std::string& s) {
+        int k = 0;
+        for (auto p = s.find(reponse); p != std::string::npos; p = s.find(reponse, p + 1))
+            ++k;
+        return k;
+    };
+    std::string recu;
+    for (int i = 1; i <= n; ++i) {
+        if (!port.Write(ConstruitTrame("X"), 1000))
+            break;
+        const auto t0 = MonotonicMs();
+        while (reponses(recu) < i && MonotonicMs() - t0 < 2000 && port.BytesWaiting() >= 0) {
+            port.WaitForMore(50);
+            recu += port.Read(port.BytesWaiting());
+        }
+    }
+    return recu;
+}
+
+std::string RepetitionsX(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += std::string(1, '\x06') + ConstruitTrame("X");
+    return s;
+}
+
+} // namespace
+
+// What a test armed for a request is dropped with the run it was armed for (the simulator's
+// stop) and with the faults: it never falls on a later test's request.
+TEST_F(SimulatorTest, AnArmedUnplugOrSendIsDroppedByStopAndByClearFaults)
+{
+    struct Cas {
+        const char* nom;
+        bool debranche; // else sends a frame
+        bool arret;     // else the faults are cleared
+    };
+    for (const Cas& c : {Cas{"unplug, stop", true, true}, Cas{"unplug, faults", true, false},
+                         Cas{"send, stop", false, true}, Cas{"send, faults", false, false}}) {
+        SCOPED_TRACE(c.nom);
+        sim.ClearRequests();
+        ASSERT_TRUE(c.debranche ? sim.UnplugAtRequest(0, 2) : sim.SendAtRequest(0, 2, "QQ"));
+        if (c.arret) {
+            sim.Stop();
+            ASSERT_TRUE(sim.Start()) << sim.Error();
+        } else {
+            sim.ClearFaults();
+        }
+        OpenApplication(0);
+        // A frame sent at the second request would come before the third's reply.
+        EXPECT_EQ(QuestionsX(port, 3), RepetitionsX(3));
+        EXPECT_EQ(sim.Mode(0), ModuleMode::Application);
+        port.Close();
+    }
+}
+
+// A request the port has already had cannot come again before ClearRequests: arming it is
+// refused, so that the test that asks fails at once rather than waiting for nothing.
+TEST_F(SimulatorTest, ArmingARequestThePortHasAlreadyHadIsRefused)
+{
+    OpenApplication(0);
+    ASSERT_EQ(QuestionsX(port, 2), RepetitionsX(2));
+    EXPECT_FALSE(sim.UnplugAtRequest(0, 2));
+    EXPECT_FALSE(sim.SendAtRequest(0, 1, "QQ"));
+    EXPECT_FALSE(sim.UnplugAtRequest(0, 0));
+    EXPECT_FALSE(sim.SendAtRequest(2, 5, "QQ")); // no such port
+    // Nothing was armed: with the count restarted, the same requests pass as any other.
+    sim.ClearRequests();
+    EXPECT_EQ(QuestionsX(port, 3), RepetitionsX(3));
+    EXPECT_EQ(sim.Mode(0), ModuleMode::Application);
+
+    // The count restarted, the first request can be armed again; the other port counts its own.
+    sim.ClearRequests();
+    EXPECT_TRUE(sim.SendAtRequest(0, 1, "QQ"));
+    EXPECT_TRUE(sim.UnplugAtRequest(1, 1));
+    EXPECT_EQ(QuestionsX(port, 2), RepetitionsX(1) + ConstruitTrame("QQ") + RepetitionsX(1));
 }

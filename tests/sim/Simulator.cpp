@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -163,6 +164,11 @@ bool ModuleSimulator::Start()
 
 void ModuleSimulator::Stop()
 {
+    {
+        // What was armed for this run does not wait for the next one.
+        std::lock_guard lock(mutex_);
+        atRequests_.clear();
+    }
     if (!thread_.joinable())
         return;
     stop_ = true;
@@ -211,11 +217,18 @@ void ModuleSimulator::Unplug(int port)
         TakeAway(port);
 }
 
-void ModuleSimulator::UnplugAtRequest(int port, std::size_t n)
+bool ModuleSimulator::UnplugAtRequest(int port, std::size_t n)
+{
+    return ArmAtRequest({port, n, true, {}});
+}
+
+bool ModuleSimulator::ArmAtRequest(AtRequest at)
 {
     std::lock_guard lock(mutex_);
-    if (port >= 0 && port < PortCount() && n > 0)
-        atRequests_.push_back({port, n, true, {}});
+    if (at.port < 0 || at.port >= PortCount() || at.request <= ports_[at.port].logged)
+        return false;
+    atRequests_.push_back(std::move(at));
+    return true;
 }
 
 void ModuleSimulator::TakeAway(int index)
@@ -274,6 +287,7 @@ void ModuleSimulator::ClearFaults()
 {
     std::lock_guard lock(mutex_);
     faults_.clear();
+    atRequests_.clear();
 }
 
 std::vector<std::uint8_t>& ModuleSimulator::Mem(Memory m)
@@ -383,11 +397,9 @@ void ModuleSimulator::SendUnsolicited(int port, const std::string& text)
     Wake();
 }
 
-void ModuleSimulator::SendAtRequest(int port, std::size_t n, const std::string& text)
+bool ModuleSimulator::SendAtRequest(int port, std::size_t n, const std::string& text)
 {
-    std::lock_guard lock(mutex_);
-    if (port >= 0 && port < PortCount() && n > 0)
-        atRequests_.push_back({port, n, false, text});
+    return ArmAtRequest({port, n, false, text});
 }
 
 void ModuleSimulator::Flood(int port, int bytesPerSecond, const std::string& pattern)
@@ -439,6 +451,28 @@ void ModuleSimulator::FloodOut(int index)
     // The flood may have been stopped (rate 0) while the bytes were being written.
     if (p.floodRate > 0 && static_cast<std::size_t>(w > 0 ? w : 0) < bytes.size())
         p.floodStart = NowMs() - p.floodSent * 1000 / p.floodRate;
+}
+
+bool ModuleSimulator::WaitForHostInput(int port, std::size_t bytes, int timeoutMs) const
+{
+    int slave = -1;
+    {
+        std::lock_guard lock(mutex_);
+        if (port < 0 || port >= PortCount())
+            return false;
+        slave = ports_[port].slave;
+    }
+    // The simulator's own descriptor of the host's end shares its input: asking how much it
+    // holds reads none of it.
+    const std::int64_t fin = NowMs() + timeoutMs;
+    for (;;) {
+        int n = 0;
+        if (slave >= 0 && ::ioctl(slave, FIONREAD, &n) == 0 && static_cast<std::size_t>(n) >= bytes)
+            return true;
+        if (NowMs() >= fin)
+            return false;
+        ::usleep(1000);
+    }
 }
 
 int ModuleSimulator::AckCount(int port) const

@@ -55,6 +55,7 @@ public:
 
     // Opens the pseudo-terminals and starts the thread. False (see Error()) when it cannot.
     bool Start();
+    // Ends the thread and drops the unplugs and sends armed at a request.
     void Stop();
     std::string Error() const;
 
@@ -73,8 +74,10 @@ public:
     // that request is heard, so the unplug falls at that request whatever the machine's load,
     // with no test thread to wake in time. Requests are counted as Requests(port) counts them:
     // on that port alone, from the last ClearRequests, which restarts the count and leaves the
-    // unplug waiting; arm it before that request comes. Happens once.
-    void UnplugAtRequest(int port, std::size_t n);
+    // unplug waiting. Happens once; Stop and ClearFaults drop it while it waits. False, and
+    // nothing armed, for a request the port has already had (or no port, or `n` 0): the test
+    // would wait for what can no longer happen.
+    [[nodiscard]] bool UnplugAtRequest(int port, std::size_t n);
     ModuleMode Mode(int port) const;
     // After an accepted "Y" the module goes to its loader (as after the unplug and replug the
     // program asks for). On by default.
@@ -84,6 +87,7 @@ public:
     // request text starts with `prefix`.
     void InjectFault(Fault fault, int port = -1, const std::string& prefix = "", int count = -1,
                      int delayMs = 0);
+    // Drops the faults, and the unplugs and sends armed at a request that have not happened.
     void ClearFaults();
 
     std::uint8_t Byte(Memory m, int address) const;
@@ -109,9 +113,14 @@ public:
     void SendUnsolicited(int port, const std::string& text);
     // The same from the simulator's own thread, when it logs the port's `n`-th request
     // (counted as UnplugAtRequest counts them), after the module's own reply to it if any: a
-    // peer that answers what the simulator does not know, in time for the shortest wait.
-    // Happens once.
-    void SendAtRequest(int port, std::size_t n, const std::string& text);
+    // peer that answers what the simulator does not know. Happens once; armed, cleared and
+    // refused as UnplugAtRequest is.
+    [[nodiscard]] bool SendAtRequest(int port, std::size_t n, const std::string& text);
+    // Waits until the host's end of `port` holds at least `bytes` bytes received and not read
+    // yet: the host then reads them without waiting. The terminal hands what the simulator
+    // writes over to that end in a step of its own, which a loaded machine may run late.
+    // Meant for a host held still meanwhile (its reads take the bytes away).
+    bool WaitForHostInput(int port, std::size_t bytes, int timeoutMs) const;
     // Lone ACK bytes (0x06) the host has sent on `port` since the last ClearRequests: the
     // acknowledgements of the packets it received. They are counted, not logged.
     int AckCount(int port) const;
@@ -166,6 +175,8 @@ private:
         std::string text;
     };
 
+    // Arms `at` unless its port has already had that request. Lock not held.
+    bool ArmAtRequest(AtRequest at);
     void Run();
     // Takes the port away; the thread closes its master at its next turn. Lock held.
     void TakeAway(int index);
