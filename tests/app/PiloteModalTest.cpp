@@ -12,6 +12,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -73,6 +74,31 @@ std::string Textes(const Releves& echecs)
     return t;
 }
 
+// What came of a dialog shown modally with the helper answering it.
+struct Issue {
+    int resultat = -1;
+    bool retenu = false;
+    std::size_t faits = 0;
+    Releves echecs; // reported by the steps, or by `avant`
+};
+
+// Shows `d` modally with `etapes` answering, the failures reported meanwhile caught; `avant`
+// runs first, its failures caught as well.
+Issue Pilote(QDialog& d, std::vector<PiloteModal::Etape> etapes, const std::function<void()>& avant = {})
+{
+    Issue issue;
+    EchecsCaptures e;
+    if (avant)
+        avant();
+    {
+        PiloteModal pilote(std::move(etapes), e.Compte());
+        issue.resultat = ExecBorne(d, issue.retenu);
+        issue.faits = pilote.Faits();
+    }
+    issue.echecs = e.Releve();
+    return issue;
+}
+
 // A step finds its dialog's window active, so the focus it gives lands at once, also when
 // the window system activates the window late; a window it never activates still gets its
 // step.
@@ -80,7 +106,9 @@ TEST(PiloteModal, EachStepRunsOnceItsDialogsWindowIsActive)
 {
     enum class Activation { AuMontrer, Tardive, Jamais };
     for (const Activation a : {Activation::AuMontrer, Activation::Tardive, Activation::Jamais}) {
-        SCOPED_TRACE(static_cast<int>(a));
+        SCOPED_TRACE(a == Activation::AuMontrer ? "active once shown"
+                     : a == Activation::Tardive ? "activated late"
+                                                : "never active");
         Tetu d;
         // The offscreen window system activates no tool tip by itself.
         if (a != Activation::AuMontrer)
@@ -125,23 +153,13 @@ TEST(PiloteModal, AFailedStepClosesItsDialogEvenOneThatRefusesToClose)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Tetu d;
-        bool retenu = false;
-        int resultat = -1;
-        std::size_t faits = 0;
-        Releves echecs;
-        {
-            EchecsCaptures e;
-            PiloteModal pilote({c.etape}, e.Compte());
-            resultat = ExecBorne(d, retenu);
-            faits = pilote.Faits();
-            echecs = e.Releve();
-        }
-        EXPECT_FALSE(retenu) << "the dialog stayed open after its step failed";
-        EXPECT_EQ(resultat, QDialog::Rejected);
-        EXPECT_EQ(faits, 1u);
-        ASSERT_EQ(echecs.size(), 1u) << Textes(echecs);
-        EXPECT_EQ(echecs[0].first, c.type);
-        EXPECT_THAT(echecs[0].second, ::testing::HasSubstr(c.message));
+        const Issue i = Pilote(d, {c.etape});
+        EXPECT_FALSE(i.retenu) << "the dialog stayed open after its step failed";
+        EXPECT_EQ(i.resultat, QDialog::Rejected);
+        EXPECT_EQ(i.faits, 1u);
+        ASSERT_EQ(i.echecs.size(), 1u) << Textes(i.echecs);
+        EXPECT_EQ(i.echecs[0].first, c.type);
+        EXPECT_THAT(i.echecs[0].second, ::testing::HasSubstr(c.message));
     }
 }
 
@@ -152,24 +170,18 @@ TEST(PiloteModal, AStepThatSucceedsLeavesItsDialogAsItIs)
     for (const bool echecAvant : {false, true}) {
         SCOPED_TRACE(echecAvant ? "after an earlier failure" : "no failure");
         Tetu d;
-        bool retenu = false;
-        int resultat = -1;
-        Releves echecs;
-        {
-            EchecsCaptures e;
-            if (echecAvant)
-                ADD_FAILURE() << "voulu";
-            PiloteModal pilote({[](QWidget* w) {
-                                   QMetaObject::invokeMethod(
-                                       w, [w] { static_cast<QDialog*>(w)->accept(); }, Qt::QueuedConnection);
-                               }},
-                               e.Compte());
-            resultat = ExecBorne(d, retenu);
-            echecs = e.Releve();
-        }
-        EXPECT_FALSE(retenu);
-        EXPECT_EQ(resultat, QDialog::Accepted) << "the dialog was closed before it closed by itself";
-        EXPECT_EQ(echecs.size(), echecAvant ? 1u : 0u) << Textes(echecs);
+        const Issue i = Pilote(
+            d,
+            {[](QWidget* w) {
+                QMetaObject::invokeMethod(w, [w] { static_cast<QDialog*>(w)->accept(); }, Qt::QueuedConnection);
+            }},
+            [echecAvant] {
+                if (echecAvant)
+                    ADD_FAILURE() << "voulu";
+            });
+        EXPECT_FALSE(i.retenu);
+        EXPECT_EQ(i.resultat, QDialog::Accepted) << "the dialog was closed before it closed by itself";
+        EXPECT_EQ(i.echecs.size(), echecAvant ? 1u : 0u) << Textes(i.echecs);
     }
 }
 
@@ -180,39 +192,28 @@ TEST(PiloteModal, AStepMayOpenADialogTheNextStepAnswers)
     for (const bool echec : {false, true}) {
         SCOPED_TRACE(echec ? "inner step fails" : "inner step succeeds");
         Tetu d;
-        bool retenu = false;
-        int resultat = -1;
         int interieur = -1;
-        std::size_t faits = 0;
-        Releves echecs;
-        {
-            EchecsCaptures e;
-            PiloteModal pilote({[&](QWidget* w) {
-                                    Tetu dedans;
-                                    bool retenuDedans = false;
-                                    interieur = ExecBorne(dedans, retenuDedans);
-                                    EXPECT_FALSE(retenuDedans);
-                                    if (interieur != QDialog::Accepted)
-                                        return; // as a failed ASSERT would
-                                    static_cast<QDialog*>(w)->accept();
-                                },
-                                [&](QWidget* w) {
-                                    EXPECT_NE(w, &d);
-                                    EXPECT_TRUE(w->isActiveWindow());
-                                    if (echec)
-                                        FAIL() << "voulu";
-                                    static_cast<QDialog*>(w)->accept();
-                                }},
-                               e.Compte());
-            resultat = ExecBorne(d, retenu);
-            faits = pilote.Faits();
-            echecs = e.Releve();
-        }
-        EXPECT_FALSE(retenu);
-        EXPECT_EQ(faits, 2u);
-        EXPECT_EQ(echecs.size(), echec ? 1u : 0u) << Textes(echecs);
+        const Issue i = Pilote(d, {[&](QWidget* w) {
+                                       Tetu dedans;
+                                       bool retenuDedans = false;
+                                       interieur = ExecBorne(dedans, retenuDedans);
+                                       EXPECT_FALSE(retenuDedans);
+                                       if (interieur != QDialog::Accepted)
+                                           return; // as a failed ASSERT would
+                                       static_cast<QDialog*>(w)->accept();
+                                   },
+                                   [&](QWidget* w) {
+                                       EXPECT_NE(w, &d);
+                                       EXPECT_TRUE(w->isActiveWindow());
+                                       if (echec)
+                                           FAIL() << "voulu";
+                                       static_cast<QDialog*>(w)->accept();
+                                   }});
+        EXPECT_FALSE(i.retenu);
+        EXPECT_EQ(i.faits, 2u);
+        EXPECT_EQ(i.echecs.size(), echec ? 1u : 0u) << Textes(i.echecs);
         EXPECT_EQ(interieur, echec ? QDialog::Rejected : QDialog::Accepted);
-        EXPECT_EQ(resultat, echec ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(i.resultat, echec ? QDialog::Rejected : QDialog::Accepted);
     }
 }
 
