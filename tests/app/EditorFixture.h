@@ -72,6 +72,7 @@ inline std::function<void(QWidget*)> FermeExport(std::function<void(TAPP_Dlg_Exp
         auto* b = d->findChild<QAbstractButton*>("BtnCancel");
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible()) << "Cancel left the export dialog up";
     };
 }
 

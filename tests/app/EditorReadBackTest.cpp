@@ -1,6 +1,7 @@
 // The import road against the module simulator: the configuration stream kept in the
 // master's memory is read back over a pseudo-terminal, rebuilt into a file and opened.
 #include "EditorFixture.h"
+#include "FinTransfert.h"
 
 #include "Pl_Catalogue.h"
 #include "Pl_Config.h"
@@ -11,7 +12,6 @@
 #include "Simulator.h"
 #include "TransferObserver.h"
 
-#include <QAbstractButton>
 #include <QFileInfo>
 
 using namespace editortest;
@@ -146,18 +146,11 @@ TEST_F(Editeur, ImportThroughTheReadBackDialog)
         sim.SetText(qtrsim::Memory::Configuration, 0x1000, c.DataE2prom->GetData());
     }
     // The dialog shows its OK button once the read-back has ended; the user then closes it.
-    QTimer attente;
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        auto* ok = w != nullptr ? w->findChild<QAbstractButton*>("BtnOk") : nullptr;
-        if (ok != nullptr && ok->isVisible() && ok->isEnabled())
-            ok->click();
-    });
-    attente.start(20);
+    PiloteModal pilote({FermeTransfert()});
     prompt.fileAnswers = {Travail(QStringLiteral("essai")).toStdString()};
     TAPP_Dlg_Parametrage w;
     const bool ouvert = w.InitParametrage(2);
-    attente.stop();
+    EXPECT_EQ(pilote.Faits(), 1u);
     sim.Stop();
     ASSERT_TRUE(ouvert) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
     EXPECT_EQ(w.ResultatRelecture, 2);
@@ -170,18 +163,11 @@ TEST_F(Editeur, ImportWithNoSystemFoundOpensNothing)
 {
     RestoreEnv envPorts("QTRSETUP_PORTS");
     setenv("QTRSETUP_PORTS", Travail(QStringLiteral("pas-de-port")).toUtf8().constData(), 1);
-    QTimer attente;
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        auto* ok = w != nullptr ? w->findChild<QAbstractButton*>("BtnOk") : nullptr;
-        if (ok != nullptr && ok->isVisible() && ok->isEnabled())
-            ok->click();
-    });
-    attente.start(20);
+    PiloteModal pilote({FermeTransfert()});
     prompt.fileAnswers = {Travail(QStringLiteral("essai")).toStdString()};
     TAPP_Dlg_Parametrage w;
     EXPECT_FALSE(w.InitParametrage(2));
-    attente.stop();
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(w.ResultatRelecture, 0);
     EXPECT_TRUE(prompt.Messages().empty());
     EXPECT_FALSE(QFileInfo::exists(Travail(QStringLiteral("essai.qcf"))));

@@ -4,6 +4,7 @@
 
 #include "App_Dlg_Start.h"
 #include "CmdsFixture.h"
+#include "PiloteModal.h"
 #include "Pl_hexfile.h"
 #include "QtPrompt.h"
 #include "RestoreEnv.h"
@@ -507,18 +508,16 @@ TEST_F(ExportTardif, ALateFailureOutlivesTheQuestionUpWhenItCame)
             question = [&] { QTest::mouseClick(exportation->findChild<QToolButton*>("BtnCreateFiles"), Qt::LeftButton); };
         }
         QPointer<QMessageBox> avis;
-        bool posee = false;
-        QTimer::singleShot(0, [&] {
-            auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (q == nullptr)
-                return; // no question up: said below
-            posee = true;
+        PiloteModal pilote({[&](QWidget* d) {
+            auto* q = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(q, nullptr) << d->metaObject()->className();
             echec(); // the opener answers while the question waits
             avis = Boite(QStringLiteral("Impossible d'ouvrir le répertoire"));
             q->button(QMessageBox::No)->click();
-        });
+            EXPECT_FALSE(q->isVisible());
+        }});
         question();
-        ASSERT_TRUE(posee);
+        ASSERT_EQ(pilote.Faits(), 1u) << "no question came up";
         ASSERT_FALSE(avis.isNull()) << "the warning went with the question";
         EXPECT_TRUE(avis->isVisible());
         EXPECT_EQ(avis->parentWidget(), attendu);

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "App_Dlg_Start.h"
 #include "App_Select_Language.h"
+#include "PiloteModal.h"
 #include "QtLanguage.h"
 #include "Widgets.h"
 
@@ -328,12 +329,14 @@ TEST_F(HomeWindowTest, LanguageChoiceRereadsTheSettingsAndFoldsTheWindow)
     auto* option = w.findChild<QCheckBox*>(QStringLiteral("CheckFlashdataCfg"));
     option->setChecked(true);
     EXPECT_EQ(w.writeConfigData, 1);
-    QTimer::singleShot(0, [] {
-        auto* dlg = qobject_cast<TAPP_Select_Language*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
+    PiloteModal pilote({[](QWidget* d) {
+        auto* dlg = qobject_cast<TAPP_Select_Language*>(d);
+        ASSERT_NE(dlg, nullptr) << d->metaObject()->className();
         QTest::mouseClick(dlg->findChild<TImage*>(QStringLiteral("ImgGerman")), Qt::LeftButton);
-    });
+        EXPECT_FALSE(dlg->isVisible());
+    }});
     QTest::mouseClick(w.findChild<TImage*>(QStringLiteral("ImgChangeLangage")), Qt::LeftButton);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(Stored(QStringLiteral("Language")).toInt(), 2);
     EXPECT_EQ(w.Langue, 2);
     EXPECT_EQ(Text(&w, "LblMaJLogicielle"), QStringLiteral("Mise à jour Logicielle_ge"));

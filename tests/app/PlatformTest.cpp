@@ -2,6 +2,7 @@
 #include "App_CreationConfig.h"
 #include "App_Dlg_Rename.h"
 #include "NameValidator.h"
+#include "PiloteModal.h"
 #include "Pictures.h"
 #include "PowerStageEdit.h"
 #include "QtPrompt.h"
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -288,11 +288,9 @@ TEST(QtPromptTest, AMessageTallerThanTheScreenScrollsAndKeepsItsButtonsOnIt)
         for (int i = 0; i < cas.lignes; ++i)
             texte += "N°" + std::to_string(i) + " : 0101\n";
         texte += "\nBibliothèque consultée : /tmp/autre";
-        bool vu = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            vu = true;
+        PiloteModal pilote({[&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr) << d->metaObject()->className();
             const QRect ecran = box->screen()->availableGeometry();
             EXPECT_LE(box->sizeHint().height(), ecran.height());
             auto* defil = box->findChild<QScrollArea*>(QStringLiteral("DefilementMessage"));
@@ -301,10 +299,11 @@ TEST(QtPromptTest, AMessageTallerThanTheScreenScrollsAndKeepsItsButtonsOnIt)
             ASSERT_NE(label, nullptr);
             EXPECT_TRUE(label->text().endsWith(QStringLiteral("/tmp/autre")));
             box->button(QMessageBox::Ok)->click();
-        });
+            EXPECT_FALSE(box->isVisible());
+        }});
         QtPrompt prompt;
         EXPECT_EQ(prompt.Message(texte, "Essai", PromptButtons::Ok, PromptIcon::Error), PromptAnswer::Ok);
-        EXPECT_TRUE(vu);
+        EXPECT_EQ(pilote.Faits(), 1u);
     }
 }
 

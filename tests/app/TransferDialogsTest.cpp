@@ -4,6 +4,7 @@
 #include "App_dlg_read_mess.h"
 #include "App_dlg_relecturecfg.h"
 #include "AppFixture.h"
+#include "FinTransfert.h"
 #include "Hwi_gestionhex.h"
 #include "LinkTimeouts.h"
 #include "Pl_hexfile.h"
@@ -14,11 +15,11 @@
 #include <QLabel>
 #include <QScreen>
 #include <QProgressBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TransferDialogs : public AppTest {
 protected:
@@ -36,16 +37,13 @@ protected:
         AppTest::TearDown();
     }
 
-    // Watches `dialogue` while its worker runs: Enter, Escape and closing must not end it;
-    // once OK shows, `fin` checks the result display and OK (or Enter) closes it.
+    // Answers `dialogue` once it shows: Enter, Escape and closing must not end it while its
+    // worker runs; once OK shows, `fin` checks the result display and OK (or Enter) closes it.
     void Surveille(TDlg_Transfert& dialogue, std::function<void()> fin, bool parEntree = false)
     {
-        auto* t = new QTimer(&dialogue);
-        t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, &dialogue, [&dialogue, t, fin, parEntree, this] {
-            if (!dialogue.isVisible())
-                return;
-            if (!dialogue.BtnOk->isVisible()) {
+        pilote.emplace(std::vector<PiloteModal::Etape>{[&dialogue, fin, parEntree, this](QWidget* w) {
+            ASSERT_EQ(w, &dialogue);
+            ASSERT_TRUE(AttendFinTransfert(dialogue, [&dialogue, this] {
                 ++tentativesPendant;
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                 QApplication::sendEvent(&dialogue, &enter);
@@ -53,9 +51,7 @@ protected:
                 QApplication::sendEvent(&dialogue, &esc);
                 dialogue.close();
                 EXPECT_TRUE(dialogue.isVisible());
-                return;
-            }
-            t->stop();
+            })) << "the transfer never ended";
             fin();
             if (parEntree) {
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -63,14 +59,15 @@ protected:
             } else {
                 dialogue.BtnOk->click();
             }
-        });
-        t->start();
+            EXPECT_FALSE(dialogue.isVisible()) << (parEntree ? "Enter" : "OK") << " left the dialog up";
+        }});
     }
 
     qtrsim::ModuleSimulator sim{1};
     ScopedLinkTimeouts rapides{ShortTimeouts()};
     std::optional<RestoreEnv> ports;
     int tentativesPendant = 0;
+    std::optional<PiloteModal> pilote;
 };
 
 TEST_F(TransferDialogs, ProgrammingShowsSuccessInGreenAndClosesOnlyAtTheEnd)
@@ -135,21 +132,18 @@ TEST_F(TransferDialogs, HomeWindowRoadRunsTheProgrammingDialog)
     TPL_HexFile image;
     image.Zones[0] = 1;
     QWidget home;
-    // Nothing answers: the dialog shows the search failure; OK is pressed by a watcher on
-    // the dialog found among the home window's children.
-    auto* t = new QTimer(&home);
-    t->setInterval(10);
+    // Nothing answers: the dialog, over the home window, shows the search failure.
     QString texte;
-    QObject::connect(t, &QTimer::timeout, &home, [&] {
-        auto* d = home.findChild<TAPP_Flashage*>();
-        if (d && d->BtnOk->isVisible()) {
-            texte = d->Label3->text();
-            t->stop();
-            d->BtnOk->click();
-        }
-    });
-    t->start();
+    PiloteModal pilote({[&](QWidget* w) {
+        auto* d = qobject_cast<TAPP_Flashage*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        EXPECT_EQ(d->parentWidget(), &home);
+        ASSERT_TRUE(AttendFinTransfert(*d)) << "the transfer never ended";
+        texte = d->Label3->text();
+        d->BtnOk->click();
+    }});
     RoadProgramming(&home, 0, image, 4, 0);
+    EXPECT_EQ(pilote.Faits(), 1u);
     EXPECT_EQ(texte, QStringLiteral("Système non trouvé, vérifier les connexions"));
 }
 

@@ -1,4 +1,5 @@
 // New-configuration wizard and master-module choice.
+#include "PiloteModal.h"
 #include "TAPP_Dlg_PrepaReseau.h"
 #include "TApp_Dlg_ChoixMaitre.h"
 
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -143,13 +143,25 @@ TEST_F(Wizard, VoltageSwitchDropsHalvek)
 TEST_F(Wizard, OkAcceptsAndCloseCancels)
 {
     Clique(dlg, "BtnMoreMorwen");
-    QTimer::singleShot(0, [&] { QTest::mouseClick(Btn(dlg, "BtnValid"), Qt::LeftButton); });
-    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    {
+        PiloteModal pilote({[&](QWidget* w) {
+            ASSERT_EQ(w, &dlg);
+            QTest::mouseClick(Btn(dlg, "BtnValid"), Qt::LeftButton);
+            EXPECT_FALSE(dlg.isVisible());
+        }});
+        EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    }
     TAPP_Dlg_PrepaReseau other;
     other.RazCompteurs();
     other.InitPrepaReseau(7); // a language outside 0..4 reads the last column
-    QTimer::singleShot(0, [&] { other.close(); });
-    EXPECT_EQ(other.exec(), QDialog::Rejected);
+    {
+        PiloteModal pilote({[&](QWidget* w) {
+            ASSERT_EQ(w, &other);
+            other.close();
+            EXPECT_FALSE(other.isVisible());
+        }});
+        EXPECT_EQ(other.exec(), QDialog::Rejected);
+    }
     EXPECT_EQ(other.findChild<QLabel*>("TxtModPui")->text(), QStringLiteral("Modules de puissance (MAX = 5) :"));
 }
 
@@ -221,7 +233,11 @@ TEST(ChoixMaitre, HalvekAndBrakkaGiveTwoRowsHalvekFirst)
     EXPECT_NE(couleur("LblMaster_1"), couleur("LblMaster_0"));
 
     // Closing without OK answers Cancel.
-    QTimer::singleShot(0, [&] { dlg.close(); });
+    PiloteModal pilote({[&](QWidget* w) {
+        ASSERT_EQ(w, &dlg);
+        dlg.close();
+        EXPECT_FALSE(dlg.isVisible());
+    }});
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
 }
 

@@ -193,15 +193,16 @@ TEST_F(ConfigDefil, DoubleClickOnTheNameOpensTheRenameDialogAndLeavesItOpen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const QPoint ecran = dlg.LabelCurrentDefil->mapToGlobal(dlg.LabelCurrentDefil->rect().center());
 
-    // The rename dialogs that came up, and whether each was still open when the double-click
-    // was over.
+    // The rename dialogs that came up; any after the first is one too many, closed at once.
     std::vector<QPointer<TAPP_Dlg_Rename>> ouverts;
-    bool ouvertApres = false;
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {
         auto* r = qobject_cast<TAPP_Dlg_Rename*>(QApplication::activeModalWidget());
-        if (r != nullptr && std::find(ouverts.begin(), ouverts.end(), r) == ouverts.end())
+        if (r != nullptr && std::find(ouverts.begin(), ouverts.end(), r) == ouverts.end()) {
             ouverts.emplace_back(r);
+            if (ouverts.size() > 1)
+                r->reject();
+        }
     });
     guet.start(1);
 
@@ -216,18 +217,26 @@ TEST_F(ConfigDefil, DoubleClickOnTheNameOpensTheRenameDialogAndLeavesItOpen)
                             Qt::NoModifier, instant);
     };
     const int t0 = 1000000;
+    bool relache = false;
     std::vector<std::function<void()>> pas = {
         [&] { envoie(QEvent::MouseButtonPress, Qt::LeftButton, t0); },
         [&] { envoie(QEvent::MouseButtonRelease, Qt::NoButton, t0 + 40); },
         [&] { envoie(QEvent::MouseButtonPress, Qt::LeftButton, t0 + 90); },
-        [&] { envoie(QEvent::MouseButtonRelease, Qt::NoButton, t0 + 130); },
         [&] {
-            auto* r = qobject_cast<TAPP_Dlg_Rename*>(QApplication::activeModalWidget());
-            ouvertApres = r != nullptr && r->isVisible();
-            if (r != nullptr)
-                r->reject();
+            envoie(QEvent::MouseButtonRelease, Qt::NoButton, t0 + 130);
+            relache = true;
         },
     };
+    // The dialog the double-click opened is left alone until the last button is released;
+    // then whether it is still open is noted, and it is closed.
+    bool ouvertApres = false;
+    PiloteModal renomme({[&](QWidget* w) {
+        auto* r = qobject_cast<TAPP_Dlg_Rename*>(w);
+        ASSERT_NE(r, nullptr) << w->metaObject()->className();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return relache; }, 5000)) << "the clicks stopped with the dialog up";
+        ouvertApres = r->isVisible();
+        r->reject();
+    }});
     // One timer per step, the next one set before the step runs: a step may wait in a
     // dialog's event loop, where a running timer does not fire again.
     size_t prochain = 0;
@@ -239,10 +248,12 @@ TEST_F(ConfigDefil, DoubleClickOnTheNameOpensTheRenameDialogAndLeavesItOpen)
         pas[i]();
     };
     QTimer::singleShot(5, lance);
-    QTRY_COMPARE(prochain, pas.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relache; }, 5000));
+    EXPECT_EQ(renomme.Faits(), 1u);
     EXPECT_TRUE(ouvertApres);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_EQ(ouverts.size(), 1u);
+    guet.stop();
 
     // A single click opens it too; a name given there shows on the label.
     PiloteModal pilote({[](QWidget* w) {
@@ -250,9 +261,10 @@ TEST_F(ConfigDefil, DoubleClickOnTheNameOpensTheRenameDialogAndLeavesItOpen)
         ASSERT_NE(r, nullptr);
         r->findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(QStringLiteral("FEUX"));
         r->BtnOkClick();
+        EXPECT_FALSE(r->isVisible());
     }});
     QTest::mouseClick(dlg.LabelCurrentDefil, Qt::LeftButton);
-    QTRY_COMPARE(pilote.Faits(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pilote.Faits() == 1u; }, 5000)) << "no rename dialog";
     EXPECT_EQ(dlg.DefilActuel()->Nom, QStringLiteral("FEUX"));
 }
 

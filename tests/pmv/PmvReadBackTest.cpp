@@ -3,7 +3,7 @@
 // pseudo-terminals; and a read-back of a keypad whose texts were left blank.
 #include "App_Dlg_ExportConfig.h"
 #include "App_dlg_pmv_mess.h"
-#include "App_dlg_transfert.h"
+#include "FinTransfert.h"
 #include "Hwi_gestionhex.h"
 #include "Pl_hexfile.h"
 #include "PmvFixture.h"
@@ -20,27 +20,6 @@
 #include <optional>
 
 namespace {
-
-// Clicks OK on each transfer dialog once its result shows (the programming and read-back
-// dialogs stay open until then).
-class FermeTransferts {
-public:
-    FermeTransferts()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<TDlg_Transfert*>(QApplication::activeModalWidget());
-            if (d != nullptr && d->BtnOk->isVisible()) {
-                resultats.push_back(d->Label3->text());
-                d->BtnOk->click();
-            }
-        });
-        timer_.start(10);
-    }
-    std::vector<QString> resultats;
-
-private:
-    QTimer timer_;
-};
 
 struct Ligne {
     QString mode;
@@ -167,17 +146,18 @@ TEST_F(RelecturePmv, MessagesWrittenToTheKeypadComeBackAsTheyWere)
     ASSERT_FALSE(avant.BtnExport->isHidden());
 
     // Written into the keypad.
-    FermeTransferts fermeture;
+    std::vector<QString> resultats;
+    PiloteModal fermeture({FermeTransfert(&resultats), FermeTransfert(&resultats)});
     prompt.fileAnswers = {dir.filePath(images[0]).toStdString()};
     avant.BtnExportClick();
-    ASSERT_EQ(fermeture.resultats, std::vector<QString>{QStringLiteral("Programmation réalisée avec SUCCES")});
+    ASSERT_EQ(resultats, std::vector<QString>{QStringLiteral("Programmation réalisée avec SUCCES")});
 
     // Read back into a new window.
     TAPP_PMV_Mess apres;
     ASSERT_TRUE(apres.InitFenetre(0, 2));
     apres.BtnImportClick();
-    ASSERT_EQ(fermeture.resultats.size(), 2u);
-    EXPECT_EQ(fermeture.resultats[1], QStringLiteral("Lecture réalisée avec SUCCES"));
+    ASSERT_EQ(resultats.size(), 2u);
+    EXPECT_EQ(resultats[1], QStringLiteral("Lecture réalisée avec SUCCES"));
     ASSERT_TRUE(apres.MessagesCharges) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
     EXPECT_EQ(apres.EditChoixNbCarte->text(), QStringLiteral("12"));
     EXPECT_TRUE(apres.RdBtnMatriceContinue->isChecked());
@@ -214,7 +194,7 @@ TEST_F(RelecturePmv, BlankTextsOfAKeypadReadAsEmptyRows)
     sim.SetText(qtrsim::Memory::Panel, adresse("APP_Tableau_message_pmv_2") + 16 * 7, "arriere");
     sim.SetText(qtrsim::Memory::Panel, adresse("APP_Tableau_message_pmv_3") + 16 * 7, "ON");
 
-    FermeTransferts fermeture;
+    PiloteModal fermeture({FermeTransfert()});
     TAPP_PMV_Mess w;
     ASSERT_TRUE(w.InitFenetre(0, 2));
     w.BtnImportClick();
@@ -268,7 +248,7 @@ TEST_F(RelecturePmv, AThreeTextChainWithABlankThirdTextStaysOneOnThreeTexts)
     sim.SetText(qtrsim::Memory::Panel, t2 + 16 * 9, blancs);
     sim.SetText(qtrsim::Memory::Panel, t3 + 16 * 9, "RESTE");
 
-    FermeTransferts fermeture;
+    PiloteModal fermeture({FermeTransfert()});
     TAPP_PMV_Mess w;
     ASSERT_TRUE(w.InitFenetre(0, 2));
     w.BtnImportClick();
