@@ -116,8 +116,30 @@ constexpr int kLigne20 = 19;
 
 std::string Texte(const QComboBox* c) { return c->currentText().toStdString(); }
 
-struct Molette : Sessions {
+// The editor open on a file, shown and active as a user finds it; closed without saving.
+struct EditeurActif : Sessions {
     std::unique_ptr<TAPP_Dlg_Parametrage> w;
+
+    void OuvreActif(const QString& qcf)
+    {
+        w = std::make_unique<TAPP_Dlg_Parametrage>();
+        ASSERT_NO_FATAL_FAILURE(Ouvre(*w, qcf));
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void TearDown() override
+    {
+        if (w != nullptr) {
+            prompt.answers = {PromptAnswer::No};
+            w->close();
+            w.reset();
+        }
+        Sessions::TearDown();
+    }
+};
+
+struct Molette : EditeurActif {
     QWidget* velgan = nullptr;
     std::string nomVelgan;
 
@@ -148,11 +170,7 @@ struct Molette : Sessions {
             ASSERT_NE(c.Ajoute(7, "Feux"), nullptr);
             c.Sauve(qcf);
         }
-        w = std::make_unique<TAPP_Dlg_Parametrage>();
-        ASSERT_NO_FATAL_FAILURE(Ouvre(*w, qcf));
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_NO_FATAL_FAILURE(OuvreActif(qcf));
         int place = -1;
         for (int i = 0; i < w->PagePuissance.count; ++i)
             if (w->PagePuissance.places[i].nomComposant == nomVelgan)
@@ -160,15 +178,6 @@ struct Molette : Sessions {
         ASSERT_GE(place, 0);
         velgan = MontrePuissance(*w, place);
         ASSERT_NE(velgan, nullptr);
-    }
-    void TearDown() override
-    {
-        if (w != nullptr) {
-            prompt.answers = {PromptAnswer::No};
-            w->close();
-            w.reset();
-        }
-        Sessions::TearDown();
     }
 
     QComboBox* Choix(const char* nom) const
@@ -411,9 +420,7 @@ TEST_F(Molette, AScrollInProgressPassesOverAChoiceTheUserWentInto)
 
 // The editor on a Velgan and a Drenik, whose pages open the flashing-signal and display
 // message dialogs.
-struct MoletteDialogues : Sessions {
-    std::unique_ptr<TAPP_Dlg_Parametrage> w;
-
+struct MoletteDialogues : EditeurActif {
     void SetUp() override
     {
         Sessions::SetUp();
@@ -422,20 +429,7 @@ struct MoletteDialogues : Sessions {
             Configuration c({{NbMod_Velgan, 1}, {NbMod_Drenik, 1}}, TypeVelgan);
             c.Sauve(qcf);
         }
-        w = std::make_unique<TAPP_Dlg_Parametrage>();
-        ASSERT_NO_FATAL_FAILURE(Ouvre(*w, qcf));
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-    void TearDown() override
-    {
-        if (w != nullptr) {
-            prompt.answers = {PromptAnswer::No};
-            w->close();
-            w.reset();
-        }
-        Sessions::TearDown();
+        ASSERT_NO_FATAL_FAILURE(OuvreActif(qcf));
     }
 };
 
