@@ -113,16 +113,17 @@ private:
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> widgets_, mandataires_;
 };
 
-// Counts one level of wheel delivery for as long as it lives.
-class Niveau {
+// Gives `valeur` another value for as long as it lives, however its scope is left.
+class Pendant {
 public:
-    explicit Niveau(int& n) : n_(n) { ++n_; }
-    ~Niveau() { --n_; }
-    Niveau(const Niveau&) = delete;
-    Niveau& operator=(const Niveau&) = delete;
+    Pendant(int& valeur, int autre) : valeur_(valeur), avant_(valeur) { valeur_ = autre; }
+    ~Pendant() { valeur_ = avant_; }
+    Pendant(const Pendant&) = delete;
+    Pendant& operator=(const Pendant&) = delete;
 
 private:
-    int& n_;
+    int& valeur_;
+    const int avant_;
 };
 
 } // namespace
@@ -134,7 +135,7 @@ bool QtrApplication::notify(QObject* receiver, QEvent* event)
         switch (event->type()) {
         case QEvent::Wheel:
             if (widget) {
-                const Niveau niveau(profondeurMolette_);
+                const Pendant niveau(profondeurMolette_, profondeurMolette_ + 1);
                 return Molette(static_cast<QWidget*>(receiver), static_cast<QWheelEvent*>(event));
             }
             break;
@@ -169,14 +170,12 @@ bool QtrApplication::Molette(QWidget* receiver, QWheelEvent* event)
         // not take the wheel goes to the control's parents, as the window system's would.
         if (!SansLaMolette(receiver))
             return QApplication::notify(receiver, event);
-        Remonte(receiver, event->position(), event);
-        return event->isAccepted();
+        return Remonte(receiver, event->position(), event);
     }
     if (event->phase() == Qt::NoScrollPhase && SuiteDuDefilement(receiver, event)) {
         QWidget* cible = defilement_.cible;
-        Remonte(cible, cible->mapFromGlobal(event->globalPosition()), event);
         defilement_.instant = event->timestamp();
-        return event->isAccepted();
+        return Remonte(cible, cible->mapFromGlobal(event->globalPosition()), event);
     }
     defilement_ = {};
     QPointer<QWidget> preneur;
@@ -208,17 +207,9 @@ bool QtrApplication::LivreParQt(QWidget* receiver, QWheelEvent* event, QPointer<
         break;
     }
     const SansFocusParLaMolette sansFocus({receiver, verrou.data()});
-    const int surveillee = profondeurSurveillee_;
-    profondeurSurveillee_ = profondeurMolette_;
+    const Pendant surveillee(profondeurSurveillee_, profondeurMolette_);
     dernierLivre_ = nullptr;
-    bool resultat = false;
-    try {
-        resultat = QApplication::notify(receiver, event);
-    } catch (...) {
-        profondeurSurveillee_ = surveillee;
-        throw;
-    }
-    profondeurSurveillee_ = surveillee;
+    const bool resultat = QApplication::notify(receiver, event);
     preneur = event->isAccepted() ? dernierLivre_ : nullptr;
     return resultat;
 }
@@ -239,7 +230,7 @@ bool QtrApplication::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QWidget* QtrApplication::Remonte(QWidget* w, QPointF position, QWheelEvent* event)
+bool QtrApplication::Remonte(QWidget* w, QPointF position, QWheelEvent* event)
 {
     event->ignore();
     while (w != nullptr) {
@@ -252,7 +243,7 @@ QWidget* QtrApplication::Remonte(QWidget* w, QPointF position, QWheelEvent* even
             copie.accept();
             if (QApplication::notify(w, &copie) && copie.isAccepted()) {
                 event->accept();
-                return w;
+                return true;
             }
         }
         if (w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
@@ -260,7 +251,7 @@ QWidget* QtrApplication::Remonte(QWidget* w, QPointF position, QWheelEvent* even
         position += w->pos();
         w = w->parentWidget();
     }
-    return nullptr;
+    return false;
 }
 
 bool QtrApplication::SuiteDuDefilement(const QWidget* receiver, const QWheelEvent* event) const

@@ -12,7 +12,8 @@
 //   still, keep scrolling the page or list where the scroll began, even once a control that
 //   takes the wheel comes under the pointer;
 // - wheels in phases (touchpad gestures) keep Qt's own handling, which locks a gesture on the
-//   widget that took its first event: a control the gesture passes over is merely skipped.
+//   widget under the pointer when it begins: a control the wheel reaches that does not take
+//   it is merely skipped, and Qt hands the wheel on to its parents.
 #pragma once
 
 #include <QApplication>
@@ -55,9 +56,8 @@ private:
     bool LivreParQt(QWidget* receiver, QWheelEvent* event, QPointer<QWidget>& preneur);
     // Hands `event` to `w` and, while ignored, to its parents, as Qt hands on a wheel the
     // window system sent, skipping the controls that do not take the wheel. Copies are sent
-    // by code, so that Qt neither hands them on again nor moves the focus. The widget that
-    // took it, or null.
-    QWidget* Remonte(QWidget* w, QPointF position, QWheelEvent* event);
+    // by code, so that Qt neither hands them on again nor moves the focus. Whether one took it.
+    bool Remonte(QWidget* w, QPointF position, QWheelEvent* event);
     // Whether the wheel `event` over `receiver` carries on the scroll in progress.
     bool SuiteDuDefilement(const QWidget* receiver, const QWheelEvent* event) const;
     void NoteFocus(QWidget* w, const QFocusEvent* event);

@@ -9,6 +9,7 @@
 #include "App_dlg_puissance.h"
 #include "App_dlg_valmo.h"
 #include "Dlg_ParaGene.h"
+#include "QtrApplication.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -399,14 +400,15 @@ TEST_F(Molette, AScrollInProgressPassesOverAChoiceTheUserWentInto)
 
     // Past the half second, a notch over the focused choice steps it; the page stays.
     barre->setValue(0);
-    CranA(w.get(), Centre(ligne6), t += 600);
+    constexpr quint64 kPause = QtrApplication::kSuiteDeDefilementMs + 100;
+    CranA(w.get(), Centre(ligne6), t += kPause);
     EXPECT_EQ(ligne6->currentIndex(), choisi + 1);
     EXPECT_EQ(barre->value(), 0);
 
     // A notch over row 3 brings row 6 under the pointer; the pointer moves away and back:
     // the next notch, however close, steps the choice.
     ligne6->setCurrentIndex(choisi);
-    CranA(w.get(), ici, t += 600);
+    CranA(w.get(), ici, t += kPause);
     ASSERT_TRUE(Dans(w->childAt(w->mapFromGlobal(ici)), ligne6)) << "row 6 is not under the pointer";
     const int defile = barre->value();
     Bouge(w.get(), ici + QPoint(0, 40));
