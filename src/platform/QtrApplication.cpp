@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <exception>
@@ -65,6 +66,34 @@ bool SansLaMolette(QWidget* w)
 {
     const QWidget* c = ControleDe(w);
     return c != nullptr && !PrendLaMolette(c);
+}
+
+// A key that only modifies the next one, pressed alone.
+bool Modificateur(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    // The key Qt reports Meta for is Super on X11; some layouts give AltGr as Mode_switch.
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the popup that holds the focus is `controle`'s own, its choice list's list.
+bool ListeOuverteDe(const QWidget* controle)
+{
+    for (const QWidget* w = QApplication::activePopupWidget(); w != nullptr; w = w->parentWidget())
+        if (w == controle)
+            return true;
+    return false;
 }
 
 // The pointer has not moved between two places on the screen.
@@ -152,15 +181,38 @@ bool QtrApplication::notify(QObject* receiver, QEvent* event)
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-            if (event->spontaneous())
+            if (event->spontaneous()) {
                 defilement_ = {};
+                if (widget)
+                    return VaDans(static_cast<QWidget*>(receiver), event, true);
+            }
+            break;
+        case QEvent::KeyPress:
+            if (event->spontaneous()) {
+                // A modifier held down alone aims at nothing yet: the scroll goes on.
+                if (!Modificateur(static_cast<QKeyEvent*>(event)->key()))
+                    defilement_ = {};
+                if (widget)
+                    return VaDans(static_cast<QWidget*>(receiver), event, false);
+            }
             break;
         default:
             break;
         }
         return QApplication::notify(receiver, event);
     });
+}
+
+bool QtrApplication::VaDans(QWidget* receiver, QEvent* event, bool clic)
+{
+    const QPointer<QWidget> controle = ControleDe(receiver);
+    const bool resultat = QApplication::notify(receiver, event);
+    // A control that held the focus already gets no focus-in from a click, yet the user went
+    // into it all the same. A click or a key that opened its list left the focus with the
+    // list, which gives it back when it closes.
+    if (controle != nullptr && ((clic && controle->hasFocus()) || ListeOuverteDe(controle)))
+        controle->setProperty(kFocusDeLUtilisateur, true);
+    return resultat;
 }
 
 bool QtrApplication::Molette(QWidget* receiver, QWheelEvent* event)

@@ -6,11 +6,13 @@
 // scrolling a long page would change whatever passes under the pointer. Here:
 // - such a control takes the wheel only once the user gave it the focus (a click, its list
 //   opened and closed, Tab), never the focus a dialog gives its first control when it opens;
+//   a click on a control that holds the focus already gives it the wheel too;
 //   until then the wheel goes to the page or list the control sits in, and never gives the
 //   control the focus;
 // - a scroll in progress stays a scroll: notches that follow one another closely, the pointer
 //   still, keep scrolling the page or list where the scroll began, even once a control that
-//   takes the wheel comes under the pointer;
+//   takes the wheel comes under the pointer; a move, a click or a key ends it, but a modifier
+//   key pressed alone does not;
 // - wheels in phases (touchpad gestures) keep Qt's own handling, which locks a gesture on the
 //   widget under the pointer when it begins: a control the wheel reaches that does not take
 //   it is merely skipped, and Qt hands the wheel on to its parents.
@@ -61,6 +63,9 @@ private:
     // Whether the wheel `event` over `receiver` carries on the scroll in progress.
     bool SuiteDuDefilement(const QWidget* receiver, const QWheelEvent* event) const;
     void NoteFocus(QWidget* w, const QFocusEvent* event);
+    // Delivers the click (`clic`) or key press `event` to `receiver`; a control a click leaves
+    // holding the focus, or whose list either opened, takes the wheel from then on.
+    bool VaDans(QWidget* receiver, QEvent* event, bool clic);
 
     // The scroll in progress: the page or list it scrolls, its last notch's time stamp and the
     // pointer's place on the screen.

@@ -8,6 +8,7 @@
 
 #include "App_dlg_puissance.h"
 #include "App_dlg_valmo.h"
+#include "CliqueControle.h"
 #include "Dlg_ParaGene.h"
 #include "QtrApplication.h"
 
@@ -19,6 +20,8 @@
 #include <QSlider>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <functional>
 
 using namespace editortest;
 
@@ -85,6 +88,17 @@ void Bouge(QWidget* fenetre, QPoint global)
                   Qt::NoButton, Qt::NoModifier);
     QSpontaneKeyEvent::setSpontaneous(&e);
     qApp->notify(sous, &e);
+}
+
+// The key pressed and released as the window system reports it (QTest has no text for some
+// of the modifiers).
+void Appuie(QWidget* cible, Qt::Key touche)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, touche, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(cible, &e);
+    }
 }
 
 // Counts the wheels a widget receives.
@@ -418,6 +432,57 @@ TEST_F(Molette, AScrollInProgressPassesOverAChoiceTheUserWentInto)
     EXPECT_EQ(barre->value(), defile);
 }
 
+// A key pressed alone to hold a modifier is no aim at what has the focus: the scroll goes on
+// over the choice the user went into. Any other key ends it, and the next notch over the
+// choice steps it. Before, Shift pressed and released between two notches ended the scroll.
+TEST_F(Molette, AModifierKeyPressedAloneLeavesTheScrollGoingOn)
+{
+    QComboBox* ligne7 = Choix("ComboPow7Mode");
+    QComboBox* ligne4 = Choix("ComboPow4Mode");
+    QScrollBar* barre = Defilement();
+    ASSERT_TRUE(ligne7 != nullptr && ligne4 != nullptr && barre != nullptr);
+    barre->setValue(0);
+    ASSERT_NO_FATAL_FAILURE(cliquecontrole::CliqueDedans(ligne7));
+    ASSERT_TRUE(ligne7->hasFocus());
+    const int choisi = ligne7->currentIndex();
+    const QPoint ici = Centre(ligne4);
+    const struct {
+        Qt::Key touche;
+        const char* nom;
+        bool finit;
+    } cas[] = {
+        {Qt::Key_Shift, "Shift", false},   {Qt::Key_Control, "Ctrl", false}, {Qt::Key_Alt, "Alt", false},
+        {Qt::Key_AltGr, "AltGr", false},   {Qt::Key_Meta, "Meta", false},    {Qt::Key_Super_L, "Super", false},
+        {Qt::Key_F5, "F5", true},
+    };
+    quint64 t = 20000;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ligne7->setCurrentIndex(choisi);
+        barre->setValue(0);
+        t += QtrApplication::kSuiteDeDefilementMs + 100;
+        // Notches 100 ms apart over row 4 until row 7 comes under the pointer.
+        bool dessous = false;
+        for (int k = 0; k < 12 && !dessous; ++k, t += 100) {
+            CranA(w.get(), ici, t);
+            dessous = Dans(w->childAt(w->mapFromGlobal(ici)), ligne7);
+        }
+        ASSERT_TRUE(dessous) << "row 7 never came under the pointer";
+        ASSERT_EQ(ligne7->currentIndex(), choisi);
+        ASSERT_TRUE(ligne7->hasFocus());
+        Appuie(QApplication::focusWidget(), c.touche);
+        const int defile = barre->value();
+        CranA(w.get(), ici, t += 100);
+        if (c.finit) {
+            EXPECT_EQ(ligne7->currentIndex(), choisi + 1) << "the key left the scroll going on";
+            EXPECT_EQ(barre->value(), defile);
+        } else {
+            EXPECT_EQ(ligne7->currentIndex(), choisi) << "the key ended the scroll";
+            EXPECT_TRUE(barre->value() > defile || barre->value() == barre->maximum());
+        }
+    }
+}
+
 // ---- the dialogs that open with a control focused ----
 
 // The editor on a Velgan and a Drenik, whose pages open the flashing-signal and display
@@ -447,15 +512,34 @@ QString Valeur(QWidget* c)
     return QStringLiteral("not a control");
 }
 
+// The control that holds the focus once the dialog `d` is active: the one the dialog gave it.
+QWidget* PremierControle(QWidget* d)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    QWidget* c = QApplication::focusWidget();
+    while (c != nullptr && c != d && Valeur(c) == QStringLiteral("not a control"))
+        c = c->parentWidget();
+    EXPECT_TRUE(c != nullptr && c != d) << "the dialog opened without a control focused";
+    return c == d ? nullptr : c;
+}
+
+// One notch over `c`, either way as a control at an end of its range moves one way only:
+// whether it stepped.
+bool UnCranLeFaitChanger(QWidget* c)
+{
+    const QString avant = Valeur(c);
+    Crans(c, 1, true);
+    if (Valeur(c) == avant)
+        Crans(c, -1, true);
+    return Valeur(c) != avant;
+}
+
 // The dialog's first control holds the focus the dialog gave it: the wheel leaves its value;
 // gone into with the keyboard (Tab away and back), it steps.
 void PremierControleSousLaMolette(QWidget* d)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    QWidget* c = QApplication::focusWidget();
-    while (c != nullptr && c != d && Valeur(c) == QStringLiteral("not a control"))
-        c = c->parentWidget();
-    ASSERT_TRUE(c != nullptr && c != d) << "the dialog opened without a control focused";
+    QWidget* c = PremierControle(d);
+    ASSERT_NE(c, nullptr);
     const QString avant = Valeur(c);
     // Both ways, as a control at an end of its range moves one way only.
     for (bool systeme : {false, true})
@@ -469,13 +553,25 @@ void PremierControleSousLaMolette(QWidget* d)
     ASSERT_FALSE(c->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_TRUE(c->hasFocus());
-    Crans(c, 1, true);
-    if (Valeur(c) == avant)
-        Crans(c, -1, true);
-    EXPECT_NE(Valeur(c), avant) << c->objectName().toStdString();
+    EXPECT_TRUE(UnCranLeFaitChanger(c)) << c->objectName().toStdString();
 }
 
-TEST_F(MoletteDialogues, TheControlADialogFocusesWhenItOpensKeepsItsValue)
+// The dialog's first control, clicked as a user goes into it though it held the focus
+// already: the next notch steps it.
+void PremierControleCliqueSousLaMolette(QWidget* d)
+{
+    QWidget* c = PremierControle(d);
+    ASSERT_NE(c, nullptr);
+    SCOPED_TRACE(c->objectName().toStdString());
+    ASSERT_NO_FATAL_FAILURE(cliquecontrole::CliqueDedans(c));
+    ASSERT_TRUE(c->hasFocus());
+    EXPECT_TRUE(UnCranLeFaitChanger(c));
+}
+
+// Opens, through the editor, the general parameters, flashing signals and display messages
+// dialogs, each of which opens with a control focused; `etape` runs in each, which is then
+// cancelled.
+void ChaqueDialogue(TAPP_Dlg_Parametrage& w, const std::function<void(QWidget*)>& etape)
 {
     auto annule = [](QWidget* d) {
         for (const char* nom : {"BtnCancel", "BtnAnnuler"})
@@ -485,32 +581,45 @@ TEST_F(MoletteDialogues, TheControlADialogFocusesWhenItOpensKeepsItsValue)
             }
         d->hide();
     };
-    auto etape = [annule](QWidget* d) {
-        PremierControleSousLaMolette(d);
+    auto pas = [&etape, annule](QWidget* d) {
+        etape(d);
         annule(d);
     };
     {
         SCOPED_TRACE("general parameters");
-        PiloteModal pilote({etape});
-        Clique(w.get(), "BtnParaGeneraux");
+        PiloteModal pilote({pas});
+        Clique(&w, "BtnParaGeneraux");
         EXPECT_EQ(pilote.Faits(), 1u);
     }
     {
         SCOPED_TRACE("flashing signals");
-        auto* f = dynamic_cast<TFramePuissance*>(MontrePuissance(*w, 0));
+        auto* f = dynamic_cast<TFramePuissance*>(MontrePuissance(w, 0));
         ASSERT_NE(f, nullptr);
-        PiloteModal pilote({etape});
+        PiloteModal pilote({pas});
         f->LabelClignotClick();
         EXPECT_EQ(pilote.Faits(), 1u);
     }
     {
         SCOPED_TRACE("display messages");
-        auto* f = dynamic_cast<TFrameDrenik*>(MontrePlace(w->BtnParaModCde, w->CtrlBC, w->PageCommande, 0));
+        auto* f = dynamic_cast<TFrameDrenik*>(MontrePlace(w.BtnParaModCde, w.CtrlBC, w.PageCommande, 0));
         ASSERT_NE(f, nullptr);
-        PiloteModal pilote({etape});
+        PiloteModal pilote({pas});
         f->Label1Click();
         EXPECT_EQ(pilote.Faits(), 1u);
     }
+}
+
+TEST_F(MoletteDialogues, TheControlADialogFocusesWhenItOpensKeepsItsValue)
+{
+    ChaqueDialogue(*w, PremierControleSousLaMolette);
+}
+
+// A click on a control that holds the focus brings no focus-in; the user aimed at it all the
+// same. Before, the general parameters' first slider, clicked on its handle, stayed deaf to
+// the wheel until Tab went away and back.
+TEST_F(MoletteDialogues, TheControlADialogFocusesWhenItOpensStepsOnceClicked)
+{
+    ChaqueDialogue(*w, PremierControleCliqueSousLaMolette);
 }
 
 } // namespace

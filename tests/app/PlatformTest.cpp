@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "App_CreationConfig.h"
 #include "App_Dlg_Rename.h"
+#include "CliqueControle.h"
 #include "NameValidator.h"
 #include "PiloteModal.h"
 #include "Pictures.h"
@@ -28,6 +29,7 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <functional>
 #include <stdexcept>
 
 using PlatformTest = AppTest;
@@ -466,6 +468,91 @@ TEST(WheelTest, TheWheelStopsWhereQtStopsAndStepsAFocusedControl)
         EXPECT_EQ(p.nombre->value(), avant - 1);
         EXPECT_EQ(p.Defilement(), 0);
         p.nombre->setValue(avant);
+    }
+}
+
+// A control the program gave the focus holds it without the user's aim; a click on it, or on
+// its edit box, brings no focus-in since the focus does not move, yet it is the user going
+// into it: the next notch steps it and the page stays. So does its list opened from the
+// keyboard and closed.
+TEST(WheelTest, AControlFocusedByTheProgramStepsOnceClicked)
+{
+    PageDefilee p;
+    const auto clic = [](QWidget* c) { cliquecontrole::CliqueDedans(c); };
+    const auto liste = [](QWidget* c) {
+        QTest::keyClick(c, Qt::Key_F4);
+        auto* view = static_cast<QComboBox*>(c)->view();
+        ASSERT_TRUE(view->isVisible()) << "F4 did not open the list";
+        QTest::keyClick(view, Qt::Key_Escape);
+        ASSERT_FALSE(view->isVisible());
+    };
+    const struct {
+        const char* nom;
+        QWidget* controle;
+        bool editable;
+        std::function<void(QWidget*)> entre;
+    } cas[] = {
+        {"number box", p.nombre, false, clic},
+        {"editable choice list", p.choix, true, clic},
+        {"choice list", p.choix, false, clic},
+        {"slider", p.curseur, false, clic},
+        {"choice list, its list opened with F4", p.choix, false, liste},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p.choix->setEditable(c.editable);
+        p.choix->setCurrentIndex(0);
+        p.bouton->setFocus(Qt::TabFocusReason);
+        c.controle->setFocus();
+        ASSERT_TRUE(c.controle->hasFocus());
+        p.zone->verticalScrollBar()->setValue(0);
+        const std::vector<int> valeurs = p.Valeurs();
+        EXPECT_TRUE(Cran(c.controle, true));
+        EXPECT_EQ(p.Valeurs(), valeurs) << "focused by the program, it stepped";
+        EXPECT_GT(p.Defilement(), 0);
+
+        p.zone->verticalScrollBar()->setValue(0);
+        ASSERT_NO_FATAL_FAILURE(c.entre(c.controle));
+        ASSERT_TRUE(c.controle->hasFocus());
+        ASSERT_EQ(p.Valeurs(), valeurs) << "going into it changed a value";
+        EXPECT_TRUE(Cran(c.controle, true));
+        EXPECT_NE(p.Valeurs(), valeurs) << "gone into, it did not step";
+        EXPECT_EQ(p.Defilement(), 0);
+    }
+}
+
+// A dialog whose control the program focused before it opened sends that control a Tab focus
+// event of its own while its window is not yet active, as if the user had tabbed there: the
+// focus is still the program's, and the wheel leaves the control's value.
+TEST(WheelTest, TheFocusADialogGivesBeforeItIsActiveIsNotTheUsers)
+{
+    QDialog d;
+    new QPushButton(QStringLiteral("Ok"), &d);
+    auto* nombre = new QSpinBox(&d);
+    nombre->move(0, 40);
+    nombre->setValue(7);
+    nombre->setFocus();
+    // What tells the two apart: the Tab focus event comes while another widget holds the focus.
+    struct TabAvantActive : QObject {
+        bool vu = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason
+                && QApplication::focusWidget() != o)
+                vu = true;
+            return false;
+        }
+    } temoin;
+    nombre->installEventFilter(&temoin);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(nombre->hasFocus());
+    ASSERT_TRUE(temoin.vu) << "the dialog sent no Tab focus event before it was active: nothing is tried";
+    for (bool systeme : {false, true}) {
+        SCOPED_TRACE(Livraison(systeme));
+        Cran(nombre, systeme);
+        EXPECT_EQ(nombre->value(), 7);
     }
 }
 
