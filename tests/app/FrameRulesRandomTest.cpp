@@ -717,14 +717,29 @@ struct FramesContreRegles : Editeur {
         return r;
     }
 
-    // A user's choices on the tone slots of Nerith modules drawn at random, copied back now
-    // and then as a page change does, then saved: the rules the opening applies leave the
+    // The editor's page left and shown again (its side buttons): every built frame copied
+    // back through its entry, its panel hidden for another, then shown again with the same
+    // frame on it. The editor builds a frame once and never loads it again: what a slot kept
+    // from its load (a custom tone's own steps) must outlive the copy-back that wrote another
+    // tone in its place.
+    void ChangePage(const TFrameModule& f, QWidget* frame, Component* module)
+    {
+        f.sauve(frame, module);
+        panneau_.hide();
+        QCoreApplication::processEvents();
+        panneau_.show();
+        QCoreApplication::processEvents();
+    }
+
+    // A user's choices on the tone slots of Nerith modules drawn at random, with the page
+    // left and shown again now and then, then saved: the rules the opening applies leave the
     // saved module as it is, and the page reopened on it shows what was saved.
     void CompareChoixNerith(const TAPP_Dlg_Parametrage& w, bool maitre)
     {
         const Modele& m = ModeleDeType(TypeNerith);
         const TFrameModule* f = FrameModule(m.classe, m.type);
         ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->sauve);
         int differents = 0, tirages = 0;
         for (std::uint32_t graine : kGraines)
             for (int n = 0; n < kTiragesParGraine; ++n) {
@@ -754,7 +769,7 @@ struct FramesContreRegles : Editeur {
                 ASSERT_NE(frame, nullptr);
                 frame->show();
                 QCoreApplication::processEvents();
-                std::string suite;
+                std::string suite, revenu;
                 for (int action = 3 + t.Sous(6); action > 0; --action) {
                     const int k = t.Sous(3);
                     // A slot whose output the module lacks saves nothing: its choice is left.
@@ -773,8 +788,12 @@ struct FramesContreRegles : Editeur {
                     c->setCurrentIndex(i);
                     emit c->activated(i);
                     if (t.UnSur(3)) {
-                        CopieSeule(frame, module);
+                        const std::vector<std::string> quitte = SlotsMontres(frame);
+                        ChangePage(*f, frame, module);
                         suite += ", page changed;";
+                        // Coming back shows the page as it was left.
+                        if (revenu.empty() && SlotsMontres(frame) != quitte)
+                            revenu = suite;
                     }
                 }
                 SCOPED_TRACE("choices:" + suite);
@@ -797,10 +816,12 @@ struct FramesContreRegles : Editeur {
                 const std::vector<std::string> remontre = SlotsMontres(rouvert);
                 delete rouvert;
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                if (regle == sauve && remontre == montre)
+                if (regle == sauve && remontre == montre && revenu.empty())
                     continue;
                 if (++differents > kEchecsDetailles)
                     continue;
+                if (!revenu.empty())
+                    ADD_FAILURE() << "the page shown again shows otherwise than it was left, after:" << revenu;
                 EXPECT_EQ(remontre, montre) << "left: the page reopened on the saved module, right: the page saved";
                 if (regle != sauve)
                     ADD_FAILURE() << "the opening's rules change the saved module: " << Differences(sauve, sauve, regle);
