@@ -88,6 +88,9 @@ constexpr std::uint32_t kGraines[] = {20260412u, 7u, 90125u};
 constexpr int kTiragesParGraine = 15;
 // Draws shown in full per model and place; the others that differ are only counted.
 constexpr int kEchecsDetailles = 3;
+// Draws of the Nerith's tone choices per seed: a drawn master loads a custom tone of its own
+// in about one draw in five, and only there can a page change lose steps nothing else holds.
+constexpr int kTiragesChoixNerith = 20;
 
 // ---- a draw that comes out the same on every platform ----
 
@@ -717,17 +720,32 @@ struct FramesContreRegles : Editeur {
         return r;
     }
 
-    // A user's choices on the tone slots of Nerith modules drawn at random, copied back now
-    // and then as a page change does, then saved: the rules the opening applies leave the
+    // The editor's page left and shown again (its side buttons): every built frame copied
+    // back through its entry, its panel hidden for another, then shown again with the same
+    // frame on it. The editor builds a frame once and never loads it again: what a slot kept
+    // from its load (a custom tone's own steps) must outlive the copy-back that wrote another
+    // tone in its place.
+    void ChangePage(const TFrameModule& f, QWidget* frame, Component* module)
+    {
+        f.sauve(frame, module);
+        panneau_.hide();
+        QCoreApplication::processEvents();
+        panneau_.show();
+        QCoreApplication::processEvents();
+    }
+
+    // A user's choices on the tone slots of Nerith modules drawn at random, with the page
+    // left and shown again now and then, then saved: the rules the opening applies leave the
     // saved module as it is, and the page reopened on it shows what was saved.
     void CompareChoixNerith(const TAPP_Dlg_Parametrage& w, bool maitre)
     {
         const Modele& m = ModeleDeType(TypeNerith);
         const TFrameModule* f = FrameModule(m.classe, m.type);
         ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->sauve);
         int differents = 0, tirages = 0;
         for (std::uint32_t graine : kGraines)
-            for (int n = 0; n < kTiragesParGraine; ++n) {
+            for (int n = 0; n < kTiragesChoixNerith; ++n) {
                 ++tirages;
                 SCOPED_TRACE("seed " + std::to_string(graine) + ", Nerith " + (maitre ? "master" : "slave") + ", draw " +
                              std::to_string(n));
@@ -742,21 +760,29 @@ struct FramesContreRegles : Editeur {
                 // chosen and copied back between: the custom tone it loaded, own steps and
                 // all, or the library's entry when it loaded none.
                 std::string etapesPerso[3];
+                std::vector<int> chargesPerso;
                 for (int k = 0; k < 3 && maitre; ++k) {
                     const TSortie* o = module->GetSortie(NerithSortieSlot[k]);
                     const TTonalite* ton = module->GetTonalite(NerithSortieSlot[k]);
                     const bool charge = o != nullptr && o->GetUsed() == 1 && o->GetMode() == ModeCde
                                         && NerithTonPersonnalise(ton, w.Tonalites);
                     etapesPerso[k] = EtapesDe(charge ? ton : w.Tonalites->GetTonaliteParNom(NerithNomPersonnalisee));
+                    if (charge)
+                        chargesPerso.push_back(k);
                 }
 
                 QWidget* frame = f->cree(&panneau_, module, Contexte(w, a.config.get()));
                 ASSERT_NE(frame, nullptr);
                 frame->show();
                 QCoreApplication::processEvents();
-                std::string suite;
-                for (int action = 3 + t.Sous(6); action > 0; --action) {
-                    const int k = t.Sous(3);
+                std::string suite, revenu;
+                // Only a slot that loaded its own custom tone can lose steps nothing else holds,
+                // by leaving it, a page change and coming back: such a slot takes half the
+                // choices, and a few more choices are made.
+                for (int action = 3 + t.Sous(6) + (chargesPerso.empty() ? 0 : 3); action > 0; --action) {
+                    int k = t.Sous(3);
+                    if (!chargesPerso.empty() && t.UnSur(2))
+                        k = chargesPerso[static_cast<std::size_t>(t.Sous(static_cast<int>(chargesPerso.size())))];
                     // A slot whose output the module lacks saves nothing: its choice is left.
                     if (module->GetSortie(NerithSortieSlot[k]) == nullptr)
                         continue;
@@ -765,16 +791,20 @@ struct FramesContreRegles : Editeur {
                     ASSERT_NE(c, nullptr);
                     if (!c->isEnabled() || c->count() == 0)
                         continue;
-                    // The custom tone is chosen often, so that a slot leaves its own custom
-                    // tone and comes back to it across copy-backs.
+                    // A slot not showing the custom tone is often given it back, so that a slot
+                    // leaves its own custom tone and comes back to it across page changes.
                     const int perso = c->findText(QString::fromStdString(NerithNomPersonnaliseeUtf8()));
-                    const int i = perso >= 0 && t.UnSur(3) ? perso : t.Sous(c->count());
+                    const int i = perso >= 0 && c->currentIndex() != perso && t.UnSur(2) ? perso : t.Sous(c->count());
                     suite += " slot " + std::to_string(k + 1) + " " + colonne + " \"" + c->itemText(i).toStdString() + "\"";
                     c->setCurrentIndex(i);
                     emit c->activated(i);
-                    if (t.UnSur(3)) {
-                        CopieSeule(frame, module);
+                    if (t.UnSur(2)) {
+                        const std::vector<std::string> quitte = SlotsMontres(frame);
+                        ChangePage(*f, frame, module);
                         suite += ", page changed;";
+                        // Coming back shows the page as it was left.
+                        if (revenu.empty() && SlotsMontres(frame) != quitte)
+                            revenu = suite;
                     }
                 }
                 SCOPED_TRACE("choices:" + suite);
@@ -783,11 +813,15 @@ struct FramesContreRegles : Editeur {
                 delete frame;
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 const Etat sauve = EtatDe(module);
+                std::string perdues;
                 for (int k = 0; k < 3 && maitre; ++k) {
-                    if (module->GetSortie(NerithSortieSlot[k]) != nullptr && montre[3 * k] == NerithNomPersonnaliseeUtf8()) {
-                        EXPECT_EQ(EtapesDe(module->GetTonalite(NerithSortieSlot[k])), etapesPerso[k])
-                            << "slot " << k + 1 << " shows the custom tone";
-                    }
+                    const unsigned char sortie = NerithSortieSlot[k];
+                    if (module->GetSortie(sortie) == nullptr || montre[3 * k] != NerithNomPersonnaliseeUtf8())
+                        continue;
+                    const std::string etapes = EtapesDe(module->GetTonalite(sortie));
+                    if (etapes != etapesPerso[k])
+                        perdues += "\n  slot " + std::to_string(k + 1) + " saved: " + etapes
+                                   + "\n  owed:  " + etapesPerso[k];
                 }
 
                 ReglesSeules(module, w.ContexteRegles());
@@ -797,10 +831,16 @@ struct FramesContreRegles : Editeur {
                 const std::vector<std::string> remontre = SlotsMontres(rouvert);
                 delete rouvert;
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                if (regle == sauve && remontre == montre)
+                if (regle == sauve && remontre == montre && revenu.empty() && perdues.empty())
                     continue;
                 if (++differents > kEchecsDetailles)
                     continue;
+                if (!perdues.empty())
+                    ADD_FAILURE() << "a slot showing the custom tone saves other steps than the ones it loaded (the "
+                                     "library's, for a slot that loaded none):"
+                                  << perdues;
+                if (!revenu.empty())
+                    ADD_FAILURE() << "the page shown again shows otherwise than it was left, after:" << revenu;
                 EXPECT_EQ(remontre, montre) << "left: the page reopened on the saved module, right: the page saved";
                 if (regle != sauve)
                     ADD_FAILURE() << "the opening's rules change the saved module: " << Differences(sauve, sauve, regle);
