@@ -172,6 +172,39 @@ TEST_F(SimulatorTest, StopsWhileAReplyWaitsForRoomThatNeverComes)
     EXPECT_TRUE(arrete);
 }
 
+// The terminal hands what the host writes over to the simulator in a step of its own, which
+// a loaded machine may run late. Once CatchUp returns, every byte written before it is read,
+// on every port: the requests are logged and the acknowledgements counted.
+TEST_F(SimulatorTest, CatchUpReturnsOnceAllTheHostWroteIsReadOnEveryPort)
+{
+    std::vector<int> hotes;
+    auto ferme = qScopeGuard([&] {
+        for (int fd : hotes)
+            ::close(fd);
+    });
+    // Bare descriptors: written to without waiting for anything, and never read.
+    for (const std::string& chemin : sim.PortPaths()) {
+        hotes.push_back(::open(chemin.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK));
+        ASSERT_GE(hotes.back(), 0) << std::strerror(errno);
+    }
+    const std::string ack(1, '\x06'), trame = ConstruitTrame("X");
+    for (int tour = 1; tour <= 50; ++tour) {
+        SCOPED_TRACE(tour);
+        for (int fd : hotes) {
+            ASSERT_EQ(::write(fd, ack.data(), ack.size()), 1);
+            ASSERT_EQ(::write(fd, trame.data(), trame.size()), static_cast<ssize_t>(trame.size()));
+        }
+        ASSERT_TRUE(sim.CatchUp(5000));
+        EXPECT_EQ(sim.AckCount(0), tour);
+        EXPECT_EQ(sim.AckCount(1), tour);
+        EXPECT_EQ(sim.Texts(0).size(), static_cast<std::size_t>(tour));
+        EXPECT_EQ(sim.Texts(1).size(), static_cast<std::size_t>(tour));
+    }
+    // Stopped, it has nothing to catch up with: the caller is told at once.
+    sim.Stop();
+    EXPECT_FALSE(sim.CatchUp(5000));
+}
+
 // Numbers of pseudo-terminals go out again as soon as they are free, lowest first. A worker
 // that lost its adapter goes on searching the path it had: if a simulator started since (in
 // another test program) had been given that number, the worker would send it requests it
