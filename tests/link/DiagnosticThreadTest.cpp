@@ -77,11 +77,14 @@ protected:
         Delais() = t;
         Start(20);
     }
+    // Ends the polling. The simulator has then read all the thread wrote: its last requests
+    // and acknowledgements may still have been on their way when the thread ended.
     void Leave()
     {
         etat.DiagActif = 0;
         if (thread) {
             EXPECT_TRUE(thread->wait(10000));
+            EXPECT_TRUE(sim.CatchUp(5000));
         }
         pacer.reset();
     }

@@ -138,6 +138,9 @@ TEST_F(SimulatorTest, FaultsApplyToTheirPortPrefixAndCount)
     sim.ClearFaults();
     sim.InjectFault(Fault::Silence);
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
+    // Read after the fault went, that "X" would be answered, and its reply would come with
+    // the next one's.
+    ASSERT_TRUE(sim.CatchUp(5000));
     sim.ClearFaults();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 300, true), 1);
 }
@@ -259,8 +262,9 @@ TEST_F(SimulatorTest, UnplugsAtTheGivenRequestOfItsPortAndNotBefore)
     EXPECT_EQ(EnvoieCommande(autre, "X", "X", 500, true), 1);
     EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 500, true), 1);
     EXPECT_EQ(::access(chemin.c_str(), F_OK), 0);
-    // The third: heard, never answered.
+    // The third: heard, never answered. No reply tells when it was heard.
     EXPECT_EQ(EnvoieCommande(port, "V", "VOSIMULATEUR QTR2009 V1.00", 500, true), 0);
+    ASSERT_TRUE(sim.CatchUp(5000));
     EXPECT_EQ(sim.Mode(0), ModuleMode::Absent);
     // Gone, as Unplug leaves it; nothing after that request is heard.
     EXPECT_EQ(::access(chemin.c_str(), F_OK), -1);
