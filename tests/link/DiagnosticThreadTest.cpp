@@ -198,7 +198,7 @@ TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
     sim.InjectFault(Fault::Refusal, 1, "S0003", 3); // the first cycle's three attempts
     etat.DemandesMarche[3] = 1;
     etat.DemandesArret[5] = 1;
-    Start();
+    StartSansTickManque(); // a stop whose attempts all missed their tick would go after the start
     ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") >= 4 && CountOf("E0000") >= 3; }));
     EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
     EXPECT_EQ(etat.DemandesArret[5].load(), 0);
@@ -252,7 +252,7 @@ TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoe
     etat.VueReseau = 0;
     etat.VueModule = 1;
     etat.MasquePages[0] = 0x01;
-    Start();
+    StartSansTickManque(); // "@O" whose attempts all missed their tick would never go out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
     etat.DemandesMarche[3] = 1;
     ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") == 1; }));
@@ -268,7 +268,7 @@ TEST_F(DiagThread, AModeTurnedBackWhileTheOtherIsOnItsWayLeavesTheStateNamingThe
 {
     // "@O" answers late: the user turns back to automatic while it is on its way.
     sim.InjectFault(Fault::SlowFirstByte, 1, "@O", 1, Delais().diagReply / 2);
-    Start();
+    StartSansTickManque(); // a change whose attempts all missed their tick would never go out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     etat.DemandeChangementMode(true); // the manual radio
     ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
@@ -440,7 +440,7 @@ TEST_F(DiagThread, AWindowSlowToRefreshDoesNotMakeAnAnsweringSystemLost)
 
 TEST_F(DiagThread, LeavingWhilePollingEndsWithAutomaticModeAndDuringTheSearchWithNothing)
 {
-    Start();
+    StartSansTickManque(); // "@N" whose attempts all missed their tick would never go out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     Leave();
     const auto p = Polling();
