@@ -362,16 +362,22 @@ TEST_F(DiagThread, TheSearchGoesRoundItsPortsBackToBack)
     t.diagReply = 60000;
     ScopedLinkTimeouts longue(t);
     sim.SetMode(1, ModuleMode::Absent);
+    // The order is the thread's own: the simulator logs the requests of two ports in the order
+    // it reads them, and a loaded machine may hand it one port's "X" only after the next's.
+    OpenedPorts ouverts;
     Start();
     ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() >= 3 && sim.Texts(1).size() >= 3; }, 8000));
     Leave();
-    std::vector<int> ordre;
-    for (const auto& r : sim.Requests()) {
+    for (const auto& r : sim.Requests())
         EXPECT_EQ(r.text, "X");
-        ordre.push_back(r.port);
+    std::size_t ouvertures[2] = {};
+    for (std::size_t i = 0; i < ouverts.opened.size(); ++i) {
+        EXPECT_EQ(ouverts.opened[i].name, sim.PortPaths()[i % 2]) << i;
+        ++ouvertures[i % 2];
     }
-    for (std::size_t i = 0; i < ordre.size(); ++i)
-        EXPECT_EQ(ordre[i], static_cast<int>(i % 2)) << i;
+    // One "X" each time a port was opened.
+    EXPECT_EQ(sim.Texts(0).size(), ouvertures[0]);
+    EXPECT_EQ(sim.Texts(1).size(), ouvertures[1]);
     EXPECT_EQ(etat.LiaisonOk.load(), 0);
 }
 
