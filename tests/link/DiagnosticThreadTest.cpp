@@ -524,7 +524,8 @@ TEST_F(DiagThread, AnUnpluggedAdapterSendsTheThreadBackToTheSearch)
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     sim.Unplug(1);
     ASSERT_TRUE(WaitUntil([&] { return thread->PortTrouve().isEmpty(); }));
-    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+    // The thread drops the link just after it forgets the port.
+    EXPECT_TRUE(WaitUntil([&] { return etat.LiaisonOk.load() == 0; }));
     // It keeps searching the ports that remain.
     const std::size_t avant = sim.Texts(0).size();
     ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() > avant; }));
