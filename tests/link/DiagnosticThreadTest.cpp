@@ -69,19 +69,25 @@ protected:
         thread->start();
     }
     // Ticks that come well within the thread's wait for one, so that no attempt of a request
-    // goes without its tick, however loaded the machine: attempts can then be counted.
-    void StartSansTickManque()
+    // goes without its tick, however loaded the machine, and a reply wait that a loaded
+    // machine's turn round keeps within, so that no answered request goes again: attempts can
+    // then be counted. A test that counts unanswered attempts gives the wait it wants.
+    void StartSansEssaiPerdu(int delaiReponse = 1000)
     {
         LinkTimeouts t = Delais();
         t.diagPacing = 500;
+        t.diagReply = delaiReponse;
         Delais() = t;
         Start(20);
     }
+    // Ends the polling. The simulator has then read all the thread wrote: its last requests
+    // and acknowledgements may still have been on their way when the thread ended.
     void Leave()
     {
         etat.DiagActif = 0;
         if (thread) {
             EXPECT_TRUE(thread->wait(10000));
+            EXPECT_TRUE(sim.CatchUp(5000));
         }
         pacer.reset();
     }
@@ -135,7 +141,7 @@ TEST_F(DiagThread, HalvekPagesAreAskedInMaskOrderAndEveryPacketIsAcknowledgedOnc
     etat.VueModule = 1;
     etat.ModuleSelectionne = 2;
     etat.MasquePages[2] = 0x05;
-    StartSansTickManque(); // a page left for the next cycle would break the order counted below
+    StartSansEssaiPerdu(); // a page left for the next cycle would break the order counted below
     ASSERT_TRUE(WaitUntil([&] { return Polling().size() >= 6; }));
     Leave();
 
@@ -172,7 +178,7 @@ TEST_F(DiagThread, AKeypadBusModuleIsPolledOnItsUpperMaskBits)
     etat.VueModule = 1;
     etat.ModuleSelectionne = 5;
     etat.MasquePages[5] = 0x70;
-    StartSansTickManque();
+    StartSansEssaiPerdu();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("E0502") >= 2; }));
     const auto p = Polling();
     const auto i = std::find(p.begin(), p.end(), "E0500");
@@ -195,7 +201,7 @@ TEST_F(DiagThread, StopsGoBeforeStartsAndARefusedRequestIsTriedAgainNextCycle)
     sim.InjectFault(Fault::Refusal, 1, "S0003", 3); // the first cycle's three attempts
     etat.DemandesMarche[3] = 1;
     etat.DemandesArret[5] = 1;
-    Start();
+    StartSansEssaiPerdu(); // a stop whose attempts all missed their tick would go after the start
     ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") >= 4 && CountOf("E0000") >= 3; }));
     EXPECT_EQ(etat.DemandesMarche[3].load(), 0);
     EXPECT_EQ(etat.DemandesArret[5].load(), 0);
@@ -249,7 +255,7 @@ TEST_F(DiagThread, AForceAskedInAutomaticModeTurnsToManualFirstThenTheRequestGoe
     etat.VueReseau = 0;
     etat.VueModule = 1;
     etat.MasquePages[0] = 0x01;
-    Start();
+    StartSansEssaiPerdu(); // "@O" whose attempts all missed their tick would never go out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
     etat.DemandesMarche[3] = 1;
     ASSERT_TRUE(WaitUntil([&] { return CountOf("S0003") == 1; }));
@@ -265,7 +271,7 @@ TEST_F(DiagThread, AModeTurnedBackWhileTheOtherIsOnItsWayLeavesTheStateNamingThe
 {
     // "@O" answers late: the user turns back to automatic while it is on its way.
     sim.InjectFault(Fault::SlowFirstByte, 1, "@O", 1, Delais().diagReply / 2);
-    Start();
+    StartSansEssaiPerdu(); // a change whose attempts all missed their tick would never go out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     etat.DemandeChangementMode(true); // the manual radio
     ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
@@ -316,7 +322,7 @@ TEST_F(DiagThread, AModuleRefusingManualModeStaysAutomaticAndGetsNoForce)
     etat.VueReseau = 0;
     etat.VueModule = 1;
     etat.MasquePages[0] = 0x01;
-    StartSansTickManque();
+    StartSansEssaiPerdu();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("E0000") >= 1; }));
     // A force in automatic mode turns to manual first: "@O", answered "@N".
     etat.DemandesMarche[3] = 1;
@@ -341,7 +347,7 @@ TEST_F(DiagThread, AModuleRefusingManualModeStaysAutomaticAndGetsNoForce)
 TEST_F(DiagThread, AnUnansweredModeChangeGoesOutThreeTimesThenNoMore)
 {
     sim.InjectFault(Fault::Silence, 1, "@O");
-    StartSansTickManque();
+    StartSansEssaiPerdu(Delais().diagReply); // each attempt waits its whole reply time-out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     etat.DemandeChangementMode(true); // the manual radio
     ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 3; }));
@@ -359,16 +365,22 @@ TEST_F(DiagThread, TheSearchGoesRoundItsPortsBackToBack)
     t.diagReply = 60000;
     ScopedLinkTimeouts longue(t);
     sim.SetMode(1, ModuleMode::Absent);
+    // The order is the thread's own: the simulator logs the requests of two ports in the order
+    // it reads them, and a loaded machine may hand it one port's "X" only after the next's.
+    OpenedPorts ouverts;
     Start();
     ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() >= 3 && sim.Texts(1).size() >= 3; }, 8000));
     Leave();
-    std::vector<int> ordre;
-    for (const auto& r : sim.Requests()) {
+    for (const auto& r : sim.Requests())
         EXPECT_EQ(r.text, "X");
-        ordre.push_back(r.port);
+    std::size_t ouvertures[2] = {};
+    for (std::size_t i = 0; i < ouverts.opened.size(); ++i) {
+        EXPECT_EQ(ouverts.opened[i].name, sim.PortPaths()[i % 2]) << i;
+        ++ouvertures[i % 2];
     }
-    for (std::size_t i = 0; i < ordre.size(); ++i)
-        EXPECT_EQ(ordre[i], static_cast<int>(i % 2)) << i;
+    // One "X" each time a port was opened.
+    EXPECT_EQ(sim.Texts(0).size(), ouvertures[0]);
+    EXPECT_EQ(sim.Texts(1).size(), ouvertures[1]);
     EXPECT_EQ(etat.LiaisonOk.load(), 0);
 }
 
@@ -437,7 +449,7 @@ TEST_F(DiagThread, AWindowSlowToRefreshDoesNotMakeAnAnsweringSystemLost)
 
 TEST_F(DiagThread, LeavingWhilePollingEndsWithAutomaticModeAndDuringTheSearchWithNothing)
 {
-    Start();
+    StartSansEssaiPerdu(); // "@N" whose attempts all missed their tick would never go out
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     Leave();
     const auto p = Polling();
@@ -515,7 +527,8 @@ TEST_F(DiagThread, AnUnpluggedAdapterSendsTheThreadBackToTheSearch)
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= 1; }));
     sim.Unplug(1);
     ASSERT_TRUE(WaitUntil([&] { return thread->PortTrouve().isEmpty(); }));
-    EXPECT_EQ(etat.LiaisonOk.load(), 0);
+    // The thread drops the link just after it forgets the port.
+    EXPECT_TRUE(WaitUntil([&] { return etat.LiaisonOk.load() == 0; }));
     // It keeps searching the ports that remain.
     const std::size_t avant = sim.Texts(0).size();
     ASSERT_TRUE(WaitUntil([&] { return sim.Texts(0).size() > avant; }));
@@ -532,7 +545,7 @@ TEST_F(DiagThread, AModeClickLandingWhileAReplyIsAppliedIsNeverLost)
         if (poses++ == 0)
             etat.DemandeChangementMode(true); // the manual radio, exactly there
     };
-    StartSansTickManque();
+    StartSansEssaiPerdu();
     ASSERT_TRUE(WaitUntil([&] { return CountOf("@O") >= 1; }));
     const std::size_t n = CountOf("I");
     ASSERT_TRUE(WaitUntil([&] { return CountOf("I") >= n + 2; }));

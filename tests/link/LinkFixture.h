@@ -11,7 +11,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 // Polls `f` until it holds or `ms` have passed; false if it never held.
 inline bool WaitUntil(const std::function<bool()>& f, int ms = 5000)
@@ -24,6 +27,27 @@ inline bool WaitUntil(const std::function<bool()>& f, int ms = 5000)
     }
     return f();
 }
+
+// Records the settings of every port opened while it lives.
+class OpenedPorts {
+public:
+    OpenedPorts()
+    {
+        SerialPort::SetOpenHook([this](const QString& n, const PortSettings& s) {
+            std::lock_guard lock(m_);
+            opened.push_back({n.toStdString(), s});
+        });
+    }
+    ~OpenedPorts() { SerialPort::SetOpenHook(nullptr); }
+    struct Entry {
+        std::string name;
+        PortSettings settings;
+    };
+    std::vector<Entry> opened;
+
+private:
+    std::mutex m_;
+};
 
 class SimTest : public ::testing::Test {
 protected:

@@ -138,6 +138,9 @@ TEST_F(SimulatorTest, FaultsApplyToTheirPortPrefixAndCount)
     sim.ClearFaults();
     sim.InjectFault(Fault::Silence);
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 150, true), 0);
+    // Read after the fault went, that "X" would be answered, and its reply would come with
+    // the next one's.
+    ASSERT_TRUE(sim.CatchUp(5000));
     sim.ClearFaults();
     EXPECT_EQ(EnvoieCommande(port, "X", "X", 300, true), 1);
 }
@@ -170,6 +173,39 @@ TEST_F(SimulatorTest, StopsWhileAReplyWaitsForRoomThatNeverComes)
         while (::read(hote, tampon, sizeof tampon) > 0) {
         }
     EXPECT_TRUE(arrete);
+}
+
+// The terminal hands what the host writes over to the simulator in a step of its own, which
+// a loaded machine may run late. Once CatchUp returns, every byte written before it is read,
+// on every port: the requests are logged and the acknowledgements counted.
+TEST_F(SimulatorTest, CatchUpReturnsOnceAllTheHostWroteIsReadOnEveryPort)
+{
+    std::vector<int> hotes;
+    auto ferme = qScopeGuard([&] {
+        for (int fd : hotes)
+            ::close(fd);
+    });
+    // Bare descriptors: written to without waiting for anything, and never read.
+    for (const std::string& chemin : sim.PortPaths()) {
+        hotes.push_back(::open(chemin.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK));
+        ASSERT_GE(hotes.back(), 0) << std::strerror(errno);
+    }
+    const std::string ack(1, '\x06'), trame = ConstruitTrame("X");
+    for (int tour = 1; tour <= 50; ++tour) {
+        SCOPED_TRACE(tour);
+        for (int fd : hotes) {
+            ASSERT_EQ(::write(fd, ack.data(), ack.size()), 1);
+            ASSERT_EQ(::write(fd, trame.data(), trame.size()), static_cast<ssize_t>(trame.size()));
+        }
+        ASSERT_TRUE(sim.CatchUp(5000));
+        EXPECT_EQ(sim.AckCount(0), tour);
+        EXPECT_EQ(sim.AckCount(1), tour);
+        EXPECT_EQ(sim.Texts(0).size(), static_cast<std::size_t>(tour));
+        EXPECT_EQ(sim.Texts(1).size(), static_cast<std::size_t>(tour));
+    }
+    // Stopped, it has nothing to catch up with: the caller is told at once.
+    sim.Stop();
+    EXPECT_FALSE(sim.CatchUp(5000));
 }
 
 // Numbers of pseudo-terminals go out again as soon as they are free, lowest first. A worker
@@ -226,8 +262,9 @@ TEST_F(SimulatorTest, UnplugsAtTheGivenRequestOfItsPortAndNotBefore)
     EXPECT_EQ(EnvoieCommande(autre, "X", "X", 500, true), 1);
     EXPECT_EQ(EnvoieCommande(port, "I", "IOONNNNNNNN", 500, true), 1);
     EXPECT_EQ(::access(chemin.c_str(), F_OK), 0);
-    // The third: heard, never answered.
+    // The third: heard, never answered. No reply tells when it was heard.
     EXPECT_EQ(EnvoieCommande(port, "V", "VOSIMULATEUR QTR2009 V1.00", 500, true), 0);
+    ASSERT_TRUE(sim.CatchUp(5000));
     EXPECT_EQ(sim.Mode(0), ModuleMode::Absent);
     // Gone, as Unplug leaves it; nothing after that request is heard.
     EXPECT_EQ(::access(chemin.c_str(), F_OK), -1);

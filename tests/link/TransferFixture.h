@@ -49,27 +49,6 @@ private:
     const qtrsim::ModuleSimulator* sim_;
 };
 
-// Records the settings of every port opened while it lives.
-class OpenedPorts {
-public:
-    OpenedPorts()
-    {
-        SerialPort::SetOpenHook([this](const QString& n, const PortSettings& s) {
-            std::lock_guard lock(m_);
-            opened.push_back({n.toStdString(), s});
-        });
-    }
-    ~OpenedPorts() { SerialPort::SetOpenHook(nullptr); }
-    struct Entry {
-        std::string name;
-        PortSettings settings;
-    };
-    std::vector<Entry> opened;
-
-private:
-    std::mutex m_;
-};
-
 // Transfer tests: the short waits, with a completion window that failures wait out often.
 inline LinkTimeouts TransferTimeouts()
 {

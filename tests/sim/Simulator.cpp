@@ -481,6 +481,17 @@ int ModuleSimulator::AckCount(int port) const
     return (port >= 0 && port < PortCount()) ? ports_[port].acks : 0;
 }
 
+bool ModuleSimulator::CatchUp(int timeoutMs)
+{
+    if (!thread_.joinable())
+        return false;
+    std::unique_lock lock(mutex_);
+    const std::uint64_t tour = ++catchUpAsked_;
+    Wake();
+    return logged_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                            [&] { return catchUpDone_ >= tour; });
+}
+
 std::vector<Request> ModuleSimulator::Requests() const
 {
     std::lock_guard lock(mutex_);
@@ -562,20 +573,19 @@ void ModuleSimulator::Run()
             while (::read(wake_[0], buf, sizeof buf) > 0) {
             }
         }
+        // Taken after the poll: whatever the host wrote before a CatchUp asked it is read in
+        // this turn, whether the poll saw it or not.
+        std::uint64_t rattrapage = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (catchUpAsked_ > catchUpDone_)
+                rattrapage = catchUpAsked_;
+        }
         // A closed port is skipped: its master is no longer polled for.
         CloseUnplugged();
         for (int i = 0; i < PortCount(); ++i) {
-            if (ports_[i].master >= 0 && (fds[i + 1].revents & POLLIN)) {
-                char buf[4096];
-                const ssize_t n = ::read(ports_[i].master, buf, sizeof buf);
-                if (n > 0) {
-                    ports_[i].input.append(buf, static_cast<std::size_t>(n));
-                    Parse(i);
-                    // Unplugged at one of these requests: the host's next read or write
-                    // fails from now on, not from the next turn, and no flood goes out.
-                    CloseUnplugged();
-                }
-            }
+            if (ports_[i].master >= 0 && (rattrapage > 0 || (fds[i + 1].revents & POLLIN)))
+                ReadHost(i, rattrapage > 0);
             // Replies that are due, in order.
             std::vector<std::string> due;
             {
@@ -606,6 +616,32 @@ void ModuleSimulator::Run()
             }
             FloodOut(i);
         }
+        if (rattrapage > 0) {
+            {
+                std::lock_guard lock(mutex_);
+                catchUpDone_ = rattrapage;
+            }
+            logged_.notify_all();
+        }
+    }
+}
+
+void ModuleSimulator::ReadHost(int index, bool dry)
+{
+    char buf[4096];
+    // Linux reads what the terminal is still handing over before it answers that an empty
+    // master has nothing: a read that finds nothing leaves nothing the host wrote behind.
+    while (ports_[index].master >= 0) {
+        const ssize_t n = ::read(ports_[index].master, buf, sizeof buf);
+        if (n <= 0)
+            return;
+        ports_[index].input.append(buf, static_cast<std::size_t>(n));
+        Parse(index);
+        // Unplugged at one of these requests: the host's next read or write fails from now
+        // on, not from the next turn, and no flood goes out.
+        CloseUnplugged();
+        if (!dry)
+            return;
     }
 }
 

@@ -132,6 +132,16 @@ public:
     void Flood(int port, int bytesPerSecond, const std::string& pattern = std::string(1, '\xFF'));
     std::int64_t FloodBytes(int port) const;
 
+    // Returns once the simulator has read and handled everything the host had written, on
+    // every port, when it was called: a request or an acknowledgement the host sent before is
+    // then in Requests and AckCount, and has had its effect (an unplug armed at it, a mode
+    // change). The terminal hands the host's bytes over to the simulator's end in a step of
+    // its own, which a loaded machine may run late, and the simulator's thread may lag
+    // behind that too. Meant for a host that has stopped writing (a worker that has ended, a
+    // request that got no reply). False after `timeoutMs`, or when the simulator is not
+    // running.
+    bool CatchUp(int timeoutMs);
+
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(int port) const;
     std::vector<std::string> Texts(int port) const;
@@ -186,6 +196,9 @@ private:
     bool Unplugging(int index) const;
     // Writes what the flood of `index` owes by now, as much as the terminal takes.
     void FloodOut(int index);
+    // Reads what the host sent on `index` and handles it; `dry`: until nothing is left, the
+    // terminal's transfer still on its way included.
+    void ReadHost(int index, bool dry);
     void Parse(int index);
     void Handle(int index, const std::string& text, bool framed, bool checkOk);
     std::string AnswerApplication(int index, const std::string& text);
@@ -200,6 +213,9 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable logged_;
+    // CatchUp's turns: asked by callers, done by the thread once it has read every port dry.
+    std::uint64_t catchUpAsked_ = 0;
+    std::uint64_t catchUpDone_ = 0;
     std::vector<Port> ports_;
     std::vector<FaultRule> faults_;
     std::vector<AtRequest> atRequests_;
