@@ -257,10 +257,7 @@ TEST_F(Molette, AChoiceTheUserClickedIntoStepsWithTheWheel)
     QScrollBar* barre = Defilement();
     ASSERT_TRUE(mode != nullptr && barre != nullptr);
     // Clicked into as a user does: the click opens the list, Escape closes it.
-    QTest::mouseClick(mode, Qt::LeftButton);
-    ASSERT_TRUE(mode->view()->isVisible());
-    QTest::keyClick(mode->view(), Qt::Key_Escape);
-    ASSERT_FALSE(mode->view()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(cliquecontrole::CliqueDedans(mode));
     ASSERT_TRUE(mode->hasFocus());
     ASSERT_EQ(mode->currentIndex(), 0);
     barre->setValue(0);

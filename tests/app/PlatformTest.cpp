@@ -478,7 +478,6 @@ TEST(WheelTest, TheWheelStopsWhereQtStopsAndStepsAFocusedControl)
 TEST(WheelTest, AControlFocusedByTheProgramStepsOnceClicked)
 {
     PageDefilee p;
-    const auto clic = [](QWidget* c) { cliquecontrole::CliqueDedans(c); };
     const auto liste = [](QWidget* c) {
         QTest::keyClick(c, Qt::Key_F4);
         auto* view = static_cast<QComboBox*>(c)->view();
@@ -492,10 +491,10 @@ TEST(WheelTest, AControlFocusedByTheProgramStepsOnceClicked)
         bool editable;
         std::function<void(QWidget*)> entre;
     } cas[] = {
-        {"number box", p.nombre, false, clic},
-        {"editable choice list", p.choix, true, clic},
-        {"choice list", p.choix, false, clic},
-        {"slider", p.curseur, false, clic},
+        {"number box", p.nombre, false, cliquecontrole::CliqueDedans},
+        {"editable choice list", p.choix, true, cliquecontrole::CliqueDedans},
+        {"choice list", p.choix, false, cliquecontrole::CliqueDedans},
+        {"slider", p.curseur, false, cliquecontrole::CliqueDedans},
         {"choice list, its list opened with F4", p.choix, false, liste},
     };
     for (const auto& c : cas) {
